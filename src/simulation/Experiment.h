@@ -1,0 +1,41 @@
+#pragma once
+
+namespace tessaly {
+
+struct Model;
+class ModelView;
+
+// What the sweep needs of the window besides the model: the stimulus-size track bar, whose
+// change step sets RadiusOfStimulus when its position really changes, and a pause after each
+// radius in which the window repaints and may request a stop.
+class ExperimentControls {
+public:
+    virtual ~ExperimentControls() = default;
+    virtual int radiusBarPosition() const = 0;
+    virtual void setRadiusBarPosition(int position) = 0;
+    virtual void radiusDone(int progressPercent) = 0;
+};
+
+// The size bar without a window: range 0 .. 600, and a change sets RadiusOfStimulus.
+class HeadlessRadiusBar : public ExperimentControls {
+public:
+    explicit HeadlessRadiusBar(Model& model);
+    int radiusBarPosition() const override { return position_; }
+    void setRadiusBarPosition(int position) override;
+    void radiusDone(int) override {}
+
+private:
+    Model& model_;
+    int position_;
+};
+
+// The variable-radius experiment: a centred stimulus swept from radius 0 up to the field
+// radius, one experiment-mode PSTH per radius recording the mean over the averaging range into
+// ExperimentValues, then ExperimentBitmap drawn and shown. Stops early when
+// ExperimentStopRequested is set between two radii.
+void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentControls& controls);
+
+// Draws ExperimentValues against the radius into ExperimentBitmap.
+void drawExperimentPlot(Model& model);
+
+}  // namespace tessaly

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "Parameters.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace tessaly {
+
+// The whole simulated state: geometry, parameters, per-pixel and per-time arrays, the four
+// plot bitmaps and the flags that chain the computations. One instance, owned by whoever
+// shows it (the main window, the batch tool, a test); the computations take it by reference.
+struct Model {
+    Model();
+
+    // Field geometry, fixed for the whole run. A per-pixel array holds pixel (x, y) at
+    // index x * FieldHeight + y, so consecutive indices walk down one column.
+    static constexpr std::int32_t FieldWidth = 500;
+    static constexpr std::int32_t FieldHeight = 500;
+    static constexpr std::int32_t FieldPixelCount = FieldWidth * FieldHeight;
+    static constexpr std::int32_t CentreX = FieldWidth / 2;
+    static constexpr std::int32_t CentreY = FieldHeight / 2;
+    static constexpr std::int32_t PSTHLength = 1024;
+    static constexpr std::int32_t ExperimentLength = 1024;
+    static constexpr int pixelIndex(int x, int y) { return x * FieldHeight + y; }
+
+    // Plot layout shared by the PSTH plot, the experiment plot and the range markers.
+    static constexpr std::int32_t PlotMargin = 70;
+    static constexpr std::int32_t PlotOrigin = PlotMargin / 2;            // x of bin 0
+    static constexpr std::int32_t PlotHeight = FieldHeight - PlotMargin;  // 430
+
+    Parameters parameters;
+    std::int32_t GraphicsEngine = DefaultGraphicsEngine;  // read from the settings, never written
+
+    // Derived values.
+    double StimulusRotationRadians = 0.0;
+    double MaximumArrivalDelay = 0.0;
+    double TurnOffTime = 0.0;
+    double ResponseDuration = 0.0;
+    std::int32_t ComputedBinCount = 0;
+    double MinimumStimulusDelay = 0.0;
+    std::int32_t FirstInsideIndex = 0;
+
+    // Per-pixel arrays, in pixel order.
+    std::vector<double> RadialProfile;  // FieldWidth entries: cos(omega L) along the centre row
+    std::vector<double> PathLength;     // -1 outside the receptive field
+    std::vector<double> ArrivalDelay;   // 0 outside the receptive field
+    std::vector<double> PrimaryWeight;
+    std::vector<double> SecondaryWeight;
+    std::vector<double> StimulusMap;    // 1.0 stimulated, 0.0 not
+
+    // Delay order: position k holds pixel DelayOrder[k], the k-th smallest delay, which is
+    // SortedArrivalDelay[k]. ArrivalDelay itself stays in pixel order, so that a stimulus
+    // change need not rebuild it.
+    std::vector<std::int32_t> DelayOrder;
+    std::vector<double> SortedArrivalDelay;
+    std::vector<double> SortedPrimaryInput;
+    std::vector<double> SortedSecondaryInput;
+    std::vector<double> SortedStimulus;
+
+    // Per-time arrays.
+    std::vector<double> PSTHValues;        // PSTHLength bins; bin j is time j * TimeScale
+    std::vector<double> ExperimentValues;  // entry r: the average recorded for radius r
+
+    // The four 500 x 500 plots, 24 bits per pixel (memory order blue, green, red).
+    QImage ReceptiveFieldBitmap;
+    QImage StimulusBitmap;
+    QImage PSTHBitmap;
+    QImage ExperimentBitmap;
+
+    // Flags chaining the computations.
+    bool ReceptiveFieldStale = true;
+    bool StimulusStale = true;
+    bool PSTHStale = true;
+    std::int32_t PSTHInProgress = 0;
+    std::int32_t DelayOrderValid = 0;
+    bool PSTHDisplayEnabled = true;
+
+    // Variable-radius experiment.
+    std::int32_t ExperimentIndex = 0;
+    bool ExperimentStopRequested = false;
+
+    // What the last receptive field build was made from; a build from the same inputs
+    // reuses its arrays, bitmap and delay order instead of recomputing them.
+    struct NeuronInputs {
+        double DistanceToSoma, ExponentialDecay, Parameter1, Parameter2;
+        std::int32_t GraphicsEngine;
+        bool operator==(const NeuronInputs&) const = default;
+    };
+    bool neuronBuilt = false;
+    NeuronInputs builtNeuron{};
+    bool neuronOrderBuilt = false;  // DelayOrder and SortedArrivalDelay belong to builtNeuron
+    bool orderIsMonotone = false;   // sorted delays ascend without NaN: the one-pass response holds
+    double RadiusOfReceptiveFieldBuilt = 0.0;
+    std::int32_t insideSquaredDistanceLimit = -1;  // largest n = dx^2 + dy^2 inside the field
+
+    // A pixel's receptive field values depend only on its squared distance n from the centre;
+    // each distinct n is computed once per build (entries valid where radialCached is set).
+    static constexpr std::int32_t LargestSquaredDistance =
+        CentreX * CentreX + CentreY * CentreY + 2 * FieldWidth;
+    std::vector<double> radialPathLength, radialDelay, radialPrimary, radialSecondary;
+    std::vector<std::uint8_t> radialCached;
+
+    // Bucket starts of the delay order by squared distance.
+    std::vector<std::int32_t> bucketStart;
+
+    // Integer squared distance from the field centre of every pixel, for the per-pixel loops.
+    std::vector<std::int32_t> squaredCentreDistance;
+};
+
+// Sets every parameter to its default and every flag to its start-up value; arrays zeroed.
+void resetModel(Model& model);
+
+}  // namespace tessaly

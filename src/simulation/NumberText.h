@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace tessaly {
+
+// Numbers as text, the same everywhere: edits, grids, plot labels, files and the clipboard.
+
+// General format: up to 15 significant digits, no trailing zeros, whole numbers without a
+// fraction, a full stop as decimal separator, "E" exponent only below 1E-4 or from 1E15 on.
+QString formatNumber(double value);
+
+// value replaced by the nearest multiple of 10^-decimals, ties going to the even multiple.
+double roundToDecimals(double value, int decimals);
+
+// Reads optional surrounding spaces, an optional sign, digits with at most one full stop and
+// an optional exponent; a lone full stop reads as 0. Anything else is no number.
+std::optional<double> parseNumber(const QString& text);
+
+// Reads optional leading spaces, an optional sign and decimal digits within 32 bits.
+std::optional<std::int32_t> parseInteger(const QString& text);
+
+// The messages of a failed strict conversion: "\"abc\" is an invalid float".
+QString invalidFloatMessage(const QString& text);
+QString invalidIntegerMessage(const QString& text);
+
+// Largest integer not above value, saturated to the 32-bit range; NaN gives 0.
+std::int32_t floorToInt(double value);
+
+}  // namespace tessaly

@@ -1,0 +1,252 @@
+#include "Psth.h"
+
+#include "Model.h"
+#include "ModelView.h"
+#include "NumberText.h"
+#include "PsthPlot.h"
+#include "SortDelays.h"
+#include "Stimulus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace tessaly {
+
+namespace {
+
+// Clears PSTHInProgress on every way out, also when a rebuild throws on a bad edit text.
+class InProgressGuard {
+public:
+    explicit InProgressGuard(Model& model) : model_(model) { model_.PSTHInProgress = 1; }
+    ~InProgressGuard() { model_.PSTHInProgress = 0; }
+    InProgressGuard(const InProgressGuard&) = delete;
+    InProgressGuard& operator=(const InProgressGuard&) = delete;
+
+private:
+    Model& model_;
+};
+
+// The delays ascend with the squared distance n whenever the speed is a positive number: a
+// bucket sort on n then gives an ascending delay order in one pass, pixels outside the field
+// (delay 0) first. Equal delays may come in another order than a comparison sort gives them,
+// which changes only the last bits of the sums.
+bool delaysAscendWithDistance(const Model& model)
+{
+    const Parameters& p = model.parameters;
+    return p.Parameter1 > 0.0 && std::isfinite(p.Parameter1) && std::isfinite(p.DistanceToSoma);
+}
+
+void orderByDistance(Model& model)
+{
+    const std::int32_t limit = model.insideSquaredDistanceLimit;
+    std::vector<std::int32_t>& order = model.DelayOrder;
+    // Start of each bucket: outside pixels in bucket 0, inside pixels at n in bucket n + 1.
+    std::vector<std::int32_t>& start = model.bucketStart;
+    std::fill(start.begin(), start.begin() + limit + 3, 0);
+    for (std::int32_t i = 0; i < Model::FieldPixelCount; ++i) {
+        const std::int32_t n = model.squaredCentreDistance[static_cast<size_t>(i)];
+        ++start[static_cast<size_t>(n <= limit ? n + 2 : 1)];
+    }
+    std::partial_sum(start.begin(), start.begin() + limit + 3, start.begin());
+    for (std::int32_t i = 0; i < Model::FieldPixelCount; ++i) {
+        const std::int32_t n = model.squaredCentreDistance[static_cast<size_t>(i)];
+        order[static_cast<size_t>(start[static_cast<size_t>(n <= limit ? n + 1 : 0)]++)] = i;
+    }
+    for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k)
+        model.SortedArrivalDelay[static_cast<size_t>(k)] =
+            model.ArrivalDelay[static_cast<size_t>(order[static_cast<size_t>(k)])];
+}
+
+void orderBySorting(Model& model)
+{
+    std::iota(model.DelayOrder.begin(), model.DelayOrder.end(), 0);
+    model.SortedArrivalDelay = model.ArrivalDelay;  // same size: copies, no allocation
+    SortDelays(model.SortedArrivalDelay.data(), Model::FieldPixelCount, model.DelayOrder.data());
+}
+
+std::int32_t firstPositiveDelay(const Model& model)
+{
+    for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k)
+        if (model.SortedArrivalDelay[static_cast<size_t>(k)] > 0.0)
+            return k;
+    return 0;
+}
+
+// The order depends only on the neuron, so it is kept until the neuron changes.
+void orderDelays(Model& model)
+{
+    if (!model.neuronOrderBuilt) {
+        model.orderIsMonotone = delaysAscendWithDistance(model);
+        if (model.orderIsMonotone)
+            orderByDistance(model);
+        else
+            orderBySorting(model);
+        model.FirstInsideIndex = firstPositiveDelay(model);
+        model.neuronOrderBuilt = true;
+    }
+    for (std::int32_t k = model.FirstInsideIndex; k < Model::FieldPixelCount; ++k) {
+        const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
+        const double stimulus = model.StimulusMap[pixel];
+        model.SortedPrimaryInput[static_cast<size_t>(k)] = model.PrimaryWeight[pixel] * stimulus;
+        model.SortedSecondaryInput[static_cast<size_t>(k)] = model.SecondaryWeight[pixel] * stimulus;
+        model.SortedStimulus[static_cast<size_t>(k)] = stimulus;
+    }
+    model.DelayOrderValid = 1;
+}
+
+// Smallest delay of a stimulated pixel inside the field, 0 when there is none.
+double minimumStimulusDelay(const Model& model)
+{
+    if (model.orderIsMonotone) {
+        for (std::int32_t k = model.FirstInsideIndex; k < Model::FieldPixelCount; ++k)
+            if (model.SortedStimulus[static_cast<size_t>(k)] > 0.0)
+                return model.SortedArrivalDelay[static_cast<size_t>(k)];
+        return 0.0;
+    }
+    double smallest = std::numeric_limits<double>::max();
+    bool found = false;
+    for (std::int32_t i = 0; i < Model::FieldPixelCount; ++i) {
+        const double delay = model.ArrivalDelay[static_cast<size_t>(i)];
+        if (model.StimulusMap[static_cast<size_t>(i)] > 0.0 && delay > 0.0) {
+            found = true;
+            smallest = std::min(smallest, delay);
+        }
+    }
+    return found ? smallest : 0.0;
+}
+
+// One pass over the positions per phase: the positions whose delay has arrived by a bin's time
+// are a prefix of the delay order that only grows from bin to bin, so each bin continues the
+// running sum of the previous one with the same additions in the same order.
+void respondInOnePass(Model& model)
+{
+    const double timeScale = model.parameters.TimeScale;
+    const std::int32_t n = Model::FieldPixelCount;
+    const double* delay = model.SortedArrivalDelay.data();
+    const double* stimulus = model.SortedStimulus.data();
+    const double* input = model.SortedPrimaryInput.data();
+    double sum = 0.0;  // the running ON sum, and after switch-off the running OFF value
+    std::int32_t arrived = model.FirstInsideIndex;
+    std::int32_t switchedOff = model.FirstInsideIndex;
+    for (std::int32_t j = 1; j < model.ComputedBinCount; ++j) {
+        const double t = j * timeScale;
+        if (t <= model.TurnOffTime) {
+            for (; arrived < n && delay[arrived] <= t; ++arrived)
+                if (stimulus[arrived] > 0.0)
+                    sum += input[arrived];
+        } else {
+            // sum starts from the ON level: the last ON bin left it there.
+            const double sinceOff = t - model.TurnOffTime;
+            for (; switchedOff < n && delay[switchedOff] <= sinceOff; ++switchedOff)
+                if (stimulus[switchedOff] > 0.0)
+                    sum -= input[switchedOff];
+        }
+        model.PSTHValues[static_cast<size_t>(j)] = sum;
+    }
+}
+
+// The response bin by bin over every position, for delay orders that do not ascend (a speed
+// that is zero, negative or not a number).
+void respondBinByBin(Model& model)
+{
+    const double timeScale = model.parameters.TimeScale;
+    double onLevel = 0.0;
+    for (std::int32_t j = 1; j < model.ComputedBinCount; ++j) {
+        const double t = j * timeScale;
+        const bool on = t <= model.TurnOffTime;
+        const double limit = on ? t : t - model.TurnOffTime;
+        double value = on ? 0.0 : onLevel;
+        for (std::int32_t k = model.FirstInsideIndex; k < Model::FieldPixelCount; ++k) {
+            const auto position = static_cast<size_t>(k);
+            if (model.SortedStimulus[position] > 0.0 && model.SortedArrivalDelay[position] <= limit)
+                value = on ? value + model.SortedPrimaryInput[position]
+                           : value - model.SortedPrimaryInput[position];
+        }
+        if (on)
+            onLevel = value;
+        model.PSTHValues[static_cast<size_t>(j)] = value;
+    }
+}
+
+}  // namespace
+
+bool timeScaleUsable(double timeScale) { return timeScale > 0.0; }
+
+QString unusableTimeScaleMessage(double timeScale)
+{
+    return QStringLiteral("The time scale must be greater than 0 (it is %1), so the PSTH cannot "
+                          "be computed.")
+        .arg(formatNumber(timeScale));
+}
+
+QString stimulusDoesNotCoverMessage()
+{
+    return QStringLiteral("Error: stimulus does not cover the receptive field of neuron.\r\n"
+                          "Please create new stimulus which covers the receptive field of neuron.");
+}
+
+double averagingRangeMean(const Model& model)
+{
+    const Parameters& p = model.parameters;
+    const std::int32_t top = std::max(0, p.turn_off_signal_PSTH_response);
+    std::int32_t begin = std::clamp(p.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 0, top);
+    std::int32_t end = std::clamp(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, 0, top);
+    if (end < begin)
+        std::swap(begin, end);
+    end = std::min(end, Model::PSTHLength);
+    begin = std::min(begin, end);
+    if (end == begin)
+        return 0.0;
+    double sum = 0.0;
+    for (std::int32_t j = begin; j < end; ++j)
+        sum += model.PSTHValues[static_cast<size_t>(j)];
+    return sum / (end - begin);
+}
+
+void computePSTH(Model& model, ModelView& view)
+{
+    const double timeScale = model.parameters.TimeScale;
+    if (!timeScaleUsable(timeScale)) {
+        view.report(unusableTimeScaleMessage(timeScale));
+        return;
+    }
+    InProgressGuard inProgress(model);
+    buildStimulus(model, view);
+
+    model.MinimumStimulusDelay = 0.0;
+    orderDelays(model);
+    model.MinimumStimulusDelay = minimumStimulusDelay(model);
+    if (model.MinimumStimulusDelay == 0.0)
+        view.report(stimulusDoesNotCoverMessage());
+
+    Parameters& p = model.parameters;
+    std::fill(model.PSTHValues.begin(), model.PSTHValues.end(), 0.0);
+    model.TurnOffTime = 6.0 * model.MaximumArrivalDelay;
+    model.ResponseDuration = 2.0 * model.TurnOffTime;
+    p.turn_off_signal_PSTH_response = floorToInt(model.TurnOffTime / timeScale);
+    model.ComputedBinCount =
+        std::min(floorToInt(model.ResponseDuration / timeScale), Model::PSTHLength);
+
+    view.psthRangeMaximumChanged(p.turn_off_signal_PSTH_response);
+
+    if (model.orderIsMonotone)
+        respondInOnePass(model);
+    else
+        respondBinByBin(model);
+    for (double& value : model.PSTHValues)
+        value += p.SpontaneousActivity;
+
+    if (model.PSTHDisplayEnabled) {
+        drawPSTHPlot(model);
+        if (p.ActivePage == static_cast<int>(Page::PSTH))
+            view.showBitmap(Page::PSTH);
+        view.psthComputed();
+    } else if (model.ExperimentIndex >= 0 && model.ExperimentIndex < Model::ExperimentLength) {
+        model.ExperimentValues[static_cast<size_t>(model.ExperimentIndex)] = averagingRangeMean(model);
+    }
+    model.PSTHStale = false;
+}
+
+}  // namespace tessaly

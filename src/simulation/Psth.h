@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace tessaly {
+
+struct Model;
+class ModelView;
+
+// The peri-stimulus time histogram of the current neuron and stimulus: rebuilds field and
+// stimulus, orders the pixels by arrival delay, sums the arriving weights bin by bin while the
+// stimulus is on and subtracts them again after it is switched off, adds the spontaneous
+// activity. Display mode plots and tabulates; experiment mode records one average instead.
+void computePSTH(Model& model, ModelView& view);
+
+// Every time-axis quantity divides by the time scale, so it must be a positive number.
+bool timeScaleUsable(double timeScale);
+QString unusableTimeScaleMessage(double timeScale);
+
+// The two lines shown when no stimulated pixel lies inside the receptive field.
+QString stimulusDoesNotCoverMessage();
+
+// Mean of PSTHValues over the averaging range as the range bars hold it: each bound limited to
+// 0 .. turn_off_signal_PSTH_response, the two ordered, only bins that exist; empty gives 0.
+double averagingRangeMean(const Model& model);
+
+}  // namespace tessaly
