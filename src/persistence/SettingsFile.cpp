@@ -1,0 +1,63 @@
+#include "SettingsFile.h"
+
+#include "AtomicFile.h"
+#include "IniDocument.h"
+#include "NumberText.h"
+#include "ParameterKeys.h"
+
+namespace tessaly {
+
+namespace {
+
+// Whether the text in the file already stands for the current value. Unparsable text and
+// NaN (which equals nothing) count as different.
+bool holdsValue(const std::optional<QString>& text, const Parameters& parameters,
+                const ParameterKey& key)
+{
+    if (!text)
+        return false;
+    if (key.type == ValueType::Float) {
+        const std::optional<double> stored = parseNumber(*text);
+        return stored && *stored == parameters.*key.floatMember;
+    }
+    const std::optional<std::int32_t> stored = parseInteger(*text);
+    return stored && *stored == parameters.*key.integerMember;
+}
+
+}  // namespace
+
+SettingsRead readSettings(const QString& path)
+{
+    SettingsRead settings;
+    const FileText file = readFileIfExists(path);
+    if (file.error) {
+        settings.error = file.error;
+        return settings;
+    }
+    const IniDocument document = IniDocument::fromText(file.bytes);
+    if (const std::optional<QString> text = document.value(GraphicsEngineSection, GraphicsEngineKey))
+        settings.graphicsEngine = parseInteger(*text).value_or(DefaultGraphicsEngine);
+    settings.parameters = readParameters(document);
+    return settings;
+}
+
+std::optional<QString> writeSettings(const QString& path, const Parameters& parameters)
+{
+    const FileText file = readFileIfExists(path);
+    if (file.error)
+        return file.error;
+    IniDocument document = IniDocument::fromText(file.bytes);
+    const QByteArray before = document.toText();  // line ends already normalised
+    for (const ParameterKey* key : settingsSaveOrder()) {
+        if (!holdsValue(document.value(key->section, key->key), parameters, *key))
+            document.setValue(key->section, key->key, parameterText(parameters, *key));
+    }
+    // A differing value may still be written as the same text (a NaN, or a double that the
+    // 15-digit format rounds); a file whose text would not change is left alone.
+    const QByteArray text = document.toText();
+    if (text == before)
+        return std::nullopt;
+    return writeFileAtomically(path, text);
+}
+
+}  // namespace tessaly

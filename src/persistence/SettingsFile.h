@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Parameters.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tessaly {
+
+struct SettingsRead {
+    Parameters parameters = DefaultParameters;
+    int graphicsEngine = DefaultGraphicsEngine;
+    std::optional<QString> error;  // the path and the reason; the values are then the defaults
+};
+
+// Every key with its start-up default when missing or unparsable. A missing file is no
+// error; a folder or an unreadable file gives the defaults and an error message.
+SettingsRead readSettings(const QString& path);
+
+// Writes the parameters that differ from what the file holds (floats compared as numbers,
+// a NaN always differs); the graphics engine key is never written. When nothing differs the
+// file is not touched; otherwise the new text replaces the file in one atomic step. An
+// unreadable file or an unwritable folder gives an error message and writes nothing.
+std::optional<QString> writeSettings(const QString& path, const Parameters& parameters);
+
+}  // namespace tessaly

@@ -1,0 +1,149 @@
+#include "ParameterFile.h"
+#include "SettingsFile.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tessaly {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace tessaly::testing;
+
+class ParameterFile : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath(u"params.txt"_s);
+
+    static ParameterFileValues grating()
+    {
+        ParameterFileValues values;
+        values.RadiusOfReceptiveField = 36.5;
+        values.ExponentialDecay = 0.125;
+        values.CircularStimulus = false;
+        values.GratingStimulus = true;
+        values.RotationOfStimulus = 45;
+        values.StimulusType = GratingStimulus;
+        values.StimulusRotationAngle = 45;
+        values.InvertedStimulus = 1;
+        values.StimulusXOffset = -12.25;
+        values.TimeScale = 1.5;
+        return values;
+    }
+};
+
+TEST_F(ParameterFile, NewFileHoldsThreeSectionsInTableOrder)
+{
+    EXPECT_FALSE(saveParameterFile(path, grating()));
+    EXPECT_EQ(readBytes(path),
+              "[ReceptiveField]\n"
+              "RadiusOfReceptiveField=36.5\n"
+              "ExponentialDecay=0.125\n"
+              "DistanceToSoma=18\n"
+              "Parameter1=11\n"
+              "Parameter2=13\n"
+              "\n"
+              "[Stimulus]\n"
+              "CircularStimulus=0\n"
+              "GratingStimulus=1\n"
+              "RadiusOfStimulus=36\n"
+              "StimulusXOffset=-12.25\n"
+              "StimulusYOffset=30\n"
+              "RotationOfStimulus=45\n"
+              "InvertedStimulus=1\n"
+              "StimulusType=2\n"
+              "StimulusRotationAngle=45\n"
+              "\n"
+              "[PSTH]\n"
+              "SpontaneousActivity=30\n"
+              "TimeScale=1.5\n");
+}
+
+TEST_F(ParameterFile, SaveThenLoadGivesTheGratingBack)
+{
+    EXPECT_FALSE(saveParameterFile(path, grating()));
+    const ParameterFileRead read = readParameterFile(path);
+    EXPECT_FALSE(read.error);
+    Parameters expected = DefaultParameters;
+    expected.RadiusOfReceptiveField = 36.5;
+    expected.ExponentialDecay = 0.125;
+    expected.StimulusType = GratingStimulus;
+    expected.StimulusRotationAngle = 45;
+    expected.InvertedStimulus = 1;
+    expected.StimulusXOffset = -12.25;
+    expected.TimeScale = 1.5;
+    expectSameParameters(read.parameters, expected);
+
+    // The values a save would write for a parameter set describe the same set.
+    EXPECT_FALSE(saveParameterFile(path, parameterFileValuesFrom(expected)));
+    expectSameParameters(readParameterFile(path).parameters, expected);
+}
+
+TEST_F(ParameterFile, SavingOntoAnExistingFileKeepsItsOtherContent)
+{
+    writeBytes(path,
+               "[TessalyDemo]\nActivePage=3\n\n"
+               "[Stimulus]\n; hand-written note\nGratingStimulus=1\nColour=red\n\n"
+               "[CircularStimulusExperiment]\n"
+               "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n");
+    ParameterFileValues values;
+    values.Parameter2 = 20;
+    EXPECT_FALSE(saveParameterFile(path, values));
+
+    const QByteArray written = readBytes(path);
+    EXPECT_TRUE(written.startsWith("[TessalyDemo]\nActivePage=3\n\n"
+                                   "[Stimulus]\n; hand-written note\nGratingStimulus=0\n"
+                                   "Colour=red\nCircularStimulus=1\nRadiusOfStimulus=36\n"))
+        << written.toStdString();
+    const ParameterFileRead read = readParameterFile(path);
+    Parameters expected = DefaultParameters;
+    expected.Parameter2 = 20;
+    expected.ActivePage = 3;
+    expected.begin_PSTH_circular_stimulus_of_variable_radius_experiment = 5;
+    expectSameParameters(read.parameters, expected);
+}
+
+TEST_F(ParameterFile, SettingsFilesAndOtherTextFilesLoad)
+{
+    Parameters settings = DefaultParameters;
+    settings.ActivePage = 4;
+    settings.end_PSTH_circular_stimulus_of_variable_radius_experiment = 80;
+    settings.StimulusYOffset = -3;
+    const QString settingsPath = folder.filePath(u"sim.ini"_s);
+    ASSERT_FALSE(writeSettings(settingsPath, settings));
+    expectSameParameters(readParameterFile(settingsPath).parameters, settings);
+
+    writeBytes(path, "Dear diary,\nno keys here = none\n");
+    const ParameterFileRead read = readParameterFile(path);
+    EXPECT_FALSE(read.error);
+    expectSameParameters(read.parameters, DefaultParameters);
+}
+
+TEST_F(ParameterFile, FailuresNameThePathAndWriteNothing)
+{
+    const QString missing = folder.filePath(u"missing.txt"_s);
+    const QString directory = folder.filePath(u"folder.txt"_s);
+    ASSERT_TRUE(QDir().mkdir(directory));
+    writeBytes(folder.filePath(u"plain"_s), "not a folder");
+    const QString underAFile = folder.filePath(u"plain/params.txt"_s);
+
+    for (const QString& target : {missing, directory, underAFile}) {
+        const ParameterFileRead read = readParameterFile(target);
+        ASSERT_TRUE(read.error) << text(target);
+        EXPECT_TRUE(read.error->contains(target)) << text(*read.error);
+    }
+    for (const QString& target : {directory, underAFile}) {
+        const std::optional<QString> error = saveParameterFile(target, ParameterFileValues());
+        ASSERT_TRUE(error) << text(target);
+        EXPECT_TRUE(error->contains(target)) << text(*error);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({u"folder.txt"_s, u"plain"_s}));
+    EXPECT_TRUE(QDir(directory).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,184 @@
+#include "IniDocument.h"
+#include "ParameterKeys.h"
+#include "SettingsFile.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tessaly {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace tessaly::testing;
+
+const QByteArray FirstRunText =
+    "[TessalyDemo]\n"
+    "ActivePage=1\n"
+    "\n"
+    "[ReceptiveField]\n"
+    "RadiusOfReceptiveField=106\n"
+    "DistanceToSoma=18\n"
+    "ExponentialDecay=0.05\n"
+    "Parameter1=11\n"
+    "Parameter2=13\n"
+    "\n"
+    "[Stimulus]\n"
+    "RadiusOfStimulus=36\n"
+    "StimulusXOffset=0\n"
+    "StimulusYOffset=30\n"
+    "StimulusType=1\n"
+    "StimulusRotationAngle=0\n"
+    "InvertedStimulus=0\n"
+    "\n"
+    "[PSTH]\n"
+    "SpontaneousActivity=30\n"
+    "TimeScale=0.3\n"
+    "\n"
+    "[CircularStimulusExperiment]\n"
+    "turn_off_signal_PSTH_response=0\n"
+    "begin_PSTH_circular_stimulus_of_variable_radius_experiment=0\n"
+    "end_PSTH_circular_stimulus_of_variable_radius_experiment=30\n";
+
+class SettingsFile : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath(u"sim.ini"_s);
+};
+
+TEST_F(SettingsFile, FirstRunWritesEveryKeyInSaveOrder)
+{
+    const SettingsRead read = readSettings(path);
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.graphicsEngine, DefaultGraphicsEngine);
+    expectSameParameters(read.parameters, DefaultParameters);
+
+    EXPECT_FALSE(writeSettings(path, read.parameters));
+    EXPECT_EQ(readBytes(path), FirstRunText);
+}
+
+TEST_F(SettingsFile, ChangedValuesAreWrittenAndReadBack)
+{
+    Parameters parameters = DefaultParameters;
+    parameters.Parameter2 = 36.5;
+    parameters.StimulusType = GratingStimulus;
+    parameters.StimulusRotationAngle = -22.5;
+    parameters.ActivePage = 4;
+    parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment = 250;
+    parameters.ExponentialDecay = 1e-7;
+    EXPECT_FALSE(writeSettings(path, parameters));
+    expectSameParameters(readSettings(path).parameters, parameters);
+}
+
+TEST_F(SettingsFile, UnchangedValuesLeaveTheFileUntouched)
+{
+    // Equal as numbers although written differently, plus foreign line ends.
+    const QByteArray text = QByteArray(FirstRunText)
+                                .replace("TimeScale=0.3", "TimeScale = 0.30")
+                                .replace("Parameter1=11", "parameter1=1.1e1")
+                                .replace("\n", "\r\n");
+    writeBytes(path, text);
+    const QDateTime before = ageFile(path);
+    EXPECT_FALSE(writeSettings(path, readSettings(path).parameters));
+    EXPECT_EQ(modificationTime(path), before);
+    EXPECT_EQ(readBytes(path), text);
+}
+
+TEST_F(SettingsFile, OnlyDifferingKeysAreRewritten)
+{
+    writeBytes(path, QByteArray(FirstRunText).replace("TimeScale=0.3", "TimeScale=0.30"));
+    Parameters parameters = DefaultParameters;
+    parameters.SpontaneousActivity = 25;
+    EXPECT_FALSE(writeSettings(path, parameters));
+    EXPECT_EQ(readBytes(path), QByteArray(FirstRunText)
+                                   .replace("TimeScale=0.3", "TimeScale=0.30")
+                                   .replace("SpontaneousActivity=30", "SpontaneousActivity=25"));
+}
+
+TEST_F(SettingsFile, NanAlwaysCountsAsDifferent)
+{
+    writeBytes(path, FirstRunText);
+    Parameters parameters = DefaultParameters;
+    parameters.TimeScale = std::nan("");
+    EXPECT_FALSE(writeSettings(path, parameters));
+    EXPECT_EQ(readBytes(path), QByteArray(FirstRunText).replace("TimeScale=0.3", "TimeScale=Nan"));
+    EXPECT_EQ(readSettings(path).parameters.TimeScale, DefaultParameters.TimeScale);
+
+    // Written again as the same text: the file stays as it is.
+    const QDateTime before = ageFile(path);
+    EXPECT_FALSE(writeSettings(path, parameters));
+    EXPECT_EQ(modificationTime(path), before);
+}
+
+TEST_F(SettingsFile, PartialFileIsCompletedAndForeignContentKept)
+{
+    const QByteArray original =
+        "; my settings\n"
+        "[Stimulus]\n"
+        "InvertedStimulus=1\n"
+        "Colour=blue\n"
+        "\n"
+        "[LinuxGraphicsEngine]\n"
+        "linux_graphics_engine=2\n"
+        "\n"
+        "[Extra]\n"
+        "Key=Value\n";
+    writeBytes(path, original);
+    const SettingsRead read = readSettings(path);
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.graphicsEngine, 2);
+    Parameters expected = DefaultParameters;
+    expected.InvertedStimulus = 1;
+    expectSameParameters(read.parameters, expected);
+
+    EXPECT_FALSE(writeSettings(path, read.parameters));
+    const QByteArray written = readBytes(path);
+    EXPECT_TRUE(written.startsWith("; my settings\n[Stimulus]\nInvertedStimulus=1\nColour=blue\n"
+                                   "RadiusOfStimulus=36\n"));
+    EXPECT_TRUE(written.contains("\n\n[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n\n"
+                                 "[Extra]\nKey=Value\n\n[TessalyDemo]\n"));
+    const IniDocument document = IniDocument::fromText(written);
+    for (const ParameterKey& key : parameterKeys())
+        EXPECT_TRUE(document.contains(key.section, key.key)) << key.key.data();
+    EXPECT_EQ(readSettings(path).graphicsEngine, 2);
+}
+
+TEST_F(SettingsFile, GraphicsEngineIsNeverWritten)
+{
+    EXPECT_FALSE(writeSettings(path, DefaultParameters));
+    EXPECT_FALSE(readBytes(path).contains("linux_graphics_engine"));
+
+    writeBytes(path, "[LinuxGraphicsEngine]\nlinux_graphics_engine=abc\n");
+    EXPECT_EQ(readSettings(path).graphicsEngine, DefaultGraphicsEngine);
+}
+
+TEST_F(SettingsFile, FailuresNameThePathAndWriteNothing)
+{
+    const QString folderAsFile = folder.filePath(u"folder.ini"_s);
+    ASSERT_TRUE(QDir().mkdir(folderAsFile));
+    writeBytes(folder.filePath(u"plain"_s), "not a folder");
+    const QString underAFile = folder.filePath(u"plain/sim.ini"_s);
+
+    const SettingsRead read = readSettings(folderAsFile);
+    ASSERT_TRUE(read.error);
+    EXPECT_TRUE(read.error->contains(folderAsFile)) << text(*read.error);
+    expectSameParameters(read.parameters, DefaultParameters);
+    EXPECT_EQ(read.graphicsEngine, DefaultGraphicsEngine);
+
+    for (const QString& target : {folderAsFile, underAFile}) {
+        const std::optional<QString> error = writeSettings(target, DefaultParameters);
+        ASSERT_TRUE(error) << text(target);
+        EXPECT_TRUE(error->contains(target)) << text(*error);
+    }
+    EXPECT_TRUE(QFileInfo(folderAsFile).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({u"folder.ini"_s, u"plain"_s}));
+    EXPECT_TRUE(QDir(folderAsFile).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+}  // namespace
+}  // namespace tessaly
