@@ -1,0 +1,362 @@
+#include "MainWindow.h"
+
+#include "AboutText.h"
+#include "EditorTable.h"
+#include "FileNames.h"
+#include "MessageBoxReporter.h"
+#include "Model.h"
+#include "NumberText.h"
+#include "OutputImage.h"
+#include "ParameterEditor.h"
+#include "Psth.h"
+#include "ReceptiveField.h"
+#include "Reporter.h"
+#include "SettingsFile.h"
+#include "Stimulus.h"
+#include "TrackBar.h"
+#include "ValueTable.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The hourglass while a page is being brought up to date, back to normal on every way out.
+class BusyCursor {
+public:
+    explicit BusyCursor(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
+    ~BusyCursor() { window_->unsetCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
+    : QMainWindow(parent), model_(std::make_unique<Model>())
+{
+    setWindowTitle(u"Loading... Tessaly"_s);
+    if (options.reporter) {
+        reporter_ = options.reporter;
+    } else {
+        ownReporter_ = std::make_unique<MessageBoxReporter>(this);
+        reporter_ = ownReporter_.get();
+    }
+
+    // The model starts with every default and every flag at its start-up value; the page
+    // change and stimulus type handlers stay detached (handlersAttached_) until the settings
+    // have been applied.
+    auto* central = new QWidget(this);
+    central->setObjectName(u"ClientArea"_s);
+    setCentralWidget(central);
+    createMenus();
+    createOutputImage(central);
+    createPages(central);
+
+    for (ParameterEditor* editor : editors_) {
+        const QString& name = editor->spec().editName;
+        ParameterEditor** slot = nullptr;
+        if (name == u"RadiusOfReceptiveFieldEdit")
+            slot = &radiusOfReceptiveFieldEditor_;
+        else if (name == u"ExponentialDecayEdit")
+            slot = &exponentialDecayEditor_;
+        else if (name == u"DistanceToSomaEdit")
+            slot = &distanceToSomaEditor_;
+        else if (name == u"SpeedEdit")
+            slot = &speedEditor_;
+        else if (name == u"PeriodEdit")
+            slot = &periodEditor_;
+        else if (name == u"RadiusOfStimulusEdit")
+            slot = &radiusOfStimulusEditor_;
+        else if (name == u"StimulusXOffsetEdit")
+            slot = &xOffsetEditor_;
+        else if (name == u"StimulusYOffsetEdit")
+            slot = &yOffsetEditor_;
+        else if (name == u"RotationOfStimulusEdit")
+            slot = &rotationEditor_;
+        else if (name == u"SpontaneousActivityEdit")
+            slot = &spontaneousActivityEditor_;
+        else if (name == u"TimeScaleEdit")
+            slot = &timeScaleEditor_;
+        else if (name == u"PSTHbeginLabeledEdit")
+            slot = &rangeBeginEditor_;
+        else if (name == u"PSTHendLabeledEdit")
+            slot = &rangeEndEditor_;
+        if (slot)
+            *slot = editor;
+    }
+    // Hidden until a grating is chosen.
+    rotationEditor_->setControlsVisible(false);
+
+    outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
+
+    settingsFilePath_ = options.settingsFilePath.isEmpty()
+        ? settingsFilePathFor(QCoreApplication::applicationFilePath())
+        : options.settingsFilePath;
+    SettingsRead settings = readSettings(settingsFilePath_);
+    model_->parameters = settings.parameters;
+    model_->GraphicsEngine = settings.graphicsEngine;
+    settingsReadError_ = settings.error;
+
+    aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(u"Timer1"_s);
+    timer1_->setInterval(100);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Timer);
+
+    placeWindow();
+}
+
+MainWindow::~MainWindow() = default;
+
+ParameterEditor* MainWindow::editor(const QString& editName) const
+{
+    for (ParameterEditor* editor : editors_)
+        if (editor->spec().editName == editName)
+            return editor;
+    return nullptr;
+}
+
+QWidget* MainWindow::page(Page page) const
+{
+    switch (page) {
+    case Page::ReceptiveField:
+        return receptiveFieldPage_;
+    case Page::Stimulus:
+        return stimulusPage_;
+    case Page::PSTH:
+        return psthPage_;
+    case Page::Experiment:
+        return experimentPage_;
+    }
+    return nullptr;
+}
+
+void MainWindow::guarded(const std::function<void()>& work)
+{
+    runGuarded(*reporter_, work);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Showing the window again after start-up has nothing left to do.
+    if (!startupDone_)
+        timer1_->start();
+}
+
+void MainWindow::timer1Timer()
+{
+    if (startupDone_)
+        return;
+    timer1_->stop();
+    guarded([this] { applySettingsToControls(); });
+    startupDone_ = true;
+    setWindowTitle(u"Tessaly"_s);
+    // Told once, after the window is usable; the defaults stand.
+    if (settingsReadError_) {
+        reporter_->report(*settingsReadError_ + u"\nThe default settings are used."_s);
+        settingsReadError_.reset();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The page control keeps its size; the memo fills it but for a 20 pixel margin.
+    const int left = 0;
+    const int top = 0;
+    aboutMemo_->setGeometry(left, top, pageControl_->width() - left - 20,
+                            pageControl_->height() - top - 20);
+    aboutMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A settings file that cannot be written costs the settings, not the close.
+    if (const std::optional<QString> error = writeSettings(settingsFilePath_, model_->parameters))
+        reporter_->report(*error + u"\nThe settings were not saved."_s);
+    event->accept();
+}
+
+void MainWindow::menuAboutClick()
+{
+    pageControl_->setCurrentWidget(aboutPage_);
+}
+
+void MainWindow::menuExitClick()
+{
+    close();
+}
+
+void MainWindow::neuronPageControlChange()
+{
+    if (!handlersAttached_)
+        return;
+    const BusyCursor busy(this);
+    guarded([this] {
+        Model& m = *model_;
+        QWidget* current = pageControl_->currentWidget();
+        // ActivePage is set before a stale plot is rebuilt, so that the build shows its own
+        // picture in the output image.
+        if (current == receptiveFieldPage_) {
+            m.parameters.ActivePage = static_cast<int>(Page::ReceptiveField);
+            if (m.ReceptiveFieldStale)
+                buildReceptiveField(m, *this);
+            else
+                showBitmap(Page::ReceptiveField);
+        } else if (current == stimulusPage_) {
+            m.PSTHDisplayEnabled = true;
+            m.parameters.ActivePage = static_cast<int>(Page::Stimulus);
+            if (m.StimulusStale)
+                buildStimulus(m, *this);
+            else
+                showBitmap(Page::Stimulus);
+        } else if (current == psthPage_) {
+            m.parameters.ActivePage = static_cast<int>(Page::PSTH);
+            if (m.PSTHStale)
+                computePSTH(m, *this);
+            // A computation that refused its inputs leaves the plot stale: show it blank
+            // rather than the previous page's picture.
+            if (m.PSTHStale)
+                showBitmap(Page::PSTH);
+        } else if (current == experimentPage_) {
+            m.parameters.ActivePage = static_cast<int>(Page::Experiment);
+            showBitmap(Page::Experiment);
+        }
+    });
+}
+
+void MainWindow::runComputation(Computation computation)
+{
+    switch (computation) {
+    case Computation::None:
+        return;
+    case Computation::ReceptiveField:
+        createNeuronButtonClick();
+        return;
+    case Computation::Stimulus:
+        createStimulusButtonClick();
+        return;
+    case Computation::PSTH:
+        calculatePeriStimulusTimeHistogramButtonClick();
+        return;
+    }
+}
+
+void MainWindow::createNeuronButtonClick()
+{
+    guarded([this] { buildReceptiveField(*model_, *this); });
+}
+
+void MainWindow::createStimulusButtonClick()
+{
+    guarded([this] { buildStimulus(*model_, *this); });
+}
+
+void MainWindow::calculatePeriStimulusTimeHistogramButtonClick()
+{
+    guarded([this] { computePSTH(*model_, *this); });
+}
+
+void MainWindow::showStimulusPreview()
+{
+    const Parameters& p = model_->parameters;
+    outputImage_->showStimulusPreview(model_->ReceptiveFieldBitmap, p.StimulusXOffset,
+                                      p.StimulusYOffset, p.RadiusOfStimulus);
+}
+
+void MainWindow::showRangeMarkers()
+{
+    const Parameters& p = model_->parameters;
+    outputImage_->showRangeMarkers(model_->PSTHBitmap,
+                                   p.begin_PSTH_circular_stimulus_of_variable_radius_experiment,
+                                   p.end_PSTH_circular_stimulus_of_variable_radius_experiment);
+}
+
+// ModelView.
+
+void MainWindow::readNeuronParameters(Model& model)
+{
+    // In this order; a bad text stops the build, the values read before it stay.
+    const std::pair<ParameterEditor*, double Parameters::*> edits[] = {
+        {distanceToSomaEditor_, &Parameters::DistanceToSoma},
+        {speedEditor_, &Parameters::Parameter1},
+        {periodEditor_, &Parameters::Parameter2},
+    };
+    for (const auto& [editor, parameter] : edits) {
+        const QString text = editor->lineEdit()->text();
+        const std::optional<double> value = parseNumber(text);
+        if (!value)
+            throw HandlerError(invalidFloatMessage(text));
+        model.parameters.*parameter = *value;
+    }
+}
+
+void MainWindow::showBitmap(Page page)
+{
+    switch (page) {
+    case Page::ReceptiveField:
+        outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
+        return;
+    case Page::Stimulus:
+        outputImage_->showCopyOf(model_->StimulusBitmap);
+        return;
+    case Page::PSTH:
+        outputImage_->showCopyOf(model_->PSTHBitmap);
+        return;
+    case Page::Experiment:
+        outputImage_->showCopyOf(model_->ExperimentBitmap);
+        return;
+    }
+}
+
+void MainWindow::receptiveFieldRadiusChanged(double radius)
+{
+    TrackBar* bar = radiusOfReceptiveFieldEditor_->trackBar();
+    bar->setRangeSilently(0, floorToInt(radius));
+    bar->setFrequency(10);
+    // Runs the bar's change step when it moves; the exact radius is shown afterwards.
+    bar->setPosition(bar->maximum());
+    radiusOfReceptiveFieldEditor_->lineEdit()->setText(formatNumber(radius));
+}
+
+void MainWindow::psthCleared()
+{
+    psthTable_->clear();
+}
+
+void MainWindow::psthComputed()
+{
+    // Bin 0 is not tabulated; data row i shows bin i.
+    psthTable_->fill(model_->PSTHValues, 1, Model::PSTHLength - 1);
+}
+
+void MainWindow::psthRangeMaximumChanged(int maximum)
+{
+    rangeBeginEditor_->trackBar()->setMinimumSilently(0);
+    rangeEndEditor_->trackBar()->setMinimumSilently(0);
+    rangeBeginEditor_->trackBar()->setMaximumSilently(maximum);
+    rangeEndEditor_->trackBar()->setMaximumSilently(maximum);
+}
+
+void MainWindow::report(const QString& message)
+{
+    reporter_->report(message);
+}
+
+}  // namespace tessaly

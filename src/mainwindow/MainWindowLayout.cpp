@@ -1,0 +1,305 @@
+// The window's controls: menus, output image with its colour key, and the five pages.
+// Places and sizes are in pixels of the window's client area or of a page's client area.
+#include "MainWindow.h"
+
+#include "ColourLegend.h"
+#include "EditorTable.h"
+#include "Model.h"
+#include "OutputImage.h"
+#include "ParameterEditor.h"
+#include "ValueTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ClientWidth = 1035;
+constexpr int ClientHeight = 640;
+constexpr int ImageLeft = 8;
+constexpr int ImageTop = 8;
+constexpr int PageControlLeft = 521;
+constexpr int PageControlTop = 8;
+constexpr int PageControlWidth = 506;
+constexpr int PageControlHeight = 615;
+constexpr int ResetButtonTop = 552;
+constexpr int ResetButtonWidth = 280;
+
+QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, int firstColumnWidth,
+                       int height)
+{
+    auto* grid = new QTableView(page);
+    grid->setObjectName(name);
+    grid->setModel(table);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->setColumnWidth(0, firstColumnWidth);
+    grid->setColumnWidth(1, 300);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setGeometry(3, 3, 490, height);
+    return grid;
+}
+
+QLabel* createLabel(QWidget* page, const QString& name, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, page);
+    label->setObjectName(name);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+}  // namespace
+
+void MainWindow::createMenus()
+{
+    struct Item {
+        const char* name;
+        QString caption;
+        bool enabled;
+    };
+    auto addItems = [this](QMenu* menu, const std::vector<Item>& items) {
+        for (const Item& item : items) {
+            QAction* action = menu->addAction(item.caption);
+            action->setObjectName(QString::fromLatin1(item.name));
+            // The file and clipboard commands arrive with their own pages' work.
+            action->setEnabled(item.enabled);
+        }
+    };
+
+    QMenu* file = menuBar()->addMenu(u"File"_s);
+    file->setObjectName(u"FileMenu"_s);
+    addItems(file, {{"menuLoadNeuronParameters", u"Load neuron parameters"_s, false},
+                    {"menuSaveNeuronParameters", u"Save neuron parameters"_s, false},
+                    {"MenuSaveNeuronReceptiveFieldImage", u"Save neuron receptive field image"_s,
+                     false},
+                    {"MenuSaveStimulusImage", u"Save stimulus image"_s, false},
+                    {"MenuSavePSTHimage", u"Save PSTH image"_s, false},
+                    {"MenuSavePSTHdata", u"Save PSTH data"_s, false},
+                    {"menuExit", u"Exit"_s, true}});
+    QMenu* edit = menuBar()->addMenu(u"Edit"_s);
+    edit->setObjectName(u"EditMenu"_s);
+    addItems(edit, {{"MenuCopyNeuronFieldImage", u"Copy neuron receptive field image to clipboard"_s,
+                     false},
+                    {"MenuCopyStimulusImage", u"Copy stimulus image to clipboard"_s, false},
+                    {"MenuCopyPSTHImage", u"Copy PSTH image to clipboard"_s, false},
+                    {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s, false}});
+    QMenu* help = menuBar()->addMenu(u"Help"_s);
+    help->setObjectName(u"HelpMenu"_s);
+    addItems(help, {{"MenuAbout", u"About"_s, true}});
+
+    auto* exit = findChild<QAction*>(u"menuExit"_s);
+    exit->setShortcut(QKeySequence::Quit);
+    connect(exit, &QAction::triggered, this, &MainWindow::menuExitClick);
+    connect(findChild<QAction*>(u"MenuAbout"_s), &QAction::triggered, this,
+            &MainWindow::menuAboutClick);
+}
+
+void MainWindow::createOutputImage(QWidget* central)
+{
+    outputImage_ = new OutputImage(central);
+    outputImage_->setObjectName(u"OutputImage"_s);
+    outputImage_->move(ImageLeft, ImageTop);
+    addColourLegend(central, ImageLeft, ImageTop + Model::FieldHeight + 4);
+}
+
+void MainWindow::createPages(QWidget* central)
+{
+    pageControl_ = new QTabWidget(central);
+    pageControl_->setObjectName(u"NeuronPageControl"_s);
+    pageControl_->setGeometry(PageControlLeft, PageControlTop, PageControlWidth,
+                              PageControlHeight);
+    // All five tabs stay in sight, their long captions shortened; the tool tip has them whole.
+    pageControl_->setUsesScrollButtons(false);
+    pageControl_->setElideMode(Qt::ElideRight);
+
+    auto addPage = [this](QWidget*& page, const QString& name, const QString& caption) {
+        page = new QWidget;
+        page->setObjectName(name);
+        const int index = pageControl_->addTab(page, caption);
+        pageControl_->setTabToolTip(index, caption);
+    };
+    // Tab order; ActivePage numbers the PSTH page 3 and the experiment page 4.
+    addPage(receptiveFieldPage_, u"ReceptiveFieldTabSheet"_s, u"Receptive field"_s);
+    addPage(stimulusPage_, u"StimulusTabSheet"_s, u"Stimulus"_s);
+    addPage(experimentPage_, u"CircularStimulusOfVariableRadiusExperimentTabSheet"_s,
+            u"Circular stimulus of variable radius experiment"_s);
+    addPage(psthPage_, u"PSTHTabSheet"_s, u"Peri-stimulus-time-histogram (PSTH)"_s);
+    addPage(aboutPage_, u"AboutTabSheet"_s, u"About"_s);
+
+    createReceptiveFieldPage(receptiveFieldPage_);
+    createStimulusPage(stimulusPage_);
+    createExperimentPage(experimentPage_);
+    createPsthPage(psthPage_);
+    createAboutPage(aboutPage_);
+
+    // The PSTH page is the one selected until the saved page is applied.
+    pageControl_->setCurrentWidget(psthPage_);
+    connect(pageControl_, &QTabWidget::currentChanged, this,
+            [this] { neuronPageControlChange(); });
+}
+
+ParameterEditor* MainWindow::createEditor(QWidget* page, const EditorSpec& spec)
+{
+    auto* editor = new ParameterEditor(page, spec, *model_, *reporter_);
+    editors_.push_back(editor);
+    connect(editor, &ParameterEditor::computationRequested, this,
+            [this](Computation computation) { runComputation(computation); });
+    if (spec.drawsPreview)
+        connect(editor, &ParameterEditor::previewRequested, this,
+                &MainWindow::showStimulusPreview);
+    if (spec.integerMode())
+        connect(editor, &ParameterEditor::markersRequested, this, &MainWindow::showRangeMarkers);
+    return editor;
+}
+
+QPushButton* MainWindow::createButton(QWidget* page, const QString& name, const QString& caption,
+                                      int top, int height)
+{
+    auto* button = new QPushButton(caption, page);
+    button->setObjectName(name);
+    button->setGeometry(3, top, ResetButtonWidth, height);
+    return button;
+}
+
+void MainWindow::createReceptiveFieldPage(QWidget* page)
+{
+    for (const EditorSpec& spec : parameterEditorSpecs())
+        if (spec.page == Page::ReceptiveField)
+            createEditor(page, spec);
+
+    QPushButton* create = createButton(page, u"CreateNeuronButton"_s, u"Create neuron"_s, 500, 25);
+    create->hide();
+    connect(create, &QPushButton::clicked, this, [this] { runComputation(Computation::ReceptiveField); });
+    connect(createButton(page, u"ResetNeuronButton"_s, u"Reset neuron settings"_s, ResetButtonTop, 32),
+            &QPushButton::clicked, this, &MainWindow::resetNeuronButtonClick);
+}
+
+void MainWindow::createStimulusPage(QWidget* page)
+{
+    auto* group = new QGroupBox(u"Stimulus type"_s, page);
+    group->setObjectName(u"StimulusTypeRadioGroup"_s);
+    group->setGeometry(3, 3, 240, 96);
+    circularRadioButton_ = new QRadioButton(u"Circular stimulus"_s, group);
+    circularRadioButton_->setObjectName(u"CircularStimulusRadioButton"_s);
+    circularRadioButton_->setGeometry(10, 28, 220, 24);
+    circularRadioButton_->setChecked(true);
+    gratingRadioButton_ = new QRadioButton(u"Grating stimulus"_s, group);
+    gratingRadioButton_->setObjectName(u"GratingStimulusRadioButton"_s);
+    gratingRadioButton_->setGeometry(10, 58, 220, 24);
+    // A radio button's handler runs when it becomes checked, by a click or from code; the one
+    // that loses its check runs nothing.
+    connect(circularRadioButton_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && handlersAttached_)
+            circularStimulusRadioButtonClick();
+    });
+    connect(gratingRadioButton_, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked && handlersAttached_)
+            gratingStimulusRadioButtonClick();
+    });
+
+    for (const EditorSpec& spec : parameterEditorSpecs())
+        if (spec.page == Page::Stimulus)
+            createEditor(page, spec);
+
+    invertedCheckBox_ = new QCheckBox(u"Inverted stimulus"_s, page);
+    invertedCheckBox_->setObjectName(u"InvertedStimulusCheckBox"_s);
+    invertedCheckBox_->setGeometry(3, 490, 250, 24);
+    connect(invertedCheckBox_, &QCheckBox::toggled, this, &MainWindow::invertedStimulusCheckBoxClick);
+
+    QPushButton* create = createButton(page, u"CreateStimulusButton"_s, u"Create stimulus"_s, 520, 25);
+    create->hide();
+    connect(create, &QPushButton::clicked, this, [this] { runComputation(Computation::Stimulus); });
+    connect(createButton(page, u"ResetStimulusButton"_s, u"Reset stimulus settings"_s,
+                         ResetButtonTop, 32),
+            &QPushButton::clicked, this, &MainWindow::resetStimulusButtonClick);
+}
+
+void MainWindow::createExperimentPage(QWidget* page)
+{
+    experimentTable_ = new ValueTable(u"Radius of stimulus"_s, u"Average spike frequency"_s,
+                                      Model::ExperimentLength, this);
+    createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, experimentTable_,
+               100, 222);
+
+    const LabelSpec& caption = rangeCaptionLabelSpec();
+    createLabel(page, caption.objectName, caption.caption, caption.box.left, caption.box.top);
+    for (const EditorSpec& spec : rangeEditorSpecs())
+        createEditor(page, spec);
+
+    runExperimentButton_ = new QPushButton(u"Run experiment"_s, page);
+    runExperimentButton_->setObjectName(u"CircularStimulusOfVariableRadiusExperimentButton"_s);
+    runExperimentButton_->setGeometry(3, 468, 180, 30);
+    stopExperimentButton_ = new QPushButton(u"Stop experiment"_s, page);
+    stopExperimentButton_->setObjectName(u"StopCircularStimulusOfVariableRadiusExperimentButton"_s);
+    stopExperimentButton_->setGeometry(190, 468, 180, 30);
+    stopExperimentButton_->setEnabled(false);  // only while an experiment runs
+
+    createLabel(page, u"ExperimentProgressLabel"_s, u"Experiment progress"_s, 3, 504);
+    experimentProgressBar_ = new QProgressBar(page);
+    experimentProgressBar_->setObjectName(u"ExperimentProgressBar"_s);
+    experimentProgressBar_->setRange(0, 100);
+    experimentProgressBar_->setValue(0);
+    experimentProgressBar_->setGeometry(3, 524, 490, 22);
+
+    connect(createButton(page, u"ResetCircularExperimentButton"_s,
+                         u"Reset circular experiment settings"_s, ResetButtonTop, 32),
+            &QPushButton::clicked, this, &MainWindow::resetCircularExperimentButtonClick);
+}
+
+void MainWindow::createPsthPage(QWidget* page)
+{
+    psthTable_ = new ValueTable(u"Time"_s, u"Spike frequency"_s, Model::PSTHLength, this);
+    createGrid(page, u"PSTHStringGrid"_s, psthTable_, 64, 296);
+
+    for (const EditorSpec& spec : parameterEditorSpecs())
+        if (spec.page == Page::PSTH)
+            createEditor(page, spec);
+
+    QPushButton* calculate = createButton(page, u"CalculatePeriStimulusTimeHistogramButton"_s,
+                                          u"Calculate peri-stimulus-time-histogram (PSTH)"_s, 520, 25);
+    calculate->hide();
+    connect(calculate, &QPushButton::clicked, this, [this] { runComputation(Computation::PSTH); });
+    connect(createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s, ResetButtonTop, 29),
+            &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
+}
+
+void MainWindow::createAboutPage(QWidget* page)
+{
+    aboutMemo_ = new QPlainTextEdit(page);
+    aboutMemo_->setObjectName(u"AboutMemo"_s);
+    aboutMemo_->setReadOnly(true);
+    aboutMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    aboutMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    aboutMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void MainWindow::placeWindow()
+{
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,211 @@
+// Pushing parameter values into the controls: the deferred start-up step, the four resets and
+// the stimulus type and inversion handlers. Setting a track bar's position runs its change
+// step when the bar really moves, and checking a radio button or the check box from code runs
+// its handler when its state really changes; both orders below rely on that.
+#include "MainWindow.h"
+
+#include "Model.h"
+#include "OutputImage.h"
+#include "ParameterEditor.h"
+#include "Psth.h"
+#include "Stimulus.h"
+#include "TrackBar.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <numbers>
+
+namespace tessaly {
+
+namespace {
+
+// Degrees to radians in extended precision, stored as a double, as the rotation editor does.
+double radiansOf(double degrees)
+{
+    return static_cast<double>(static_cast<long double>(degrees)
+                               * std::numbers::pi_v<long double> / 180.0L);
+}
+
+}  // namespace
+
+void MainWindow::setRotationRadiansFromAngle()
+{
+    model_->StimulusRotationRadians = radiansOf(model_->parameters.StimulusRotationAngle);
+}
+
+void MainWindow::showStimulusType()
+{
+    const bool grating = model_->parameters.StimulusType == GratingStimulus;
+    rotationEditor_->setControlsVisible(grating);
+    (grating ? gratingRadioButton_ : circularRadioButton_)->setChecked(true);
+}
+
+void MainWindow::showInversion()
+{
+    invertedCheckBox_->setChecked(model_->parameters.InvertedStimulus != 0);
+}
+
+void MainWindow::applySettingsToControls()
+{
+    Model& m = *model_;
+    Parameters& p = m.parameters;
+    handlersAttached_ = true;
+
+    // A NaN passes every limit unchanged.
+    for (double* value : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Parameter1,
+                          &p.Parameter2})
+        if (*value < 0.0)
+            *value = 1.0;
+    for (ParameterEditor* editor : {radiusOfReceptiveFieldEditor_, distanceToSomaEditor_,
+                                    speedEditor_, periodEditor_, exponentialDecayEditor_})
+        editor->showValue();
+    for (ParameterEditor* editor : {radiusOfReceptiveFieldEditor_, distanceToSomaEditor_,
+                                    speedEditor_, periodEditor_})
+        editor->setPositionFromValue();
+
+    setRotationRadiansFromAngle();
+    rotationEditor_->showValue();
+
+    if (p.SpontaneousActivity <= 0.0)
+        p.SpontaneousActivity = 0.0;
+    if (p.TimeScale <= 0.0)
+        p.TimeScale = 1.0;
+    if (p.RadiusOfStimulus < 0.0)
+        p.RadiusOfStimulus = 0.0;
+    for (ParameterEditor* editor : {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_,
+                                    spontaneousActivityEditor_, timeScaleEditor_})
+        editor->showValue();
+
+    if (p.StimulusType != CircularStimulus && p.StimulusType != GratingStimulus)
+        p.StimulusType = CircularStimulus;
+    showStimulusType();
+    showInversion();
+
+    for (ParameterEditor* editor : {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_,
+                                    rotationEditor_, exponentialDecayEditor_, timeScaleEditor_,
+                                    spontaneousActivityEditor_})
+        editor->setPositionFromValue();
+
+    m.PSTHInProgress = 0;
+    computePSTH(m, *this);
+
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->trackBar()->setMinimumSilently(0);
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->setPositionFromValue();
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->showValue();
+
+    // Any other number selects nothing and is kept as it is.
+    const int activePage = p.ActivePage;
+    if (activePage >= static_cast<int>(Page::ReceptiveField)
+        && activePage <= static_cast<int>(Page::Experiment)) {
+        const Page selected = static_cast<Page>(activePage);
+        pageControl_->setCurrentWidget(page(selected));
+        showBitmap(selected);
+    }
+}
+
+void MainWindow::circularStimulusRadioButtonClick()
+{
+    model_->parameters.StimulusType = CircularStimulus;
+    rotationEditor_->setControlsVisible(false);
+    createStimulusButtonClick();
+}
+
+void MainWindow::gratingStimulusRadioButtonClick()
+{
+    model_->parameters.StimulusType = GratingStimulus;
+    rotationEditor_->setControlsVisible(true);
+    createStimulusButtonClick();
+}
+
+void MainWindow::invertedStimulusCheckBoxClick()
+{
+    model_->parameters.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
+    createStimulusButtonClick();
+}
+
+void MainWindow::resetNeuronButtonClick()
+{
+    guarded([this] {
+        Parameters& p = model_->parameters;
+        p.RadiusOfReceptiveField = DefaultParameters.RadiusOfReceptiveField;
+        p.ExponentialDecay = DefaultParameters.ExponentialDecay;
+        p.DistanceToSoma = DefaultParameters.DistanceToSoma;
+        p.Parameter1 = DefaultParameters.Parameter1;
+        p.Parameter2 = DefaultParameters.Parameter2;
+        const auto neuronEditors = {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_,
+                                    distanceToSomaEditor_, speedEditor_, periodEditor_};
+        for (ParameterEditor* editor : neuronEditors)
+            editor->showValue();
+        // The radius bar clamps the default into the range of the last build.
+        for (ParameterEditor* editor : neuronEditors)
+            editor->setPositionFromValue();
+        computePSTH(*model_, *this);
+    });
+}
+
+void MainWindow::resetStimulusButtonClick()
+{
+    guarded([this] {
+        Parameters& p = model_->parameters;
+        p.RadiusOfStimulus = DefaultParameters.RadiusOfStimulus;
+        p.StimulusXOffset = DefaultParameters.StimulusXOffset;
+        p.StimulusYOffset = DefaultParameters.StimulusYOffset;
+        p.StimulusType = DefaultParameters.StimulusType;
+        p.StimulusRotationAngle = DefaultParameters.StimulusRotationAngle;
+        p.InvertedStimulus = DefaultParameters.InvertedStimulus;
+        showStimulusType();
+        showInversion();
+        const auto geometryEditors = {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_};
+        for (ParameterEditor* editor : geometryEditors)
+            editor->showValue();
+        for (ParameterEditor* editor : geometryEditors)
+            editor->setPositionFromValue();
+        p.StimulusRotationAngle = DefaultParameters.StimulusRotationAngle;
+        rotationEditor_->showValue();
+        rotationEditor_->setPositionFromValue();
+        setRotationRadiansFromAngle();
+        computePSTH(*model_, *this);
+    });
+}
+
+void MainWindow::resetPsthButtonClick()
+{
+    guarded([this] {
+        Parameters& p = model_->parameters;
+        p.SpontaneousActivity = DefaultParameters.SpontaneousActivity;
+        p.TimeScale = DefaultParameters.TimeScale;
+        spontaneousActivityEditor_->showValue();
+        timeScaleEditor_->showValue();
+        spontaneousActivityEditor_->setPositionFromValue();
+        timeScaleEditor_->setPositionFromValue();
+        // Also narrows the averaging range bars anew; the range values stay.
+        computePSTH(*model_, *this);
+    });
+}
+
+void MainWindow::resetCircularExperimentButtonClick()
+{
+    guarded([this] {
+        Parameters& p = model_->parameters;
+        p.begin_PSTH_circular_stimulus_of_variable_radius_experiment =
+            DefaultParameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment;
+        p.end_PSTH_circular_stimulus_of_variable_radius_experiment =
+            DefaultParameters.end_PSTH_circular_stimulus_of_variable_radius_experiment;
+        rangeBeginEditor_->showValue();
+        rangeEndEditor_->showValue();
+        rangeBeginEditor_->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
+        rangeEndEditor_->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
+        // A bound above the maximum is clamped, and follows the bar only when the bar moves.
+        rangeBeginEditor_->setPositionFromValue();
+        rangeEndEditor_->setPositionFromValue();
+    });
+}
+
+}  // namespace tessaly
