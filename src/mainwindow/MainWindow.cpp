@@ -208,37 +208,32 @@ void MainWindow::neuronPageControlChange()
     if (!handlersAttached_)
         return;
     const BusyCursor busy(this);
-    guarded([this] {
-        Model& m = *model_;
-        QWidget* current = pageControl_->currentWidget();
-        // ActivePage is set before a stale plot is rebuilt, so that the build shows its own
-        // picture in the output image.
-        if (current == receptiveFieldPage_) {
-            m.parameters.ActivePage = static_cast<int>(Page::ReceptiveField);
-            if (m.ReceptiveFieldStale)
-                buildReceptiveField(m, *this);
-            else
-                showBitmap(Page::ReceptiveField);
-        } else if (current == stimulusPage_) {
-            m.PSTHDisplayEnabled = true;
-            m.parameters.ActivePage = static_cast<int>(Page::Stimulus);
-            if (m.StimulusStale)
-                buildStimulus(m, *this);
-            else
-                showBitmap(Page::Stimulus);
-        } else if (current == psthPage_) {
-            m.parameters.ActivePage = static_cast<int>(Page::PSTH);
-            if (m.PSTHStale)
-                computePSTH(m, *this);
-            // A computation that refused its inputs leaves the plot stale: show it blank
-            // rather than the previous page's picture.
-            if (m.PSTHStale)
-                showBitmap(Page::PSTH);
-        } else if (current == experimentPage_) {
-            m.parameters.ActivePage = static_cast<int>(Page::Experiment);
-            showBitmap(Page::Experiment);
-        }
-    });
+    Model& m = *model_;
+    QWidget* current = pageControl_->currentWidget();
+    // ActivePage is set before a stale plot is rebuilt, so that the build shows its own
+    // picture in the output image.
+    auto bringUpToDate = [&](Page page, const bool& stale, void (*build)(Model&, ModelView&)) {
+        m.parameters.ActivePage = static_cast<int>(page);
+        const bool wasStale = stale;
+        if (wasStale)
+            guarded([&] { build(m, *this); });
+        // A successful build has shown its picture; otherwise the page shows its own bitmap
+        // as it stands, never the previous page's.
+        if (!wasStale || stale)
+            showBitmap(page);
+    };
+    if (current == receptiveFieldPage_) {
+        bringUpToDate(Page::ReceptiveField, m.ReceptiveFieldStale, buildReceptiveField);
+    } else if (current == stimulusPage_) {
+        m.PSTHDisplayEnabled = true;
+        bringUpToDate(Page::Stimulus, m.StimulusStale, buildStimulus);
+    } else if (current == psthPage_) {
+        bringUpToDate(Page::PSTH, m.PSTHStale, computePSTH);
+    } else if (current == experimentPage_) {
+        // The experiment's plot is only ever drawn by a run.
+        m.parameters.ActivePage = static_cast<int>(Page::Experiment);
+        showBitmap(Page::Experiment);
+    }
 }
 
 void MainWindow::runComputation(Computation computation)

@@ -1,0 +1,67 @@
+#include "WindowTestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTest>
+
+namespace tessaly::test {
+
+void WindowTest::writeSettingsText(const QByteArray& text) const
+{
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray WindowTest::settingsText() const
+{
+    QFile file(settingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::unique_ptr<MainWindow> WindowTest::createWindow(const QString& settingsFilePath)
+{
+    MainWindowOptions options;
+    options.settingsFilePath = settingsFilePath.isEmpty() ? settingsPath() : settingsFilePath;
+    options.reporter = &reporter;
+    return std::make_unique<MainWindow>(options);
+}
+
+std::unique_ptr<MainWindow> WindowTest::openWindow(const QString& settingsFilePath)
+{
+    auto window = createWindow(settingsFilePath);
+    window->show();
+    window->timer1Timer();
+    return window;
+}
+
+QLineEdit& editOf(const MainWindow& window, const QString& editName)
+{
+    ParameterEditor* editor = window.editor(editName);
+    if (!editor)
+        throw std::runtime_error("no editor " + editName.toStdString());
+    return *editor->lineEdit();
+}
+
+void typeAndReturn(const MainWindow& window, const QString& editName, const QString& text)
+{
+    QLineEdit& edit = editOf(window, editName);
+    edit.clear();
+    QTest::keyClicks(&edit, text);
+    QTest::keyClick(&edit, Qt::Key_Return);
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+}  // namespace tessaly::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "Model.h"
+#include "ParameterEditor.h"
+#include "Reporter.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tessaly::test {
+
+class RecordingReporter : public Reporter {
+public:
+    void report(const QString& message) override { messages.append(message); }
+    QStringList messages;
+};
+
+// Each test gets its own folder for the settings file and a reporter that records the
+// messages instead of showing modal boxes.
+class WindowTest : public testing::Test {
+protected:
+    QString settingsPath() const { return folder.filePath(QStringLiteral("tessaly.ini")); }
+    void writeSettingsText(const QByteArray& text) const;
+    QByteArray settingsText() const;
+
+    // The window after its constructor: settings read, nothing applied yet.
+    std::unique_ptr<MainWindow> createWindow(const QString& settingsFilePath = {});
+    // The window shown and past its deferred start-up step.
+    std::unique_ptr<MainWindow> openWindow(const QString& settingsFilePath = {});
+
+    QTemporaryDir folder;
+    RecordingReporter reporter;
+};
+
+QLineEdit& editOf(const MainWindow& window, const QString& editName);
+// Types text into an emptied edit and presses Return, as a user would.
+void typeAndReturn(const MainWindow& window, const QString& editName, const QString& text);
+// Processes events until the condition holds or the time is up.
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 3000);
+
+}  // namespace tessaly::test
