@@ -49,6 +49,7 @@ QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, in
     grid->setObjectName(name);
     grid->setModel(table);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(22);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setColumnWidth(0, firstColumnWidth);
@@ -127,9 +128,11 @@ void MainWindow::createPages(QWidget* central)
     pageControl_->setObjectName(u"NeuronPageControl"_s);
     pageControl_->setGeometry(PageControlLeft, PageControlTop, PageControlWidth,
                               PageControlHeight);
-    // All five tabs stay in sight, their long captions shortened; the tool tip has them whole.
+    // All five tabs stay in sight: the two long captions are shortened, the short ones stay
+    // whole, and each tab's tool tip has its full caption.
     pageControl_->setUsesScrollButtons(false);
     pageControl_->setElideMode(Qt::ElideRight);
+    pageControl_->setStyleSheet(u"QTabBar::tab { max-width: 118px; }"_s);
 
     auto addPage = [this](QWidget*& page, const QString& name, const QString& caption) {
         page = new QWidget;
@@ -268,7 +271,7 @@ void MainWindow::createExperimentPage(QWidget* page)
 void MainWindow::createPsthPage(QWidget* page)
 {
     psthTable_ = new ValueTable(u"Time"_s, u"Spike frequency"_s, Model::PSTHLength, this);
-    createGrid(page, u"PSTHStringGrid"_s, psthTable_, 64, 296);
+    createGrid(page, u"PSTHStringGrid"_s, psthTable_, 64, 292);
 
     for (const EditorSpec& spec : parameterEditorSpecs())
         if (spec.page == Page::PSTH)
