@@ -1,0 +1,334 @@
+#include "ParameterEditor.h"
+
+#include "Model.h"
+#include "NumberText.h"
+#include "Reporter.h"
+#include "TrackBar.h"
+#include "VirtualKey.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <functional>
+#include <numbers>
+#include <utility>
+
+namespace tessaly {
+
+namespace {
+
+// Typing stops once the text holds this many characters.
+constexpr qsizetype LongestTypedText = 62;
+
+// The edit reports focus changes only after QLineEdit has handled them itself: the leave
+// handler may give the focus straight back and select the text, and QLineEdit's own focus-out
+// handling (selection, cursor, editingFinished) must not run after that on an edit that is
+// focused again.
+class EditorLineEdit : public QLineEdit {
+public:
+    using FocusHook = std::function<void(Qt::FocusReason)>;
+
+    EditorLineEdit(QWidget* parent, FocusHook onFocusIn, FocusHook onFocusOut)
+        : QLineEdit(parent), onFocusIn_(std::move(onFocusIn)), onFocusOut_(std::move(onFocusOut))
+    {
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        onFocusIn_(event->reason());
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        onFocusOut_(event->reason());
+    }
+
+private:
+    FocusHook onFocusIn_;
+    FocusHook onFocusOut_;
+};
+
+// Whether a key that goes down in an editor's edit reaches it. Return is handled before this.
+bool keyPasses(std::uint16_t code, const QString& text, bool integerMode)
+{
+    using namespace VirtualKey;
+    if (code == Delete || code == Backspace || code == Left || code == Right || code == Return)
+        return true;
+    if (text.size() >= LongestTypedText)
+        return false;
+    // The decimal separator is always the full stop; the comma key never types one.
+    if (!integerMode) {
+        if (code == Comma)
+            return false;
+        if (code == Period)
+            return !text.contains(QLatin1Char('.'));
+    }
+    return isDigit(code);
+}
+
+// Degrees to radians in extended precision, the result stored as a double.
+double degreesToRadians(double degrees)
+{
+    return static_cast<double>(static_cast<long double>(degrees) *
+                               std::numbers::pi_v<long double> / 180.0L);
+}
+
+void place(QWidget* widget, const ControlBox& box, int height)
+{
+    widget->setGeometry(box.left, box.top, box.width, height);
+}
+
+}  // namespace
+
+ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& model,
+                                 Reporter& reporter)
+    : QObject(page), spec_(spec), model_(model), reporter_(reporter)
+{
+    label_ = new QLabel(spec_.caption, page);
+    label_->setObjectName(spec_.labelName());
+    if (spec_.geometry.label.width > 0) {
+        place(label_, spec_.geometry.label, EditorLabelHeight);
+    } else {
+        label_->adjustSize();
+        label_->move(spec_.geometry.label.left, spec_.geometry.label.top);
+    }
+
+    edit_ = new EditorLineEdit(
+        page,
+        [this](Qt::FocusReason reason) {
+            // Getting the window back is no entering of the edit, unless the edit never was
+            // entered (the window's first focus).
+            if ((reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) ||
+                !entered_)
+                enter();
+        },
+        [this](Qt::FocusReason reason) {
+            // Losing the window or opening a context menu is no leaving of the edit.
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return;
+            if (entered_ && !leaving_)
+                leave();
+        });
+    edit_->setObjectName(spec_.editName);
+    place(edit_, spec_.geometry.edit, EditorEditHeight);
+    edit_->installEventFilter(this);
+
+    trackBar_ = new TrackBar(page);
+    trackBar_->setObjectName(spec_.trackBarName);
+    trackBar_->setRangeSilently(spec_.minimum, spec_.maximum);
+    trackBar_->setFrequency(spec_.frequency);
+    place(trackBar_, spec_.geometry.trackBar, EditorTrackBarHeight);
+    connect(trackBar_, &TrackBar::positionChanged, this, &ParameterEditor::trackBarChanged);
+    connect(trackBar_, &TrackBar::mouseReleased, this, &ParameterEditor::trackBarReleased);
+
+    setControlsEnabled(true);
+}
+
+ParameterEditor::~ParameterEditor()
+{
+    // The edit's focus hooks call back into this editor, so its controls go with it.
+    delete edit_;
+    delete trackBar_;
+    delete label_;
+}
+
+QLineEdit* ParameterEditor::lineEdit() const
+{
+    return edit_;
+}
+
+TrackBar* ParameterEditor::trackBar() const
+{
+    return trackBar_;
+}
+
+QLabel* ParameterEditor::label() const
+{
+    return label_;
+}
+
+void ParameterEditor::setControlsVisible(bool visible)
+{
+    label_->setVisible(visible);
+    edit_->setVisible(visible);
+    trackBar_->setVisible(visible);
+}
+
+void ParameterEditor::setControlsEnabled(bool enabled)
+{
+    const bool userMayChange = enabled && !spec_.displayOnly;
+    label_->setEnabled(enabled);
+    edit_->setEnabled(userMayChange);
+    trackBar_->setEnabled(userMayChange);
+}
+
+double ParameterEditor::value() const
+{
+    if (spec_.integerMode())
+        return model_.parameters.*spec_.integerParameter;
+    return model_.parameters.*spec_.parameter;
+}
+
+void ParameterEditor::setValue(double value)
+{
+    if (spec_.integerMode())
+        model_.parameters.*spec_.integerParameter = static_cast<std::int32_t>(value);
+    else
+        model_.parameters.*spec_.parameter = value;
+}
+
+QString ParameterEditor::valueText(double value) const
+{
+    if (spec_.integerMode())
+        return QString::number(static_cast<std::int32_t>(value));
+    return formatNumber(value);
+}
+
+void ParameterEditor::showValue()
+{
+    edit_->setText(valueText(value()));
+}
+
+void ParameterEditor::setPositionFromValue()
+{
+    trackBar_->setPosition(floorToInt(value() * spec_.scale));
+}
+
+void ParameterEditor::updateRotationRadians()
+{
+    if (spec_.isRotation)
+        model_.StimulusRotationRadians = degreesToRadians(model_.parameters.*spec_.parameter);
+}
+
+QString ParameterEditor::rangeMessage() const
+{
+    const int minimum = trackBar_->minimum();
+    const int maximum = trackBar_->maximum();
+    QString lower;
+    QString upper;
+    if (spec_.scale == 1) {
+        lower = QString::number(minimum);
+        upper = QString::number(maximum);
+    } else {
+        lower = formatNumber(static_cast<double>(minimum) / spec_.scale);
+        upper = formatNumber(static_cast<double>(maximum) / spec_.scale);
+    }
+    return QStringLiteral("Please enter value from ") + lower + QStringLiteral(" to ") + upper;
+}
+
+void ParameterEditor::enter()
+{
+    entered_ = true;
+    entryValue_ = value();
+}
+
+void ParameterEditor::leave()
+{
+    const QScopedValueRollback guard(leaving_, true);
+    entered_ = false;
+
+    const QString text = edit_->text();
+    bool invalid = text.isEmpty();
+    if (spec_.integerMode()) {
+        const std::int32_t bound =
+            parseInteger(text).value_or(DefaultParameters.*spec_.integerParameter);
+        model_.parameters.*spec_.integerParameter = bound;
+        invalid = invalid || bound < trackBar_->minimum() || bound > trackBar_->maximum();
+    } else {
+        // A text that is no number (pasted, not typed) silently gives the default.
+        const double value = parseNumber(text).value_or(DefaultParameters.*spec_.parameter);
+        model_.parameters.*spec_.parameter = value;
+        const double scaled = value * spec_.scale;
+        invalid = invalid || scaled < trackBar_->minimum() || scaled > trackBar_->maximum();
+    }
+
+    if (invalid) {
+        reporter_.report(rangeMessage());
+        setValue(entryValue_);
+        edit_->setText(valueText(entryValue_));
+        // Entering again saves the restored value, which is the entry value already; should the
+        // window be inactive after the message box, the focus arrives when it is activated.
+        edit_->setFocus(Qt::OtherFocusReason);
+        entered_ = true;
+        edit_->selectAll();
+    }
+    updateRotationRadians();
+}
+
+void ParameterEditor::apply()
+{
+    const QString text = edit_->text();
+    if (spec_.integerMode()) {
+        const std::optional<std::int32_t> bound = parseInteger(text);
+        if (!bound)
+            throw HandlerError(invalidIntegerMessage(text));
+        model_.parameters.*spec_.integerParameter = *bound;
+        trackBar_->setPosition(*bound);
+    } else {
+        const std::optional<double> value = parseNumber(text);
+        if (!value)
+            throw HandlerError(invalidFloatMessage(text));
+        model_.parameters.*spec_.parameter = *value;
+        updateRotationRadians();
+        // The bar moves in whole steps; when it moves, its change step overwrites the value.
+        trackBar_->setPosition(floorToInt(*value * spec_.scale));
+    }
+    if (spec_.computation != Computation::None)
+        Q_EMIT computationRequested(spec_.computation);
+}
+
+void ParameterEditor::trackBarChanged(int position)
+{
+    if (spec_.integerMode()) {
+        model_.parameters.*spec_.integerParameter = position;
+        edit_->setText(QString::number(position));
+        Q_EMIT markersRequested();
+        return;
+    }
+    model_.parameters.*spec_.parameter = static_cast<double>(position) / spec_.scale;
+    edit_->setText(formatNumber(model_.parameters.*spec_.parameter));
+    if (spec_.isRotation)
+        model_.StimulusRotationRadians = degreesToRadians(position);
+    if (spec_.drawsPreview)
+        Q_EMIT previewRequested();
+}
+
+void ParameterEditor::trackBarReleased()
+{
+    if (spec_.computation != Computation::None)
+        Q_EMIT computationRequested(spec_.computation);
+}
+
+bool ParameterEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != edit_ ||
+        (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+        return QObject::eventFilter(watched, event);
+
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const std::uint16_t code = virtualKeyCode(*keyEvent);
+    const bool passes = keyPasses(code, edit_->text(), spec_.integerMode());
+
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claim a swallowed key before any shortcut of the window can act on it; its key press
+        // then comes here and is dropped.
+        if (!passes) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+
+    if (code == VirtualKey::Return) {
+        runGuarded(reporter_, [this] { apply(); });
+        return false;  // the edit still sees Return
+    }
+    return !passes;
+}
+
+}  // namespace tessaly

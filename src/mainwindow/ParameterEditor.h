@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Computation.h"
+#include "EditorTable.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace tessaly {
+
+struct Model;
+class Reporter;
+class TrackBar;
+
+// One parameter editor: a label, an edit for exact values and a track bar for whole steps,
+// created on a page from one row of the editor table. The editor writes the model's parameter
+// directly; what it cannot do itself (run a computation, draw on the output image) it asks for
+// through its signals, which the window connects.
+//
+// - Entering the edit saves the entry value.
+// - Keys: only digits and one full stop reach the edit (integer mode: digits only); Delete,
+//   Backspace, Left and Right always do; Return applies; at 62 characters typing stops.
+// - Return: the text read strictly (an error goes to the reporter and changes nothing), stored,
+//   the bar set to floor(value * scale), then the computation is requested.
+// - Leaving: the text read leniently and stored; empty or outside the bar's range gives the range
+//   message, the entry value back and the focus back with the text selected. No bar moves.
+// - Every bar position change: parameter := position / scale, edit := its text.
+// - A mouse release over the bar requests the computation.
+// The editor owns its three controls: deleting it takes them off the page.
+class ParameterEditor : public QObject {
+    Q_OBJECT
+
+public:
+    ParameterEditor(QWidget* page, const EditorSpec& spec, Model& model, Reporter& reporter);
+    ~ParameterEditor() override;
+
+    const EditorSpec& spec() const { return spec_; }
+    QLineEdit* lineEdit() const;
+    TrackBar* trackBar() const;
+    QLabel* label() const;
+
+    void setControlsVisible(bool visible);
+    // Display-only editors keep their edit and bar disabled.
+    void setControlsEnabled(bool enabled);
+
+    // Edit text := the parameter (general number format, integers in integer mode).
+    void showValue();
+    // Bar position := floor(parameter * scale); runs the change step when the bar moves.
+    void setPositionFromValue();
+
+    // The parameter's value when the edit last received the focus (0 before that).
+    double entryValue() const { return entryValue_; }
+
+    // The current value of the edited parameter or bound.
+    double value() const;
+
+Q_SIGNALS:
+    // Return or a release over the bar: run this computation now.
+    void computationRequested(tessaly::Computation computation);
+    // A stimulus geometry bar moved: draw the stimulus drag preview.
+    void previewRequested();
+    // An averaging-range bar moved: show the PSTH plot with the range markers.
+    void markersRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void enter();
+    void leave();
+    void apply();
+    void trackBarChanged(int position);
+    void trackBarReleased();
+
+    void setValue(double value);
+    QString valueText(double value) const;
+    QString rangeMessage() const;
+    void updateRotationRadians();
+
+    EditorSpec spec_;
+    Model& model_;
+    Reporter& reporter_;
+    QPointer<QLabel> label_;
+    QPointer<QLineEdit> edit_;
+    QPointer<TrackBar> trackBar_;
+    double entryValue_ = 0.0;
+    bool entered_ = false;  // the edit holds the focus as far as enter/leave are concerned
+    bool leaving_ = false;  // the leave handler is running (its message box moves the focus)
+};
+
+}  // namespace tessaly

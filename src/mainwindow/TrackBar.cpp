@@ -1,0 +1,52 @@
+#include "TrackBar.h"
+
+#include <QSignalBlocker>
+
+namespace tessaly {
+
+TrackBar::TrackBar(QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setTickPosition(QSlider::TicksBelow);
+    setTickInterval(1);
+    // QAbstractSlider::setValue already clamps and notifies only on a real change.
+    connect(this, &QSlider::valueChanged, this, &TrackBar::positionChanged);
+}
+
+void TrackBar::setPosition(int position)
+{
+    setValue(position);
+}
+
+void TrackBar::setFrequency(int frequency)
+{
+    setTickInterval(frequency);
+}
+
+void TrackBar::setRangeSilently(int minimum, int maximum)
+{
+    const QSignalBlocker blocker(this);
+    setRange(minimum, maximum);
+}
+
+void TrackBar::setMinimumSilently(int minimum)
+{
+    const QSignalBlocker blocker(this);
+    setMinimum(minimum);
+}
+
+void TrackBar::setMaximumSilently(int maximum)
+{
+    const QSignalBlocker blocker(this);
+    setMaximum(maximum);
+}
+
+void TrackBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    // QSlider::sliderReleased() only follows a handle drag; the computation must also run after
+    // a click on the groove, so every release counts.
+    QSlider::mouseReleaseEvent(event);
+    Q_EMIT mouseReleased();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSlider>
+
+namespace tessaly {
+
+// A horizontal slider with ticks below that behaves as the window's handlers expect of a track bar:
+// - setPosition() clamps into minimum()..maximum() and emits positionChanged() only when the
+//   position really changes, running the change handler nested inside the setter;
+// - positionChanged() also fires for the user's drags, groove clicks, arrow keys and wheel;
+// - range changes clamp the position silently, without running the change handler;
+// - mouseReleased() fires on every mouse button release the bar receives, groove clicks included.
+class TrackBar : public QSlider {
+    Q_OBJECT
+
+public:
+    explicit TrackBar(QWidget* parent = nullptr);
+
+    int position() const { return value(); }
+    void setPosition(int position);
+
+    // Tick spacing.
+    int frequency() const { return tickInterval(); }
+    void setFrequency(int frequency);
+
+    // Change the range and clamp the position into it without emitting positionChanged().
+    void setRangeSilently(int minimum, int maximum);
+    void setMinimumSilently(int minimum);
+    void setMaximumSilently(int maximum);
+
+Q_SIGNALS:
+    void positionChanged(int position);
+    void mouseReleased();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace tessaly
