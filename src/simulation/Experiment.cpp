@@ -77,7 +77,7 @@ void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentContro
 
 void drawExperimentPlot(Model& model)
 {
-    model.ExperimentBitmap.fill(PlotColour::White);
+    fillWhite(model.ExperimentBitmap);
     const ValueScale scale = valueScaleFor(model.ExperimentValues);
     PlotPainter plot(model.ExperimentBitmap);
     constexpr int origin = Model::PlotOrigin;

@@ -11,6 +11,7 @@ Model::Model()
       PrimaryWeight(FieldPixelCount),
       SecondaryWeight(FieldPixelCount),
       StimulusMap(FieldPixelCount),
+      stimulusMask(FieldPixelCount),
       DelayOrder(FieldPixelCount),
       SortedArrivalDelay(FieldPixelCount),
       SortedPrimaryInput(FieldPixelCount),
@@ -22,20 +23,30 @@ Model::Model()
       StimulusBitmap(FieldWidth, FieldHeight, QImage::Format_BGR888),
       PSTHBitmap(FieldWidth, FieldHeight, QImage::Format_BGR888),
       ExperimentBitmap(FieldWidth, FieldHeight, QImage::Format_BGR888),
-      radialPathLength(LargestSquaredDistance + 1),
-      radialDelay(LargestSquaredDistance + 1),
-      radialPrimary(LargestSquaredDistance + 1),
-      radialSecondary(LargestSquaredDistance + 1),
+      radialValues(LargestSquaredDistance + 1),
+      radialColour(LargestSquaredDistance + 1),
       radialCached(LargestSquaredDistance + 1),
-      bucketStart(LargestSquaredDistance + 3),
-      squaredCentreDistance(FieldPixelCount)
+      pixelsByDistance(FieldPixelCount),
+      squaredDistanceByRank(FieldPixelCount),
+      sortedPrimaryWeight(FieldPixelCount),
+      sortedSecondaryWeight(FieldPixelCount)
 {
-    for (int x = 0; x < FieldWidth; ++x) {
-        for (int y = 0; y < FieldHeight; ++y) {
-            const int dx = CentreX - x;
-            const int dy = CentreY - y;
-            squaredCentreDistance[static_cast<size_t>(pixelIndex(x, y))] = dx * dx + dy * dy;
-        }
+    // Bucket sort of the pixels on their squared distance, stable in pixel order.
+    std::vector<std::int32_t> start(LargestSquaredDistance + 2, 0);
+    auto squaredDistance = [](std::int32_t index) {
+        const std::int32_t dx = CentreX - index / FieldHeight;
+        const std::int32_t dy = CentreY - index % FieldHeight;
+        return dx * dx + dy * dy;
+    };
+    for (std::int32_t i = 0; i < FieldPixelCount; ++i)
+        ++start[static_cast<size_t>(squaredDistance(i)) + 1];
+    for (size_t n = 1; n < start.size(); ++n)
+        start[n] += start[n - 1];
+    for (std::int32_t i = 0; i < FieldPixelCount; ++i) {
+        const std::int32_t n = squaredDistance(i);
+        const auto rank = static_cast<size_t>(start[static_cast<size_t>(n)]++);
+        pixelsByDistance[rank] = i;
+        squaredDistanceByRank[rank] = n;
     }
     resetModel(*this);
 }

@@ -3,6 +3,7 @@
 #include "Parameters.h"
 
 #include <QImage>
+#include <QRgb>
 
 #include <cstdint>
 #include <vector>
@@ -50,6 +51,7 @@ struct Model {
     std::vector<double> PrimaryWeight;
     std::vector<double> SecondaryWeight;
     std::vector<double> StimulusMap;    // 1.0 stimulated, 0.0 not
+    std::vector<std::uint8_t> stimulusMask;  // the same as bytes: small enough to stay in cache
 
     // Delay order: position k holds pixel DelayOrder[k], the k-th smallest delay, which is
     // SortedArrivalDelay[k]. ArrivalDelay itself stays in pixel order, so that a stimulus
@@ -87,27 +89,33 @@ struct Model {
     struct NeuronInputs {
         double DistanceToSoma, ExponentialDecay, Parameter1, Parameter2;
         std::int32_t GraphicsEngine;
-        bool operator==(const NeuronInputs&) const = default;
     };
     bool neuronBuilt = false;
     NeuronInputs builtNeuron{};
     bool neuronOrderBuilt = false;  // DelayOrder and SortedArrivalDelay belong to builtNeuron
-    bool orderIsMonotone = false;   // sorted delays ascend without NaN: the one-pass response holds
+    bool orderIsMonotone = false;   // sorted delays ascend: the one-pass response holds
     double RadiusOfReceptiveFieldBuilt = 0.0;
     std::int32_t insideSquaredDistanceLimit = -1;  // largest n = dx^2 + dy^2 inside the field
+    std::int32_t ringSquaredDistanceLimit = -1;    // largest n on the blue edge ring
 
     // A pixel's receptive field values depend only on its squared distance n from the centre;
-    // each distinct n is computed once per build (entries valid where radialCached is set).
+    // each distinct n inside the field is computed once per build.
     static constexpr std::int32_t LargestSquaredDistance =
         CentreX * CentreX + CentreY * CentreY + 2 * FieldWidth;
-    std::vector<double> radialPathLength, radialDelay, radialPrimary, radialSecondary;
+    struct RadialValues {
+        double pathLength, delay, primary, secondary;
+    };
+    std::vector<RadialValues> radialValues;  // one entry per n, kept together for the caches
+    std::vector<QRgb> radialColour;           // the pixel colour at n, the edge ring included
     std::vector<std::uint8_t> radialCached;
 
-    // Bucket starts of the delay order by squared distance.
-    std::vector<std::int32_t> bucketStart;
-
-    // Integer squared distance from the field centre of every pixel, for the per-pixel loops.
-    std::vector<std::int32_t> squaredCentreDistance;
+    // Every pixel by ascending squared distance from the centre (pixel order within one
+    // distance), and that distance. Delays ascend with the distance, so a delay order is this
+    // order with the pixels outside the field moved to the front.
+    std::vector<std::int32_t> pixelsByDistance;
+    std::vector<std::int32_t> squaredDistanceByRank;
+    // The neuron's weights in delay order, kept with the order.
+    std::vector<double> sortedPrimaryWeight, sortedSecondaryWeight;
 };
 
 // Sets every parameter to its default and every flag to its start-up value; arrays zeroed.

@@ -4,11 +4,13 @@
 #include "NumberText.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessaly {
 
@@ -51,7 +53,41 @@ ValueScale valueScaleFor(const std::vector<double>& values)
     return result;
 }
 
-PlotPainter::PlotPainter(QImage& bitmap) : painter_(new QPainter(&bitmap))
+void drawBar(QImage& bitmap, int x, std::int64_t baseline, int y, const QColor& colour)
+{
+    if (x < 0 || x >= bitmap.width())
+        return;
+    const std::int64_t top = std::max<std::int64_t>(0, std::min<std::int64_t>(baseline, y));
+    const std::int64_t bottom = std::min<std::int64_t>(bitmap.height() - 1, std::max<std::int64_t>(baseline, y));
+    const qsizetype stride = bitmap.bytesPerLine();
+    const auto blue = static_cast<uchar>(colour.blue());
+    const auto green = static_cast<uchar>(colour.green());
+    const auto red = static_cast<uchar>(colour.red());
+    uchar* pixel = bitmap.bits() + x * (bitmap.depth() / 8);
+    for (std::int64_t row = top; row <= bottom; ++row) {
+        uchar* at = pixel + row * stride;
+        at[0] = blue;
+        at[1] = green;
+        at[2] = red;
+    }
+}
+
+void fillWhite(QImage& bitmap)
+{
+    // All bytes 0xff is white in every 24-bit layout; cheaper than a general fill.
+    std::memset(bitmap.bits(), 0xff, static_cast<size_t>(bitmap.sizeInBytes()));
+}
+
+void drawStep(QImage& bitmap, int x, int fromY, int toY, const QColor& colour)
+{
+    // The left column takes the first half of the rise, the right column the rest.
+    const int middle = fromY + (toY - fromY) / 2;
+    drawBar(bitmap, x - 1, fromY, middle, colour);
+    const int rest = middle == toY ? toY : middle + (toY > fromY ? 1 : -1);
+    drawBar(bitmap, x, rest, toY, colour);
+}
+
+PlotPainter::PlotPainter(QImage& bitmap) : painter_(std::make_unique<QPainter>(&bitmap))
 {
     QFont font = painter_->font();
     font.setPixelSize(12);
@@ -59,11 +95,7 @@ PlotPainter::PlotPainter(QImage& bitmap) : painter_(new QPainter(&bitmap))
     painter_->setRenderHint(QPainter::Antialiasing, false);
 }
 
-PlotPainter::~PlotPainter()
-{
-    painter_->end();
-    delete painter_;
-}
+PlotPainter::~PlotPainter() = default;
 
 void PlotPainter::setPen(const QColor& colour, int width)
 {
@@ -80,13 +112,14 @@ void PlotPainter::line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
 
 void PlotPainter::text(std::int64_t x, std::int64_t y, const QString& text, bool whiteBox)
 {
+    const QFontMetrics metrics = painter_->fontMetrics();
+    const QPoint topLeft(limited(x), limited(y));
+    if (whiteBox)
+        painter_->fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())),
+                           PlotColour::White);
     const QPen pen = painter_->pen();
     painter_->setPen(PlotColour::Black);
-    painter_->setBackgroundMode(whiteBox ? Qt::OpaqueMode : Qt::TransparentMode);
-    painter_->setBackground(PlotColour::White);
-    painter_->drawText(QRect(limited(x), limited(y), 200, 30),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-    painter_->setBackgroundMode(Qt::TransparentMode);
+    painter_->drawText(topLeft + QPoint(0, metrics.ascent()), text);
     painter_->setPen(pen);
 }
 

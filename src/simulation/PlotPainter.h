@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -35,6 +36,15 @@ struct ValueScale {
 };
 ValueScale valueScaleFor(const std::vector<double>& values);
 
+// Direct pixel drawing on a 24-bit plot bitmap, for the parts drawn once per bin: far cheaper
+// than a painter call per bin. Both clip to the bitmap.
+// The whole bitmap white.
+void fillWhite(QImage& bitmap);
+// A one pixel wide vertical bar from the zero line to y, both ends included.
+void drawBar(QImage& bitmap, int x, std::int64_t baseline, int y, const QColor& colour);
+// A one pixel wide line between two neighbouring columns, from (x - 1, fromY) to (x, toY).
+void drawStep(QImage& bitmap, int x, int fromY, int toY, const QColor& colour);
+
 // Drawing on a plot bitmap with the plots' shared pieces. Coordinates far outside the bitmap
 // are limited so that huge values stay harmless; what lies outside is clipped.
 class PlotPainter {
@@ -44,7 +54,6 @@ public:
     PlotPainter(const PlotPainter&) = delete;
     PlotPainter& operator=(const PlotPainter&) = delete;
 
-    QPainter& painter() { return *painter_; }
     void setPen(const QColor& colour, int width);
     void line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     // Text with its top left corner at (x, y), on a white box or on the plot as it is.
@@ -56,7 +65,7 @@ public:
     void valueLabels(const ValueScale& scale);
 
 private:
-    QPainter* painter_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 // Text of a marker label: the value to the nearest 0.01, ties to even.

@@ -28,35 +28,41 @@ private:
     Model& model_;
 };
 
-// The delays ascend with the squared distance n whenever the speed is a positive number: a
-// bucket sort on n then gives an ascending delay order in one pass, pixels outside the field
-// (delay 0) first. Equal delays may come in another order than a comparison sort gives them,
-// which changes only the last bits of the sums.
+// The delays ascend with the squared distance whenever the speed is a positive number: the
+// pixels by distance, with those outside the field (delay 0) moved to the front, are then in
+// delay order. Equal delays may come in another order than a comparison sort gives them, which
+// changes only the last bits of the sums.
 bool delaysAscendWithDistance(const Model& model)
 {
     const Parameters& p = model.parameters;
     return p.Parameter1 > 0.0 && std::isfinite(p.Parameter1) && std::isfinite(p.DistanceToSoma);
 }
 
-void orderByDistance(Model& model)
+// Returns how many pixels lie outside the field, in front of the order.
+std::int32_t orderByDistance(Model& model)
 {
-    const std::int32_t limit = model.insideSquaredDistanceLimit;
-    std::vector<std::int32_t>& order = model.DelayOrder;
-    // Start of each bucket: outside pixels in bucket 0, inside pixels at n in bucket n + 1.
-    std::vector<std::int32_t>& start = model.bucketStart;
-    std::fill(start.begin(), start.begin() + limit + 3, 0);
-    for (std::int32_t i = 0; i < Model::FieldPixelCount; ++i) {
-        const std::int32_t n = model.squaredCentreDistance[static_cast<size_t>(i)];
-        ++start[static_cast<size_t>(n <= limit ? n + 2 : 1)];
+    // Ranks below insideCount hold the pixels of the field, nearest first.
+    const auto& byDistance = model.squaredDistanceByRank;
+    const auto insideCount = static_cast<std::int32_t>(
+        std::upper_bound(byDistance.begin(), byDistance.end(), model.insideSquaredDistanceLimit)
+        - byDistance.begin());
+    const std::int32_t outsideCount = Model::FieldPixelCount - insideCount;
+    const auto* pixels = model.pixelsByDistance.data();
+    std::copy(pixels + insideCount, pixels + Model::FieldPixelCount, model.DelayOrder.begin());
+    std::copy(pixels, pixels + insideCount, model.DelayOrder.begin() + outsideCount);
+
+    std::fill_n(model.SortedArrivalDelay.begin(), outsideCount, 0.0);
+    std::fill_n(model.sortedPrimaryWeight.begin(), outsideCount, 0.0);
+    std::fill_n(model.sortedSecondaryWeight.begin(), outsideCount, 0.0);
+    for (std::int32_t rank = 0; rank < insideCount; ++rank) {
+        const auto n = static_cast<size_t>(byDistance[static_cast<size_t>(rank)]);
+        const auto k = static_cast<size_t>(outsideCount + rank);
+        const Model::RadialValues& v = model.radialValues[n];
+        model.SortedArrivalDelay[k] = v.delay;
+        model.sortedPrimaryWeight[k] = v.primary;
+        model.sortedSecondaryWeight[k] = v.secondary;
     }
-    std::partial_sum(start.begin(), start.begin() + limit + 3, start.begin());
-    for (std::int32_t i = 0; i < Model::FieldPixelCount; ++i) {
-        const std::int32_t n = model.squaredCentreDistance[static_cast<size_t>(i)];
-        order[static_cast<size_t>(start[static_cast<size_t>(n <= limit ? n + 1 : 0)]++)] = i;
-    }
-    for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k)
-        model.SortedArrivalDelay[static_cast<size_t>(k)] =
-            model.ArrivalDelay[static_cast<size_t>(order[static_cast<size_t>(k)])];
+    return outsideCount;
 }
 
 void orderBySorting(Model& model)
@@ -64,34 +70,43 @@ void orderBySorting(Model& model)
     std::iota(model.DelayOrder.begin(), model.DelayOrder.end(), 0);
     model.SortedArrivalDelay = model.ArrivalDelay;  // same size: copies, no allocation
     SortDelays(model.SortedArrivalDelay.data(), Model::FieldPixelCount, model.DelayOrder.data());
+    for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k) {
+        const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
+        model.sortedPrimaryWeight[static_cast<size_t>(k)] = model.PrimaryWeight[pixel];
+        model.sortedSecondaryWeight[static_cast<size_t>(k)] = model.SecondaryWeight[pixel];
+    }
 }
 
-std::int32_t firstPositiveDelay(const Model& model)
+std::int32_t firstPositiveDelay(const Model& model, std::int32_t from)
 {
-    for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k)
+    for (std::int32_t k = from; k < Model::FieldPixelCount; ++k)
         if (model.SortedArrivalDelay[static_cast<size_t>(k)] > 0.0)
             return k;
     return 0;
 }
 
-// The order depends only on the neuron, so it is kept until the neuron changes.
+// The order depends only on the neuron, so it is kept until the neuron changes; the stimulus
+// is gathered into it on every computation.
 void orderDelays(Model& model)
 {
     if (!model.neuronOrderBuilt) {
         model.orderIsMonotone = delaysAscendWithDistance(model);
-        if (model.orderIsMonotone)
-            orderByDistance(model);
-        else
+        if (model.orderIsMonotone) {
+            model.FirstInsideIndex = firstPositiveDelay(model, orderByDistance(model));
+        } else {
             orderBySorting(model);
-        model.FirstInsideIndex = firstPositiveDelay(model);
+            model.FirstInsideIndex = firstPositiveDelay(model, 0);
+        }
         model.neuronOrderBuilt = true;
     }
-    for (std::int32_t k = model.FirstInsideIndex; k < Model::FieldPixelCount; ++k) {
-        const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
-        const double stimulus = model.StimulusMap[pixel];
-        model.SortedPrimaryInput[static_cast<size_t>(k)] = model.PrimaryWeight[pixel] * stimulus;
-        model.SortedSecondaryInput[static_cast<size_t>(k)] = model.SecondaryWeight[pixel] * stimulus;
-        model.SortedStimulus[static_cast<size_t>(k)] = stimulus;
+    const auto first = static_cast<size_t>(model.FirstInsideIndex);
+    const std::int32_t* order = model.DelayOrder.data();
+    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
+    for (size_t k = first; k < static_cast<size_t>(Model::FieldPixelCount); ++k) {
+        const double stimulus = stimulated[order[k]] ? 1.0 : 0.0;
+        model.SortedPrimaryInput[k] = model.sortedPrimaryWeight[k] * stimulus;
+        model.SortedSecondaryInput[k] = model.sortedSecondaryWeight[k] * stimulus;
+        model.SortedStimulus[k] = stimulus;
     }
     model.DelayOrderValid = 1;
 }

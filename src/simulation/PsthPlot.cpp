@@ -7,23 +7,23 @@ namespace tessaly {
 
 void drawPSTHPlot(Model& model)
 {
-    model.PSTHBitmap.fill(PlotColour::White);
+    QImage& bitmap = model.PSTHBitmap;
+    fillWhite(bitmap);
     const ValueScale scale = valueScaleFor(model.PSTHValues);
-    PlotPainter plot(model.PSTHBitmap);
     constexpr int origin = Model::PlotOrigin;
 
-    std::int64_t previousY = scale.baseline;
+    // Bars in yellow while the stimulus is on, grey after; the black curve joins their tops.
+    int previousY = scale.yOf(0.0) == scale.baseline ? static_cast<int>(scale.baseline) : scale.yOf(0.0);
     for (int j = 1; j < Model::FieldWidth; ++j) {
         const int y = scale.yOf(model.PSTHValues[static_cast<size_t>(j)]);
         const int x = origin + j;
         const bool on = j * model.parameters.TimeScale <= model.TurnOffTime;
-        plot.setPen(on ? PlotColour::Yellow : PlotColour::Gray, 1);
-        plot.line(x, scale.baseline, x, y);
-        plot.setPen(PlotColour::Black, 1);
-        plot.line(x - 1, previousY, x, y);
+        drawBar(bitmap, x, scale.baseline, y, on ? PlotColour::Yellow : PlotColour::Gray);
+        drawStep(bitmap, x, previousY, y, PlotColour::Black);
         previousY = y;
     }
 
+    PlotPainter plot(bitmap);
     plot.setPen(PlotColour::Silver, 1);
     const std::int64_t turnOffX = std::int64_t{origin} + model.parameters.turn_off_signal_PSTH_response;
     plot.line(turnOffX, 0, turnOffX, Model::FieldHeight);

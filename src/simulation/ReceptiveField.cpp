@@ -3,8 +3,7 @@
 #include "Model.h"
 #include "ModelView.h"
 #include "NumberText.h"
-
-#include <QPainter>
+#include "PlotPainter.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,6 +14,9 @@
 namespace tessaly {
 
 namespace {
+
+constexpr QRgb EdgeBlue = 0xff0000ff;
+constexpr QRgb Black = 0xff000000;
 
 // Bitwise, so that -0 and 0 (which give opposite infinities as a speed) count as different
 // and a NaN input always rebuilds.
@@ -45,46 +47,13 @@ double findFieldRadius(const std::vector<double>& profile)
     return 0.0;
 }
 
-class RadialTable {
-public:
-    RadialTable(double radius, double distanceToSoma, double speed, double omega, double decay)
-        : radius_(radius), d_(distanceToSoma), speed_(speed), omega_(omega), k_(decay)
-    {
-    }
-
-    bool onEdge(std::int32_t n) const
-    {
-        return std::abs(std::sqrt(static_cast<double>(n)) - radius_) <= 1.0;
-    }
-
-    // The values of every pixel at squared distance n, computed once per build and n.
-    void fill(Model& model, std::int32_t n) const
-    {
-        const auto i = static_cast<size_t>(n);
-        if (model.radialCached[i])
-            return;
-        const double r = std::sqrt(static_cast<double>(n));
-        const double pathLength = std::sqrt(r * r + d_ * d_);
-        const double primary = std::cos(omega_ * pathLength) * std::exp(-pathLength * k_);
-        model.radialPathLength[i] = pathLength;
-        model.radialDelay[i] = pathLength / speed_;
-        model.radialPrimary[i] = primary;
-        // The secondary weight attenuates the already attenuated primary weight once more.
-        model.radialSecondary[i] = std::exp(-2.0 * pathLength * k_) * primary;
-        model.radialCached[i] = 1;
-    }
-
-private:
-    double radius_, d_, speed_, omega_, k_;
-};
-
-// Largest n whose distance sqrt(n) still lies within radius + 1 (the edge ring's reach).
+// Largest squared distance n whose distance sqrt(n) lies within the limit; -1 when none does.
 std::int32_t largestSquaredDistanceWithin(double limit)
 {
     constexpr std::int32_t maximum = Model::LargestSquaredDistance;
     if (!(limit >= 0.0))
         return -1;
-    std::int32_t n = static_cast<std::int32_t>(std::min(limit * limit, double(maximum)));
+    auto n = static_cast<std::int32_t>(std::min(limit * limit, double(maximum)));
     while (n < maximum && std::sqrt(double(n + 1)) <= limit)
         ++n;
     while (n >= 0 && std::sqrt(double(n)) > limit)
@@ -92,84 +61,105 @@ std::int32_t largestSquaredDistanceWithin(double limit)
     return n;
 }
 
-void fillArrays(Model& model, const RadialTable& table, std::int32_t insideLimit)
+// The neuron's values at one squared distance n inside the field.
+struct RadialComputation {
+    double radius, distanceToSoma, speed, omega, decay;
+
+    void computeAt(Model& model, std::int32_t n) const
+    {
+        const auto i = static_cast<size_t>(n);
+        const double r = std::sqrt(static_cast<double>(n));
+        const double pathLength = std::sqrt(r * r + distanceToSoma * distanceToSoma);
+        const double primary = std::cos(omega * pathLength) * std::exp(-pathLength * decay);
+        // The secondary weight attenuates the already attenuated primary weight once more.
+        model.radialValues[i] = {pathLength, pathLength / speed, primary,
+                                 std::exp(-2.0 * pathLength * decay) * primary};
+        const bool onEdge = std::abs(r - radius) <= 1.0;
+        const PixelColour c = receptiveFieldColour(primary);
+        model.radialColour[i] = onEdge ? EdgeBlue : qRgb(c.red, c.green, c.blue);
+        model.radialCached[i] = 1;
+    }
+};
+
+// Pixels outside the field: path length -1, delay and weights 0; inside: their n's values.
+// One pass in pixel order, so that every array is written front to back.
+void fillArrays(Model& model, const RadialComputation& computation)
 {
-    // Pixels outside the field: path length -1, delay and weights 0.
-    std::fill(model.PathLength.begin(), model.PathLength.end(), -1.0);
-    std::fill(model.ArrivalDelay.begin(), model.ArrivalDelay.end(), 0.0);
-    std::fill(model.PrimaryWeight.begin(), model.PrimaryWeight.end(), 0.0);
-    std::fill(model.SecondaryWeight.begin(), model.SecondaryWeight.end(), 0.0);
+    const std::int32_t insideLimit = model.insideSquaredDistanceLimit;
     std::fill(model.radialCached.begin(), model.radialCached.end(), 0);
-    if (insideLimit < 0)
-        return;
-    const int reach = static_cast<int>(std::sqrt(double(insideLimit))) + 1;
-    for (int x = std::max(0, Model::CentreX - reach);
-         x <= std::min(Model::FieldWidth - 1, Model::CentreX + reach); ++x) {
-        for (int y = std::max(0, Model::CentreY - reach);
-             y <= std::min(Model::FieldHeight - 1, Model::CentreY + reach); ++y) {
-            const auto index = static_cast<size_t>(Model::pixelIndex(x, y));
-            const std::int32_t n = model.squaredCentreDistance[index];
-            if (n > insideLimit)
+    double* pathLength = model.PathLength.data();
+    double* delay = model.ArrivalDelay.data();
+    double* primary = model.PrimaryWeight.data();
+    double* secondary = model.SecondaryWeight.data();
+    const Model::RadialValues* table = model.radialValues.data();
+    const std::uint8_t* cached = model.radialCached.data();
+    size_t index = 0;
+    for (int x = 0; x < Model::FieldWidth; ++x) {
+        const int dx = Model::CentreX - x;
+        for (int y = 0; y < Model::FieldHeight; ++y, ++index) {
+            const int dy = Model::CentreY - y;
+            const std::int32_t n = dx * dx + dy * dy;
+            if (n > insideLimit) {
+                pathLength[index] = -1.0;
+                delay[index] = primary[index] = secondary[index] = 0.0;
                 continue;
-            table.fill(model, n);
-            const auto i = static_cast<size_t>(n);
-            model.PathLength[index] = model.radialPathLength[i];
-            model.ArrivalDelay[index] = model.radialDelay[i];
-            model.PrimaryWeight[index] = model.radialPrimary[i];
-            model.SecondaryWeight[index] = model.radialSecondary[i];
+            }
+            if (!cached[n])
+                computation.computeAt(model, n);
+            const Model::RadialValues& v = table[n];
+            pathLength[index] = v.pathLength;
+            delay[index] = v.delay;
+            primary[index] = v.primary;
+            secondary[index] = v.secondary;
         }
     }
 }
 
-PixelColour pixelColour(const Model& model, const RadialTable& table, std::int32_t insideLimit,
-                        int x, int y)
+QRgb colourAt(const Model& model, int x, int y)
 {
-    const auto index = static_cast<size_t>(Model::pixelIndex(x, y));
-    const std::int32_t n = model.squaredCentreDistance[index];
-    if (table.onEdge(n))
-        return {0, 0, 255};
-    if (n > insideLimit)
-        return {0, 0, 0};
-    return receptiveFieldColour(model.PrimaryWeight[index]);
+    const int dx = Model::CentreX - x;
+    const int dy = Model::CentreY - y;
+    const std::int32_t n = dx * dx + dy * dy;
+    if (n <= model.insideSquaredDistanceLimit)
+        return model.radialColour[static_cast<size_t>(n)];
+    return n <= model.ringSquaredDistanceLimit ? EdgeBlue : Black;  // the ring reaches beyond
 }
 
 // Direct pixel path: rows top to bottom, bytes blue, green, red in the bitmap's memory.
-void drawDirect(Model& model, const RadialTable& table, std::int32_t insideLimit,
-                std::int32_t ringLimit)
+void drawDirect(Model& model)
 {
     QImage& bitmap = model.ReceptiveFieldBitmap;
     const int bytesPerPixel = bitmap.depth() / 8;
-    const int reach = static_cast<int>(std::sqrt(double(std::max(ringLimit, 0)))) + 1;
+    const int reach = static_cast<int>(std::sqrt(double(std::max(model.ringSquaredDistanceLimit, 0)))) + 1;
+    const int firstColumn = std::max(0, Model::CentreX - reach);
+    const int lastColumn = std::min(Model::FieldWidth - 1, Model::CentreX + reach);
     for (int y = 0; y < Model::FieldHeight; ++y) {
         uchar* row = bitmap.scanLine(y);
         std::memset(row, 0, static_cast<size_t>(Model::FieldWidth * bytesPerPixel));
-        if (ringLimit < 0 || std::abs(Model::CentreY - y) > reach)
+        if (model.ringSquaredDistanceLimit < 0 || std::abs(Model::CentreY - y) > reach)
             continue;
-        for (int x = std::max(0, Model::CentreX - reach);
-             x <= std::min(Model::FieldWidth - 1, Model::CentreX + reach); ++x) {
-            const PixelColour c = pixelColour(model, table, insideLimit, x, y);
-            uchar* pixel = row + x * bytesPerPixel;
-            pixel[0] = static_cast<uchar>(c.blue);
-            pixel[1] = static_cast<uchar>(c.green);
-            pixel[2] = static_cast<uchar>(c.red);
+        uchar* pixel = row + firstColumn * bytesPerPixel;
+        for (int x = firstColumn; x <= lastColumn; ++x, pixel += bytesPerPixel) {
+            const QRgb c = colourAt(model, x, y);
+            pixel[0] = static_cast<uchar>(qBlue(c));
+            pixel[1] = static_cast<uchar>(qGreen(c));
+            pixel[2] = static_cast<uchar>(qRed(c));
         }
     }
 }
 
 // Canvas path: every pixel set one by one through the bitmap's own pixel setter, the edge
 // ring set a second time in blue.
-void drawOnCanvas(Model& model, const RadialTable& table, std::int32_t insideLimit)
+void drawOnCanvas(Model& model)
 {
     QImage& bitmap = model.ReceptiveFieldBitmap;
     for (int y = 0; y < Model::FieldHeight; ++y) {
         for (int x = 0; x < Model::FieldWidth; ++x) {
             const auto index = static_cast<size_t>(Model::pixelIndex(x, y));
-            const std::int32_t n = model.squaredCentreDistance[index];
-            const PixelColour c = n > insideLimit ? PixelColour{0, 0, 0}
-                                                  : receptiveFieldColour(model.PrimaryWeight[index]);
+            const PixelColour c = receptiveFieldColour(model.PrimaryWeight[index]);
             bitmap.setPixel(x, y, qRgb(c.red, c.green, c.blue));
-            if (table.onEdge(n))
-                bitmap.setPixel(x, y, qRgb(0, 0, 255));
+            if (colourAt(model, x, y) == EdgeBlue)
+                bitmap.setPixel(x, y, EdgeBlue);
         }
     }
 }
@@ -191,7 +181,7 @@ PixelColour receptiveFieldColour(double primaryWeight)
 
 void blankPSTH(Model& model, ModelView& view)
 {
-    model.PSTHBitmap.fill(Qt::white);
+    fillWhite(model.PSTHBitmap);
     std::fill(model.PSTHValues.begin() + 1, model.PSTHValues.end(), 0.0);
     view.psthCleared();
 }
@@ -214,21 +204,19 @@ void buildReceptiveField(Model& model, ModelView& view)
         }
         const double radius = findFieldRadius(model.RadialProfile);
         model.MaximumArrivalDelay = std::sqrt(radius * radius + d * d) / p.Parameter1;
+        model.insideSquaredDistanceLimit = largestSquaredDistanceWithin(radius);
+        model.ringSquaredDistanceLimit = largestSquaredDistanceWithin(radius + 1.0);
 
-        const RadialTable table(radius, d, p.Parameter1, omega, p.ExponentialDecay);
-        const std::int32_t insideLimit = largestSquaredDistanceWithin(radius);
-        const std::int32_t ringLimit = largestSquaredDistanceWithin(radius + 1.0);
-        fillArrays(model, table, insideLimit);
+        fillArrays(model, RadialComputation{radius, d, p.Parameter1, omega, p.ExponentialDecay});
         if (model.GraphicsEngine == CanvasGraphicsEngine)
-            drawOnCanvas(model, table, insideLimit);
+            drawOnCanvas(model);
         else
-            drawDirect(model, table, insideLimit, ringLimit);
+            drawDirect(model);
 
         model.builtNeuron = inputs;
         model.neuronBuilt = true;
         model.neuronOrderBuilt = false;
         model.RadiusOfReceptiveFieldBuilt = radius;
-        model.insideSquaredDistanceLimit = insideLimit;
     }
 
     view.receptiveFieldRadiusChanged(model.RadiusOfReceptiveFieldBuilt);

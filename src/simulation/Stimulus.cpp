@@ -26,28 +26,43 @@ StimulusCentre stimulusCentre(const Parameters& p)
             Model::CentreY - std::floor(p.StimulusYOffset)};
 }
 
-// A spot covers pixel (x, y) when sqrt(sx^2 + sy^2) <= radius. Column by column the covered
-// rows form one run around the centre row, found from the largest covered squared distance.
+// A spot covers pixel (x, y) when sqrt(sx^2 + sy^2) <= radius. Along any row or column the
+// covered pixels form one run around the centre; the run is found from the real-valued bound
+// and then tightened by that exact test, so rows and columns agree pixel for pixel.
+struct Run {
+    int first = 0, last = -1;
+};
+
+Run coveredRun(double centre, double across, double radius, int size)
+{
+    if (!(radius >= 0.0))
+        return {};
+    const double remaining = radius * radius - across * across;
+    if (!(remaining >= 0.0) && std::abs(across) > radius + 1.0)
+        return {};
+    const double half = std::sqrt(std::max(remaining, 0.0)) + 1.0;
+    double first = std::max(0.0, std::ceil(centre - half));
+    double last = std::min(double(size - 1), std::floor(centre + half));
+    auto covered = [&](double position) {
+        const double along = centre - position;
+        return std::sqrt(along * along + across * across) <= radius;
+    };
+    while (first <= last && !covered(first))
+        ++first;
+    while (last >= first && !covered(last))
+        --last;
+    if (first > last)
+        return {};
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
 void fillSpot(Model& model, StimulusCentre centre, double radius, double on, double off)
 {
     std::fill(model.StimulusMap.begin(), model.StimulusMap.end(), off);
-    if (!(radius >= 0.0))
-        return;
     for (int x = 0; x < Model::FieldWidth; ++x) {
-        const double sx = centre.x - x;
-        const double remaining = radius * radius - sx * sx;
-        if (!(remaining >= 0.0) && std::abs(sx) > radius + 1.0)
-            continue;
-        // Candidate run from the real-valued bound, then tightened by the exact test.
-        const double halfHeight = std::sqrt(std::max(remaining, 0.0)) + 1.0;
-        const double first = std::max(0.0, std::ceil(centre.y - halfHeight));
-        const double last = std::min(double(Model::FieldHeight - 1), std::floor(centre.y + halfHeight));
+        const Run run = coveredRun(centre.y, centre.x - x, radius, Model::FieldHeight);
         double* column = model.StimulusMap.data() + static_cast<size_t>(Model::pixelIndex(x, 0));
-        for (double y = first; y <= last; ++y) {
-            const double sy = centre.y - y;
-            if (std::sqrt(sx * sx + sy * sy) <= radius)
-                column[static_cast<int>(y)] = on;
-        }
+        std::fill(column + run.first, column + run.last + 1, on);
     }
 }
 
@@ -72,38 +87,70 @@ void fillGrating(Model& model, StimulusCentre centre, double radius, double rota
     }
 }
 
-void lightenDirect(Model& model)
+// Lightens one pixel by the chosen drawing path: the direct path raises the three bytes in the
+// bitmap's memory, the canvas path reads the pixel and writes it back three times, one channel
+// lightened each time.
+class Lightener {
+public:
+    Lightener(QImage& bitmap, bool canvas)
+        : bitmap_(bitmap), canvas_(canvas), bits_(bitmap.bits()), stride_(bitmap.bytesPerLine()),
+          bytesPerPixel_(bitmap.depth() / 8)
+    {
+    }
+
+    void lighten(int x, int y)
+    {
+        if (canvas_) {
+            QRgb c = bitmap_.pixel(x, y);
+            bitmap_.setPixel(x, y, qRgb(lightened(qRed(c)), qGreen(c), qBlue(c)));
+            c = bitmap_.pixel(x, y);
+            bitmap_.setPixel(x, y, qRgb(qRed(c), lightened(qGreen(c)), qBlue(c)));
+            c = bitmap_.pixel(x, y);
+            bitmap_.setPixel(x, y, qRgb(qRed(c), qGreen(c), lightened(qBlue(c))));
+            return;
+        }
+        uchar* pixel = bits_ + y * stride_ + x * bytesPerPixel_;
+        pixel[0] = static_cast<uchar>(lightened(pixel[0]));
+        pixel[1] = static_cast<uchar>(lightened(pixel[1]));
+        pixel[2] = static_cast<uchar>(lightened(pixel[2]));
+    }
+
+    void lightenRange(int y, int first, int last)
+    {
+        for (int x = first; x <= last; ++x)
+            lighten(x, y);
+    }
+
+private:
+    QImage& bitmap_;
+    bool canvas_;
+    uchar* bits_;
+    qsizetype stride_;
+    int bytesPerPixel_;
+};
+
+// The spot row by row: its run, or everything but its run when inverted.
+void lightenSpot(Lightener& lightener, StimulusCentre centre, double radius, bool inverted)
 {
-    QImage& bitmap = model.StimulusBitmap;
-    const int bytesPerPixel = bitmap.depth() / 8;
     for (int y = 0; y < Model::FieldHeight; ++y) {
-        uchar* pixel = bitmap.scanLine(y);
-        for (int x = 0; x < Model::FieldWidth; ++x, pixel += bytesPerPixel) {
-            if (model.StimulusMap[static_cast<size_t>(Model::pixelIndex(x, y))] > 0.0) {
-                pixel[0] = static_cast<uchar>(lightened(pixel[0]));
-                pixel[1] = static_cast<uchar>(lightened(pixel[1]));
-                pixel[2] = static_cast<uchar>(lightened(pixel[2]));
-            }
+        const Run run = coveredRun(centre.x, centre.y - y, radius, Model::FieldWidth);
+        if (!inverted) {
+            lightener.lightenRange(y, run.first, run.last);
+        } else if (run.first > run.last) {
+            lightener.lightenRange(y, 0, Model::FieldWidth - 1);
+        } else {
+            lightener.lightenRange(y, 0, run.first - 1);
+            lightener.lightenRange(y, run.last + 1, Model::FieldWidth - 1);
         }
     }
 }
 
-// Canvas path: the pixel is read and written back three times, one channel lightened each time.
-void lightenOnCanvas(Model& model)
+void lightenStimulated(Lightener& lightener, const Model& model)
 {
-    QImage& bitmap = model.StimulusBitmap;
-    for (int y = 0; y < Model::FieldHeight; ++y) {
-        for (int x = 0; x < Model::FieldWidth; ++x) {
-            if (!(model.StimulusMap[static_cast<size_t>(Model::pixelIndex(x, y))] > 0.0))
-                continue;
-            QRgb c = bitmap.pixel(x, y);
-            bitmap.setPixel(x, y, qRgb(lightened(qRed(c)), qGreen(c), qBlue(c)));
-            c = bitmap.pixel(x, y);
-            bitmap.setPixel(x, y, qRgb(qRed(c), lightened(qGreen(c)), qBlue(c)));
-            c = bitmap.pixel(x, y);
-            bitmap.setPixel(x, y, qRgb(qRed(c), qGreen(c), lightened(qBlue(c))));
-        }
-    }
+    for (int y = 0; y < Model::FieldHeight; ++y)
+        for (int x = 0; x < Model::FieldWidth; ++x)
+            if (model.StimulusMap[static_cast<size_t>(Model::pixelIndex(x, y))] > 0.0)
+                lightener.lighten(x, y);
 }
 
 }  // namespace
@@ -118,18 +165,23 @@ void buildStimulus(Model& model, ModelView& view)
     const double on = inverted ? 0.0 : 1.0;
     const double off = inverted ? 1.0 : 0.0;
     const StimulusCentre centre = stimulusCentre(p);
-    if (p.StimulusType == GratingStimulus)
+    const bool grating = p.StimulusType == GratingStimulus;
+    if (grating)
         fillGrating(model, centre, p.RadiusOfStimulus, model.StimulusRotationRadians, on, off);
     else
         fillSpot(model, centre, p.RadiusOfStimulus, on, off);
 
+    std::transform(model.StimulusMap.begin(), model.StimulusMap.end(), model.stimulusMask.begin(),
+                   [](double value) { return static_cast<std::uint8_t>(value > 0.0); });
+
     // Copy into the existing pixel memory: no allocation, no sharing with the field picture.
     std::memcpy(model.StimulusBitmap.bits(), model.ReceptiveFieldBitmap.constBits(),
                 static_cast<size_t>(model.ReceptiveFieldBitmap.sizeInBytes()));
-    if (model.GraphicsEngine == CanvasGraphicsEngine)
-        lightenOnCanvas(model);
+    Lightener lightener(model.StimulusBitmap, model.GraphicsEngine == CanvasGraphicsEngine);
+    if (grating)
+        lightenStimulated(lightener, model);
     else
-        lightenDirect(model);
+        lightenSpot(lightener, centre, p.RadiusOfStimulus, inverted);
 
     if (p.ActivePage == static_cast<int>(Page::Stimulus))
         view.showBitmap(Page::Stimulus);

@@ -24,7 +24,7 @@ TEST_F(Psth, DefaultParametersGiveTheKnownTimeAxis)
     EXPECT_EQ(hundredthsText(model->TurnOffTime), QStringLiteral("58.65"));
     EXPECT_EQ(hundredthsText(model->ResponseDuration), QStringLiteral("117.29"));
     EXPECT_TRUE(view.messages.isEmpty());
-    EXPECT_EQ(view.computedCount, 1);
+    EXPECT_EQ(view.psthComputations, 1);
     EXPECT_EQ(model->PSTHInProgress, 0);
     EXPECT_EQ(model->DelayOrderValid, 1);
     EXPECT_FALSE(model->PSTHStale || model->StimulusStale || model->ReceptiveFieldStale);
@@ -157,7 +157,7 @@ TEST_F(Psth, ExperimentModeRecordsTheRangeMeanInsteadOfDrawing)
     parameters().SpontaneousActivity = 10;
     computePSTH(*model, view);
     EXPECT_EQ(model->PSTHBitmap, plot);
-    EXPECT_EQ(view.computedCount, 1);
+    EXPECT_EQ(view.psthComputations, 1);
     double sum = 0;
     for (int j = 0; j < 30; ++j)
         sum += model->PSTHValues[static_cast<size_t>(j)];
@@ -192,7 +192,7 @@ TEST_F(Psth, ExperimentSweepsEveryRadiusBelowTheFieldRadius)
     EXPECT_EQ(model->ExperimentIndex, 106);
     EXPECT_EQ(parameters().StimulusYOffset, 0.0);
     EXPECT_TRUE(model->PSTHDisplayEnabled);
-    EXPECT_EQ(view.shown[Page::Experiment], 1);
+    EXPECT_EQ(view.shown(Page::Experiment), 1);
     EXPECT_NE(model->ExperimentValues[50], 0.0);
     EXPECT_EQ(model->ExperimentValues[106], 0.0);
     // Radius 0 stimulates only the centre, which lies at delay 18 / 11: it is covered.

@@ -105,8 +105,8 @@ TEST_F(ReceptiveField, OutsideAComputationItBlanksThePSTHAndMarksTheRestStale)
     EXPECT_EQ(model->PSTHValues[1], 0.0);
     EXPECT_EQ(model->PSTHValues[1023], 0.0);
     EXPECT_EQ(model->PSTHBitmap.pixel(100, 100), qRgb(255, 255, 255));
-    EXPECT_EQ(view.clearedCount, 1);
-    EXPECT_EQ(view.shown[Page::ReceptiveField], 1);
+    EXPECT_EQ(view.psthClears, 1);
+    EXPECT_EQ(view.shown(Page::ReceptiveField), 1);
     EXPECT_FALSE(model->ReceptiveFieldStale);
     EXPECT_TRUE(model->StimulusStale);
     EXPECT_TRUE(model->PSTHStale);
@@ -116,7 +116,7 @@ TEST_F(ReceptiveField, OutsideAComputationItBlanksThePSTHAndMarksTheRestStale)
     model->PSTHValues.assign(Model::PSTHLength, 7.0);
     buildReceptiveField(*model, view);
     EXPECT_EQ(model->PSTHValues[5], 7.0);
-    EXPECT_EQ(view.clearedCount, 1);
+    EXPECT_EQ(view.psthClears, 1);
 }
 
 // A window whose neuron edit holds no number stops the build before anything is written.
