@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QtCore/qcontainerfwd.h>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tessaly {
+
+// One "--set KEY=VALUE": applied in command-line order after the parameter file is read.
+struct ParameterOverride {
+    QString key;
+    QString value;
+    bool operator==(const ParameterOverride&) const = default;
+};
+
+// What the command line asks for. An empty output name means that output is not wanted.
+struct BatchOptions {
+    std::optional<QString> parameterFile;  // none: every parameter at its start-up default
+    std::vector<ParameterOverride> overrides;
+    QString psthFile;
+    QString experimentFile;
+    QString imageDirectory;
+    bool summary = false;
+    bool help = false;
+    bool operator==(const BatchOptions&) const = default;
+};
+
+struct ParsedBatchOptions {
+    BatchOptions options;
+    std::optional<QString> error;  // one line saying what is wrong with the command line
+};
+
+// Reads the arguments after the program name. Options take their value as the next argument
+// or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
+// value a number of the key's type), so that a bad command line fails before any work.
+// "--help" wins over everything after it.
+ParsedBatchOptions parseBatchOptions(const QStringList& arguments);
+
+// The --help text: every option with an example.
+QString batchUsageText();
+
+}  // namespace tessaly

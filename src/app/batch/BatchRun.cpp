@@ -1,0 +1,183 @@
+#include "BatchRun.h"
+
+#include "AtomicFile.h"
+#include "BatchOptions.h"
+#include "Experiment.h"
+#include "ExportText.h"
+#include "Model.h"
+#include "NumberText.h"
+#include "ParameterFile.h"
+#include "ParameterKeys.h"
+#include "Psth.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include <memory>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace tessaly {
+
+namespace {
+
+struct OutputFile {
+    QString path;
+    QByteArray bytes;
+};
+
+std::optional<QString> checkOutputFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return writeErrorMessage(path, QStringLiteral("it is a folder"));
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return writeErrorMessage(path, QStringLiteral("the folder does not exist"));
+    if (!folder.isWritable())
+        return writeErrorMessage(path, QStringLiteral("the folder is not writable"));
+    return std::nullopt;
+}
+
+std::optional<QString> encodePng(const QImage& image, const QString& path, std::vector<OutputFile>& files)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return writeErrorMessage(path, QStringLiteral("the PNG encoder failed"));
+    files.push_back({path, std::move(bytes)});
+    return std::nullopt;
+}
+
+QString imagePath(const BatchOptions& options, const char* name)
+{
+    return QDir(options.imageDirectory).filePath(QLatin1String(name));
+}
+
+}  // namespace
+
+void limitLoadedParameters(Parameters& p)
+{
+    for (double* value : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Parameter1, &p.Parameter2})
+        if (*value < 0.0)
+            *value = 1.0;
+    if (p.SpontaneousActivity <= 0.0)
+        p.SpontaneousActivity = 0.0;
+    if (p.TimeScale <= 0.0)
+        p.TimeScale = 1.0;
+    if (p.RadiusOfStimulus < 0.0)
+        p.RadiusOfStimulus = 0.0;
+    if (p.StimulusType != CircularStimulus && p.StimulusType != GratingStimulus)
+        p.StimulusType = CircularStimulus;
+}
+
+double rotationRadians(double degrees)
+{
+    return static_cast<double>(static_cast<long double>(degrees) * std::numbers::pi_v<long double>
+                               / 180.0L);
+}
+
+std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters)
+{
+    parameters = DefaultParameters;
+    if (options.parameterFile) {
+        const ParameterFileRead read = readParameterFile(*options.parameterFile);
+        if (read.error)
+            return read.error;
+        parameters = read.parameters;
+    }
+    for (const ParameterOverride& override : options.overrides)
+        if (std::optional<QString> error = setParameter(parameters, override.key, override.value))
+            return QStringLiteral("--set: %1").arg(*error);
+    return std::nullopt;
+}
+
+std::optional<QString> prepareOutputs(const BatchOptions& options)
+{
+    // The image folder first: the other outputs may be asked for inside it.
+    if (!options.imageDirectory.isEmpty()) {
+        const QFileInfo folder(options.imageDirectory);
+        if (folder.exists() && !folder.isDir())
+            return QStringLiteral("Cannot write images into \"%1\": it is not a folder")
+                .arg(QDir::toNativeSeparators(options.imageDirectory));
+        if (!QDir().mkpath(options.imageDirectory))
+            return QStringLiteral("Cannot create the folder \"%1\"")
+                .arg(QDir::toNativeSeparators(options.imageDirectory));
+        for (const char* name : {"receptive-field.png", "stimulus.png", "psth.png", "experiment.png"})
+            if (std::optional<QString> error = checkOutputFile(imagePath(options, name)))
+                return error;
+    }
+    for (const QString* path : {&options.psthFile, &options.experimentFile})
+        if (!path->isEmpty())
+            if (std::optional<QString> error = checkOutputFile(*path))
+                return error;
+    return std::nullopt;
+}
+
+QString summaryText(const Model& model)
+{
+    const Parameters& p = model.parameters;
+    const std::pair<const char*, QString> lines[] = {
+        {"RadiusOfReceptiveField", formatNumber(p.RadiusOfReceptiveField)},
+        {"MaximumArrivalDelay", formatNumber(model.MaximumArrivalDelay)},
+        {"TurnOffTime", formatNumber(model.TurnOffTime)},
+        {"ResponseDuration", formatNumber(model.ResponseDuration)},
+        {"turn_off_signal_PSTH_response", QString::number(p.turn_off_signal_PSTH_response)},
+        {"ComputedBinCount", QString::number(model.ComputedBinCount)},
+    };
+    QString text;
+    for (const auto& [key, value] : lines)
+        text += QLatin1String(key) + QLatin1String(": ") + value + u'\n';
+    return text;
+}
+
+BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view)
+{
+    BatchResult result;
+    // The model holds several megabytes of per-pixel arrays: keep it off the stack.
+    auto model = std::make_unique<Model>();
+    model->parameters = parameters;
+    model->StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
+    model->PSTHDisplayEnabled = true;
+    computePSTH(*model, view);
+
+    // Everything is encoded first and written afterwards, so that the outputs of the
+    // display-mode computation are taken before the experiment redraws the field and stimulus.
+    std::vector<OutputFile> files;
+    if (!options.psthFile.isEmpty())
+        files.push_back({options.psthFile, psthDataFileText(model->PSTHValues)});
+    if (!options.imageDirectory.isEmpty()) {
+        const std::pair<const char*, const QImage*> images[] = {
+            {"receptive-field.png", &model->ReceptiveFieldBitmap},
+            {"stimulus.png", &model->StimulusBitmap},
+            {"psth.png", &model->PSTHBitmap},
+        };
+        for (const auto& [name, image] : images)
+            if ((result.error = encodePng(*image, imagePath(options, name), files)))
+                return result;
+    }
+    if (options.summary)
+        result.summary = summaryText(*model);
+
+    if (!options.experimentFile.isEmpty()) {
+        HeadlessRadiusBar radiusBar(*model);
+        runVariableRadiusExperiment(*model, view, radiusBar);
+        files.push_back({options.experimentFile, experimentDataFileText(model->ExperimentValues)});
+        if (!options.imageDirectory.isEmpty())
+            if ((result.error = encodePng(model->ExperimentBitmap,
+                                          imagePath(options, "experiment.png"), files)))
+                return result;
+    }
+
+    for (const OutputFile& file : files)
+        if ((result.error = writeFileAtomically(file.path, file.bytes)))
+            return result;
+    return result;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tessaly {
+
+struct BatchOptions;
+struct Model;
+struct Parameters;
+class ModelView;
+
+// The limits the desktop program puts on a loaded parameter set before it computes, without
+// its track bars' rounding: values are used as given. A NaN passes every limit unchanged.
+void limitLoadedParameters(Parameters& parameters);
+
+// The grating rotation in radians, computed in extended precision and stored as a double, so
+// that the stripes fall on the same pixels as in the desktop program.
+double rotationRadians(double degrees);
+
+// Start-up defaults, then the parameter file, then every --set in order. The error names the
+// file and the reason.
+std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters);
+
+// Checks that every output can be created where it was asked for, before any work, so that a
+// bad output path fails the run without leaving earlier outputs behind. Creates the image
+// folder when it is missing.
+std::optional<QString> prepareOutputs(const BatchOptions& options);
+
+// "key: value" lines of the derived quantities of the last PSTH computation.
+QString summaryText(const Model& model);
+
+struct BatchResult {
+    QString summary;               // empty unless asked for
+    std::optional<QString> error;  // the first output that could not be written
+};
+
+// One display-mode PSTH from the given parameters (already limited), then the outputs the
+// options ask for; the experiment runs after the PSTH outputs have been taken. Needs a
+// QGuiApplication for the plots' text.
+BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view);
+
+}  // namespace tessaly

@@ -1,0 +1,18 @@
+#include "StandardErrorView.h"
+
+#include <QString>
+
+namespace tessaly {
+
+void StandardErrorView::report(const QString& message)
+{
+    // Message boxes take CRLF line ends; a terminal wants plain line feeds.
+    QString text = message;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    std::fputs(text.toLocal8Bit().constData(), stream_);
+    std::fflush(stream_);
+}
+
+}  // namespace tessaly

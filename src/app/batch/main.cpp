@@ -1,0 +1,93 @@
+// tessaly-batch: the model neuron's PSTH, experiment and plots from the command line.
+
+#include "BatchOptions.h"
+#include "BatchRun.h"
+#include "Parameters.h"
+#include "StandardErrorView.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+void printError(const QString& message)
+{
+    print(stderr, QStringLiteral("tessaly-batch: %1\n").arg(message));
+}
+
+// While the GUI application starts, Qt warns about the environment of a session without a
+// desktop (no XDG_RUNTIME_DIR over ssh or in CI) although nothing is wrong for drawing into
+// images; standard error stays for this tool's own messages. Critical and fatal messages pass;
+// a platform the user chose keeps all of its messages.
+void quietStartupHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        print(stderr, qFormatLogMessage(type, context, message) + u'\n');
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    using namespace tessaly;
+
+    // The user's arguments are read here, from the original argv; Qt gets only the program
+    // name, so that none of them is taken for one of Qt's own options.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    const ParsedBatchOptions parsed = parseBatchOptions(arguments);
+    if (parsed.error) {
+        printError(*parsed.error + QStringLiteral(" (see tessaly-batch --help)"));
+        return ExitUsage;
+    }
+    const BatchOptions& options = parsed.options;
+    if (options.help) {
+        print(stdout, batchUsageText());
+        return 0;
+    }
+
+    Parameters parameters;
+    if (std::optional<QString> error = loadBatchParameters(options, parameters)) {
+        printError(*error);
+        return ExitFailure;
+    }
+    limitLoadedParameters(parameters);
+    if (std::optional<QString> error = prepareOutputs(options)) {
+        printError(*error);
+        return ExitFailure;
+    }
+
+    // The plots need fonts and therefore a GUI application, but never a display: without a
+    // platform chosen by the user, the offscreen one serves (ssh sessions, CI).
+    const bool offscreenChosenHere = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (offscreenChosenHere) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietStartupHandler);
+    }
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    qInstallMessageHandler(nullptr);
+
+    StandardErrorView view;
+    const BatchResult result = runBatch(options, parameters, view);
+    if (result.error) {
+        printError(*result.error);
+        return ExitFailure;
+    }
+    print(stdout, result.summary);
+    return 0;
+}

@@ -1,0 +1,374 @@
+// The built tessaly-batch run as a user runs it: a separate process whose environment names no
+// Qt platform and no display.
+
+#include "BatchRun.h"
+#include "Experiment.h"
+#include "ExportText.h"
+#include "Model.h"
+#include "NumberText.h"
+#include "ParameterFile.h"
+#include "Psth.h"
+#include "RecordingView.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+
+namespace tessaly {
+namespace {
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+struct ProgramRun {
+    int exitCode = -1;
+    bool crashed = true;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Every file and folder in a directory, so a failed run can be shown to have left nothing.
+QStringList entries(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+// What the core computes in this process for the same parameters: the reference the program's
+// outputs must match byte for byte and pixel for pixel.
+std::unique_ptr<Model> computedHere(Parameters parameters, bool withExperiment = false)
+{
+    limitLoadedParameters(parameters);
+    auto model = std::make_unique<Model>();
+    model->parameters = parameters;
+    model->StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
+    RecordingView view;
+    computePSTH(*model, view);
+    if (withExperiment) {
+        // The display-mode pictures are kept aside: the sweep redraws field and stimulus.
+        const QImage field = model->ReceptiveFieldBitmap.copy();
+        const QImage stimulus = model->StimulusBitmap.copy();
+        const std::vector<double> psth = model->PSTHValues;
+        HeadlessRadiusBar bar(*model);
+        runVariableRadiusExperiment(*model, view, bar);
+        model->ReceptiveFieldBitmap = field;
+        model->StimulusBitmap = stimulus;
+        model->PSTHValues = psth;
+    }
+    return model;
+}
+
+class BatchProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(work.isValid());
+        ASSERT_TRUE(QDir(work.path()).mkpath(q("in")));
+        ASSERT_TRUE(QDir(work.path()).mkpath(q("out")));
+        ASSERT_TRUE(QDir(work.path()).mkpath(q("home")));
+    }
+
+    QString in(const char* name = "") const { return QDir(work.filePath(q("in"))).filePath(q(name)); }
+    QString out(const char* name = "") const { return QDir(work.filePath(q("out"))).filePath(q(name)); }
+
+    // Runs the program with a clean environment: no platform, no display, no runtime folder (as
+    // over ssh or in CI), and a home of its own so that nothing lands in the user's.
+    ProgramRun run(const QStringList& arguments) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            environment.remove(q(name));
+        const QString home = work.filePath(q("home"));
+        environment.insert(q("HOME"), home);
+        environment.insert(q("XDG_CACHE_HOME"), home + q("/.cache"));
+        environment.insert(q("XDG_CONFIG_HOME"), home + q("/.config"));
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(out());
+        process.start(q(TESSALY_BATCH_EXECUTABLE), arguments);
+        ProgramRun result;
+        if (!process.waitForStarted() || !process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.crashed = process.exitStatus() != QProcess::NormalExit;
+        result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    QTemporaryDir work;
+};
+
+QByteArray summaryOf(const Model& model)
+{
+    return summaryText(model).toUtf8();
+}
+
+TEST_F(BatchProgram, SummaryAtDefaults)
+{
+    const ProgramRun result = run({q("--summary")});
+    ASSERT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray()) << result.err.toStdString();
+
+    // The longest path runs from the field's edge down to the soma: sqrt(R^2 + d^2) / speed.
+    const double maximumDelay = std::sqrt(106.0 * 106.0 + 18.0 * 18.0) / 11.0;
+    const QByteArray expected =
+        "RadiusOfReceptiveField: 106\n"
+        "MaximumArrivalDelay: " + formatNumber(maximumDelay).toUtf8() + "\n"
+        "TurnOffTime: " + formatNumber(6.0 * maximumDelay).toUtf8() + "\n"
+        "ResponseDuration: " + formatNumber(12.0 * maximumDelay).toUtf8() + "\n"
+        "turn_off_signal_PSTH_response: 195\n"
+        "ComputedBinCount: 390\n";
+    EXPECT_EQ(result.out, expected);
+}
+
+TEST_F(BatchProgram, PsthFileHoldsTheDisplayComputation)
+{
+    const ProgramRun result = run({q("--psth"), q("psth.txt")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QByteArray());
+
+    const QByteArray text = readAll(out("psth.txt"));
+    const QList<QByteArray> lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 1025);  // the text ends with a line end
+    EXPECT_EQ(lines.last(), QByteArray());
+    EXPECT_EQ(lines.first(), QByteArray("0, 30\r"));
+    EXPECT_EQ(lines[1023], QByteArray("1023, 30\r"));
+    EXPECT_EQ(text, psthDataFileText(computedHere(DefaultParameters)->PSTHValues));
+    EXPECT_EQ(entries(out()), QStringList{q("psth.txt")});  // no temporary file left beside it
+}
+
+TEST_F(BatchProgram, SetOverridesADefault)
+{
+    const ProgramRun result = run({q("--set"), q("TimeScale=0.01"), q("--psth"), q("psth.txt"),
+                                   q("--summary")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    Parameters parameters;
+    parameters.TimeScale = 0.01;
+    const auto expected = computedHere(parameters);
+    EXPECT_EQ(result.out, summaryOf(*expected));
+    EXPECT_TRUE(result.out.contains("turn_off_signal_PSTH_response: 5864\n")) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("ComputedBinCount: 1024\n"));
+    EXPECT_EQ(readAll(out("psth.txt")), psthDataFileText(expected->PSTHValues));
+}
+
+TEST_F(BatchProgram, ParameterFileRoundTrip)
+{
+    Parameters saved;
+    saved.DistanceToSoma = 12.5;
+    saved.ExponentialDecay = 0.02;
+    saved.Parameter1 = 9.0;
+    saved.Parameter2 = 11.0;
+    saved.RadiusOfStimulus = 20.0;
+    saved.StimulusXOffset = -7.0;
+    saved.StimulusYOffset = 4.0;
+    saved.InvertedStimulus = 1;
+    saved.SpontaneousActivity = 10.0;
+    saved.TimeScale = 0.5;
+    ASSERT_FALSE(saveParameterFile(in("neuron.txt"), parameterFileValuesFrom(saved)));
+
+    const ProgramRun fromFile = run({in("neuron.txt"), q("--psth"), q("psth.txt"), q("--summary")});
+    ASSERT_FALSE(fromFile.crashed);
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.err.toStdString();
+    const auto expected = computedHere(saved);
+    EXPECT_EQ(fromFile.out, summaryOf(*expected));
+    EXPECT_EQ(readAll(out("psth.txt")), psthDataFileText(expected->PSTHValues));
+
+    // --set applies after the file, in order: the last one wins.
+    const ProgramRun overridden = run({in("neuron.txt"), q("--set"), q("TimeScale=0.1"), q("--set"),
+                                       q("timescale=0.2"), q("--summary")});
+    ASSERT_EQ(overridden.exitCode, 0) << overridden.err.toStdString();
+    Parameters changed = saved;
+    changed.TimeScale = 0.2;
+    EXPECT_EQ(overridden.out, summaryOf(*computedHere(changed)));
+}
+
+TEST_F(BatchProgram, LoadedValuesAreLimitedBeforeTheComputation)
+{
+    writeText(in("limits.txt"),
+              "[ReceptiveField]\nDistanceToSoma=-3\n[Stimulus]\nRadiusOfStimulus=-5\nStimulusType=7\n"
+              "[PSTH]\nTimeScale=0\nSpontaneousActivity=-2\n");
+    const ProgramRun limited = run({in("limits.txt"), q("--psth"), q("psth.txt"), q("--summary")});
+    ASSERT_EQ(limited.exitCode, 0) << limited.err.toStdString();
+
+    Parameters expected;
+    expected.DistanceToSoma = 1.0;
+    expected.RadiusOfStimulus = 0.0;
+    expected.TimeScale = 1.0;
+    expected.SpontaneousActivity = 0.0;
+    const auto model = computedHere(expected);
+    EXPECT_EQ(limited.out, summaryOf(*model));
+    EXPECT_EQ(readAll(out("psth.txt")), psthDataFileText(model->PSTHValues));
+}
+
+void expectSamePicture(const QString& path, const QImage& expected)
+{
+    SCOPED_TRACE(path.toStdString());
+    const QImage written(path);
+    ASSERT_FALSE(written.isNull()) << "not a readable PNG";
+    ASSERT_EQ(written.size(), QSize(500, 500));
+    EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32)
+                == expected.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(BatchProgram, ImagesAndExperiment)
+{
+    const ProgramRun result = run({q("--images"), q("plots"), q("--experiment"), q("plots/e.txt"),
+                                   q("--psth"), q("psth.txt")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, QByteArray());
+
+    const auto expected = computedHere(DefaultParameters, true);
+    const QString plots = out("plots");
+    expectSamePicture(plots + q("/receptive-field.png"), expected->ReceptiveFieldBitmap);
+    expectSamePicture(plots + q("/stimulus.png"), expected->StimulusBitmap);
+    expectSamePicture(plots + q("/psth.png"), expected->PSTHBitmap);
+    expectSamePicture(plots + q("/experiment.png"), expected->ExperimentBitmap);
+    // The PSTH comes from the display computation, made before the sweep.
+    EXPECT_EQ(readAll(out("psth.txt")), psthDataFileText(expected->PSTHValues));
+
+    const QByteArray experiment = readAll(plots + q("/e.txt"));
+    EXPECT_EQ(experiment, experimentDataFileText(expected->ExperimentValues));
+    EXPECT_EQ(experiment.count("\r\n"), 1024);
+    EXPECT_TRUE(experiment.contains("\r\n106, 0\r\n")) << "radius 106 is not swept";
+    QStringList files = entries(plots);
+    files.sort();
+    EXPECT_EQ(files, (QStringList{q("e.txt"), q("experiment.png"), q("psth.png"),
+                                  q("receptive-field.png"), q("stimulus.png")}));
+}
+
+TEST_F(BatchProgram, RotatedGratingReachesTheStimulus)
+{
+    const ProgramRun result = run({q("--set"), q("StimulusType=2"), q("--set"),
+                                   q("StimulusRotationAngle=30"), q("--images"), q(".")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    Parameters grating;
+    grating.StimulusType = 2;
+    grating.StimulusRotationAngle = 30.0;
+    expectSamePicture(out("stimulus.png"), computedHere(grating)->StimulusBitmap);
+    EXPECT_FALSE(QFile::exists(out("experiment.png")));
+}
+
+TEST_F(BatchProgram, StimulusOutsideTheFieldIsReportedAndTheRunGoesOn)
+{
+    const ProgramRun result = run({q("--set"), q("StimulusXOffset=240"), q("--set"),
+                                   q("RadiusOfStimulus=2"), q("--psth"), q("psth.txt")});
+    ASSERT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.contains("Error: stimulus does not cover the receptive field of neuron.\n"))
+        << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains('\r'));
+
+    // Nothing inside the field is stimulated: the histogram is flat at the spontaneous activity.
+    const QList<QByteArray> lines = readAll(out("psth.txt")).split('\n');
+    ASSERT_EQ(lines.size(), 1025);
+    for (int i = 0; i < 1024; ++i)
+        ASSERT_EQ(lines[i], QByteArray::number(i) + ", 30\r");
+}
+
+TEST_F(BatchProgram, HelpExplainsTheOptions)
+{
+    const ProgramRun result = run({q("--help")});
+    ASSERT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray());
+    for (const char* option : {"--set KEY=VALUE", "--psth FILE", "--experiment FILE", "--images DIR",
+                               "--summary", "Example"})
+        EXPECT_TRUE(result.out.contains(option)) << option;
+}
+
+struct BadRun {
+    const char* name;
+    QStringList arguments;  // "{in}" and "{out}" stand for the input and output folders
+    const char* error;
+};
+
+void PrintTo(const BadRun& run, std::ostream* out) { *out << run.name; }
+
+QStringList argumentList(std::initializer_list<const char*> list)
+{
+    QStringList result;
+    for (const char* argument : list)
+        result.append(q(argument));
+    return result;
+}
+
+class BatchProgramError : public BatchProgram, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(BatchProgramError, FailsWithOneLineAndLeavesNoOutput)
+{
+    writeText(in("file.txt"), "[PSTH]\nTimeScale=0.3\n");
+    QStringList arguments;
+    for (QString argument : GetParam().arguments)
+        arguments.append(argument.replace(q("{in}"), in()).replace(q("{out}"), out()));
+
+    const ProgramRun result = run(arguments);
+    ASSERT_FALSE(result.crashed);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith('\n'));
+    EXPECT_TRUE(result.err.contains(GetParam().error)) << result.err.toStdString();
+    EXPECT_EQ(result.out, QByteArray());
+    EXPECT_EQ(entries(out()), QStringList()) << entries(out()).join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchProgram, BatchProgramError,
+    ::testing::Values(
+        BadRun{"UnknownOption", argumentList({"--frobnicate", "--psth", "{out}/psth.txt"}),
+               "unknown option \"--frobnicate\""},
+        BadRun{"UnknownKey", argumentList({"--set", "Bogus=1", "--psth", "{out}/psth.txt"}),
+               "Unknown parameter \"Bogus\""},
+        BadRun{"NotANumber", argumentList({"--set", "TimeScale=abc", "--psth", "{out}/psth.txt"}),
+               "\"abc\" is an invalid float"},
+        BadRun{"SetWithoutEquals", argumentList({"--set", "TimeScale", "--psth", "{out}/psth.txt"}),
+               "--set needs KEY=VALUE"},
+        BadRun{"MissingArgument", argumentList({"--summary", "--psth"}), "--psth needs FILE"},
+        BadRun{"NothingToDo", argumentList({"{in}/file.txt"}), "nothing to do"},
+        BadRun{"MissingParameterFile",
+               argumentList({"{in}/missing.txt", "--psth", "{out}/psth.txt"}), "missing.txt"},
+        BadRun{"FolderAsParameterFile", argumentList({"{in}", "--psth", "{out}/psth.txt"}),
+               "Cannot read"},
+        BadRun{"OutputIntoMissingFolder", argumentList({"--psth", "{out}/none/psth.txt"}),
+               "the folder does not exist"},
+        BadRun{"LaterOutputIntoMissingFolder",
+               argumentList({"--psth", "{out}/psth.txt", "--experiment", "{out}/none/e.txt"}),
+               "the folder does not exist"},
+        BadRun{"OutputOntoAFolder", argumentList({"--psth", "{out}", "--summary"}), "it is a folder"},
+        BadRun{"ImagesIntoAFile", argumentList({"--images", "{in}/file.txt", "--psth", "{out}/p.txt"}),
+               "not a folder"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tessaly
