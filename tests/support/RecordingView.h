@@ -2,29 +2,39 @@
 
 #include "ModelView.h"
 
-#include <QString>
 #include <QStringList>
 
-#include <map>
+#include <array>
+#include <optional>
 
 namespace tessaly {
 
-// A ModelView for tests: records what a computation asked of the window.
+// A ModelView for tests: it shows nothing and records what the computations asked of it.
 class RecordingView : public ModelView {
 public:
-    void showBitmap(Page page) override { ++shown[page]; }
-    void receptiveFieldRadiusChanged(double radius) override { lastRadius = radius; }
-    void psthCleared() override { ++clearedCount; }
-    void psthComputed() override { ++computedCount; }
-    void psthRangeMaximumChanged(int maximum) override { lastRangeMaximum = maximum; }
-    void report(const QString& message) override { messages.append(message); }
+    void showBitmap(Page page) override;
+    void receptiveFieldRadiusChanged(double radius) override;
+    void psthCleared() override;
+    void psthComputed() override;
+    void psthRangeMaximumChanged(int maximum) override;
+    void report(const QString& message) override;
 
-    std::map<Page, int> shown;
-    double lastRadius = -1.0;
-    int clearedCount = 0;
-    int computedCount = 0;
-    int lastRangeMaximum = -1;
-    QStringList messages;
+    // How often the output image was asked to show the page's bitmap.
+    int shown(Page page) const;
+    // How often exactly this message was reported.
+    int reported(const QString& message) const;
+    // Forget everything recorded so far.
+    void clear();
+
+    QStringList messages;                  // every report(), in order
+    std::optional<double> lastRadius;      // the last receptive field radius announced
+    std::optional<int> lastRangeMaximum;   // the last maximum given to the averaging range bars
+    int radiusChanges = 0;
+    int psthClears = 0;
+    int psthComputations = 0;
+
+private:
+    std::array<int, 5> shownCount_{};  // indexed by the page number 1 .. 4
 };
 
 }  // namespace tessaly

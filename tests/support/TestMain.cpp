@@ -1,13 +1,14 @@
-// GoogleTest main for tests that draw text into plots: a QGuiApplication on the offscreen
-// platform, whatever the environment says.
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
+// Runs the GoogleTest suites inside a QGuiApplication, which drawing text on the plots needs.
+// Without a display the offscreen platform is used, unless the caller chose another one.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
