@@ -131,7 +131,11 @@ ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& m
 
 ParameterEditor::~ParameterEditor()
 {
-    // The edit's focus hooks call back into this editor, so its controls go with it.
+    // The edit's focus hooks call back into this editor, so its controls go with it. The edit
+    // stops reporting to the filter first: while a widget is being destroyed it is no longer a
+    // QLineEdit, and the filter's comparison with edit_ would cast it to one.
+    if (edit_)
+        edit_->removeEventFilter(this);
     delete edit_;
     delete trackBar_;
     delete label_;
