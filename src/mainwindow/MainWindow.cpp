@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace tessaly {
 
 using namespace Qt::StringLiterals;
@@ -66,37 +68,25 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     createOutputImage(central);
     createPages(central);
 
-    for (ParameterEditor* editor : editors_) {
-        const QString& name = editor->spec().editName;
-        ParameterEditor** slot = nullptr;
-        if (name == u"RadiusOfReceptiveFieldEdit")
-            slot = &radiusOfReceptiveFieldEditor_;
-        else if (name == u"ExponentialDecayEdit")
-            slot = &exponentialDecayEditor_;
-        else if (name == u"DistanceToSomaEdit")
-            slot = &distanceToSomaEditor_;
-        else if (name == u"SpeedEdit")
-            slot = &speedEditor_;
-        else if (name == u"PeriodEdit")
-            slot = &periodEditor_;
-        else if (name == u"RadiusOfStimulusEdit")
-            slot = &radiusOfStimulusEditor_;
-        else if (name == u"StimulusXOffsetEdit")
-            slot = &xOffsetEditor_;
-        else if (name == u"StimulusYOffsetEdit")
-            slot = &yOffsetEditor_;
-        else if (name == u"RotationOfStimulusEdit")
-            slot = &rotationEditor_;
-        else if (name == u"SpontaneousActivityEdit")
-            slot = &spontaneousActivityEditor_;
-        else if (name == u"TimeScaleEdit")
-            slot = &timeScaleEditor_;
-        else if (name == u"PSTHbeginLabeledEdit")
-            slot = &rangeBeginEditor_;
-        else if (name == u"PSTHendLabeledEdit")
-            slot = &rangeEndEditor_;
-        if (slot)
-            *slot = editor;
+    // The editors the window's own steps address by name.
+    const std::pair<QStringView, ParameterEditor* MainWindow::*> named[] = {
+        {u"RadiusOfReceptiveFieldEdit", &MainWindow::radiusOfReceptiveFieldEditor_},
+        {u"ExponentialDecayEdit", &MainWindow::exponentialDecayEditor_},
+        {u"DistanceToSomaEdit", &MainWindow::distanceToSomaEditor_},
+        {u"SpeedEdit", &MainWindow::speedEditor_},
+        {u"PeriodEdit", &MainWindow::periodEditor_},
+        {u"RadiusOfStimulusEdit", &MainWindow::radiusOfStimulusEditor_},
+        {u"StimulusXOffsetEdit", &MainWindow::xOffsetEditor_},
+        {u"StimulusYOffsetEdit", &MainWindow::yOffsetEditor_},
+        {u"RotationOfStimulusEdit", &MainWindow::rotationEditor_},
+        {u"SpontaneousActivityEdit", &MainWindow::spontaneousActivityEditor_},
+        {u"TimeScaleEdit", &MainWindow::timeScaleEditor_},
+        {u"PSTHbeginLabeledEdit", &MainWindow::rangeBeginEditor_},
+        {u"PSTHendLabeledEdit", &MainWindow::rangeEndEditor_},
+    };
+    for (const auto& [name, member] : named) {
+        this->*member = editor(name.toString());
+        Q_ASSERT(this->*member);
     }
     // Hidden until a grating is chosen.
     rotationEditor_->setControlsVisible(false);

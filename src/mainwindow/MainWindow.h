@@ -11,15 +11,12 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QCheckBox;
-class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableView;
 class QTimer;
 
 namespace tessaly {
