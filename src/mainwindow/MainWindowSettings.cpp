@@ -6,6 +6,7 @@
 
 #include "Model.h"
 #include "OutputImage.h"
+#include "ParameterLimits.h"
 #include "ParameterEditor.h"
 #include "Psth.h"
 #include "Stimulus.h"
@@ -15,24 +16,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include <numbers>
 
 namespace tessaly {
 
-namespace {
-
-// Degrees to radians in extended precision, stored as a double, as the rotation editor does.
-double radiansOf(double degrees)
-{
-    return static_cast<double>(static_cast<long double>(degrees)
-                               * std::numbers::pi_v<long double> / 180.0L);
-}
-
-}  // namespace
-
 void MainWindow::setRotationRadiansFromAngle()
 {
-    model_->StimulusRotationRadians = radiansOf(model_->parameters.StimulusRotationAngle);
+    model_->StimulusRotationRadians = rotationRadians(model_->parameters.StimulusRotationAngle);
 }
 
 void MainWindow::showStimulusType()
@@ -53,11 +42,8 @@ void MainWindow::applySettingsToControls()
     Parameters& p = m.parameters;
     handlersAttached_ = true;
 
-    // A NaN passes every limit unchanged.
-    for (double* value : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Parameter1,
-                          &p.Parameter2})
-        if (*value < 0.0)
-            *value = 1.0;
+    // Every limit at once: the steps in between neither read nor write the limited values.
+    limitLoadedParameters(p);
     for (ParameterEditor* editor : {radiusOfReceptiveFieldEditor_, distanceToSomaEditor_,
                                     speedEditor_, periodEditor_, exponentialDecayEditor_})
         editor->showValue();
@@ -68,18 +54,10 @@ void MainWindow::applySettingsToControls()
     setRotationRadiansFromAngle();
     rotationEditor_->showValue();
 
-    if (p.SpontaneousActivity <= 0.0)
-        p.SpontaneousActivity = 0.0;
-    if (p.TimeScale <= 0.0)
-        p.TimeScale = 1.0;
-    if (p.RadiusOfStimulus < 0.0)
-        p.RadiusOfStimulus = 0.0;
     for (ParameterEditor* editor : {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_,
                                     spontaneousActivityEditor_, timeScaleEditor_})
         editor->showValue();
 
-    if (p.StimulusType != CircularStimulus && p.StimulusType != GratingStimulus)
-        p.StimulusType = CircularStimulus;
     showStimulusType();
     showInversion();
 

@@ -2,6 +2,7 @@
 
 #include "Model.h"
 #include "NumberText.h"
+#include "ParameterLimits.h"
 #include "Reporter.h"
 #include "TrackBar.h"
 #include "VirtualKey.h"
@@ -13,7 +14,6 @@
 #include <QScopedValueRollback>
 
 #include <functional>
-#include <numbers>
 #include <utility>
 
 namespace tessaly {
@@ -69,13 +69,6 @@ bool keyPasses(std::uint16_t code, const QString& text, bool integerMode)
             return !text.contains(QLatin1Char('.'));
     }
     return isDigit(code);
-}
-
-// Degrees to radians in extended precision, the result stored as a double.
-double degreesToRadians(double degrees)
-{
-    return static_cast<double>(static_cast<long double>(degrees) *
-                               std::numbers::pi_v<long double> / 180.0L);
 }
 
 void place(QWidget* widget, const ControlBox& box, int height)
@@ -206,7 +199,7 @@ void ParameterEditor::setPositionFromValue()
 void ParameterEditor::updateRotationRadians()
 {
     if (spec_.isRotation)
-        model_.StimulusRotationRadians = degreesToRadians(model_.parameters.*spec_.parameter);
+        model_.StimulusRotationRadians = rotationRadians(model_.parameters.*spec_.parameter);
 }
 
 QString ParameterEditor::rangeMessage() const
@@ -297,7 +290,7 @@ void ParameterEditor::trackBarChanged(int position)
     model_.parameters.*spec_.parameter = static_cast<double>(position) / spec_.scale;
     edit_->setText(formatNumber(model_.parameters.*spec_.parameter));
     if (spec_.isRotation)
-        model_.StimulusRotationRadians = degreesToRadians(position);
+        model_.StimulusRotationRadians = rotationRadians(position);
     if (spec_.drawsPreview)
         Q_EMIT previewRequested();
 }

@@ -48,7 +48,9 @@ Model::Model()
         pixelsByDistance[rank] = i;
         squaredDistanceByRank[rank] = n;
     }
-    resetModel(*this);
+    // Parameters and flags start at their defaults and the arrays at 0 by construction.
+    for (QImage* bitmap : {&ReceptiveFieldBitmap, &StimulusBitmap, &PSTHBitmap, &ExperimentBitmap})
+        bitmap->fill(Qt::black);
 }
 
 void resetModel(Model& model)

@@ -1,5 +1,7 @@
 #include "BatchRun.h"
 
+#include "ParameterLimits.h"
+
 #include "AtomicFile.h"
 #include "BatchOptions.h"
 #include "Experiment.h"
@@ -60,27 +62,6 @@ QString imagePath(const BatchOptions& options, const char* name)
 }
 
 }  // namespace
-
-void limitLoadedParameters(Parameters& p)
-{
-    for (double* value : {&p.RadiusOfReceptiveField, &p.DistanceToSoma, &p.Parameter1, &p.Parameter2})
-        if (*value < 0.0)
-            *value = 1.0;
-    if (p.SpontaneousActivity <= 0.0)
-        p.SpontaneousActivity = 0.0;
-    if (p.TimeScale <= 0.0)
-        p.TimeScale = 1.0;
-    if (p.RadiusOfStimulus < 0.0)
-        p.RadiusOfStimulus = 0.0;
-    if (p.StimulusType != CircularStimulus && p.StimulusType != GratingStimulus)
-        p.StimulusType = CircularStimulus;
-}
-
-double rotationRadians(double degrees)
-{
-    return static_cast<double>(static_cast<long double>(degrees) * std::numbers::pi_v<long double>
-                               / 180.0L);
-}
 
 std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters)
 {

@@ -11,14 +11,6 @@ struct Model;
 struct Parameters;
 class ModelView;
 
-// The limits the desktop program puts on a loaded parameter set before it computes, without
-// its track bars' rounding: values are used as given. A NaN passes every limit unchanged.
-void limitLoadedParameters(Parameters& parameters);
-
-// The grating rotation in radians, computed in extended precision and stored as a double, so
-// that the stripes fall on the same pixels as in the desktop program.
-double rotationRadians(double degrees);
-
 // Start-up defaults, then the parameter file, then every --set in order. The error names the
 // file and the reason.
 std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters);

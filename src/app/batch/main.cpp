@@ -2,6 +2,7 @@
 
 #include "BatchOptions.h"
 #include "BatchRun.h"
+#include "ParameterLimits.h"
 #include "Parameters.h"
 #include "StandardErrorView.h"
 

@@ -1,4 +1,5 @@
 #include "BatchRun.h"
+#include "ParameterLimits.h"
 #include "Parameters.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // Qt platform and no display.
 
 #include "BatchRun.h"
+#include "ParameterLimits.h"
 #include "Experiment.h"
 #include "ExportText.h"
 #include "Model.h"
