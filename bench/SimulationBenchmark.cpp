@@ -4,6 +4,7 @@
 //   (b) one PSTH after only the stimulus changed,
 //   (c) the whole default variable-radius experiment,
 //   (d) one PSTH on a field of radius above 200 at TimeScale 0.001, after a neuron change.
+// Run with --benchmark_repetitions=N on a busy machine: the ratios use the fastest repetition.
 // Before timing anything, each case's core result is checked against the reference; the option
 // --skip_check leaves that out (for a profiler that should see the timed code only).
 
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -195,9 +197,15 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations <= 0 || run.error_occurred)
                 continue;
             const auto iterations = static_cast<double>(run.iterations);
-            Times& times = measured[run.run_name.function_name];
-            times.real = run.real_accumulated_time * 1000.0 / iterations;
-            times.cpu = run.cpu_accumulated_time * 1000.0 / iterations;
+            const double real = run.real_accumulated_time * 1000.0 / iterations;
+            const double cpu = run.cpu_accumulated_time * 1000.0 / iterations;
+            // With --benchmark_repetitions the fastest repetition counts: on a shared machine
+            // the others mostly measure the neighbours.
+            const auto [entry, first] = measured.try_emplace(run.run_name.function_name, Times{real, cpu});
+            if (!first) {
+                entry->second.real = std::min(entry->second.real, real);
+                entry->second.cpu = std::min(entry->second.cpu, cpu);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
