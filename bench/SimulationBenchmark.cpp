@@ -262,6 +262,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    std::printf("\n");  // the console reporter ends on a colour reset, not a new line
     for (const Case& c : cases()) {
         const auto literal = reporter.measured.find(benchmarkName(c, "literal"));
         const auto core = reporter.measured.find(benchmarkName(c, "core"));
