@@ -23,13 +23,11 @@ Model::Model()
       StimulusBitmap(FieldWidth, FieldHeight, QImage::Format_BGR888),
       PSTHBitmap(FieldWidth, FieldHeight, QImage::Format_BGR888),
       ExperimentBitmap(FieldWidth, FieldHeight, QImage::Format_BGR888),
-      radialValues(LargestSquaredDistance + 1),
+      classOfPixel(FieldPixelCount),
       radialColour(LargestSquaredDistance + 1),
-      radialCached(LargestSquaredDistance + 1),
       pixelsByDistance(FieldPixelCount),
-      squaredDistanceByRank(FieldPixelCount),
-      sortedPrimaryWeight(FieldPixelCount),
-      sortedSecondaryWeight(FieldPixelCount)
+      classByRank(FieldPixelCount),
+      sortedWeights(FieldPixelCount)
 {
     // Bucket sort of the pixels on their squared distance, stable in pixel order.
     std::vector<std::int32_t> start(LargestSquaredDistance + 2, 0);
@@ -44,10 +42,17 @@ Model::Model()
         start[n] += start[n - 1];
     for (std::int32_t i = 0; i < FieldPixelCount; ++i) {
         const std::int32_t n = squaredDistance(i);
-        const auto rank = static_cast<size_t>(start[static_cast<size_t>(n)]++);
-        pixelsByDistance[rank] = i;
-        squaredDistanceByRank[rank] = n;
+        pixelsByDistance[static_cast<size_t>(start[static_cast<size_t>(n)]++)] = i;
     }
+    for (size_t rank = 0; rank < pixelsByDistance.size(); ++rank) {
+        const std::int32_t n = squaredDistance(pixelsByDistance[rank]);
+        if (classSquaredDistance.empty() || classSquaredDistance.back() != n)
+            classSquaredDistance.push_back(n);
+        const auto distanceClass = static_cast<std::int32_t>(classSquaredDistance.size() - 1);
+        classByRank[rank] = distanceClass;
+        classOfPixel[static_cast<size_t>(pixelsByDistance[rank])] = distanceClass;
+    }
+    radialValues.resize(classSquaredDistance.size());
     // Parameters and flags start at their defaults and the arrays at 0 by construction.
     for (QImage* bitmap : {&ReceptiveFieldBitmap, &StimulusBitmap, &PSTHBitmap, &ExperimentBitmap})
         bitmap->fill(Qt::black);

@@ -98,24 +98,29 @@ struct Model {
     std::int32_t insideSquaredDistanceLimit = -1;  // largest n = dx^2 + dy^2 inside the field
     std::int32_t ringSquaredDistanceLimit = -1;    // largest n on the blue edge ring
 
-    // A pixel's receptive field values depend only on its squared distance n from the centre;
-    // each distinct n inside the field is computed once per build.
+    // A pixel's receptive field values depend only on its squared distance n from the centre.
+    // The distinct distances of the field, ascending, are its distance classes; every pixel
+    // and every rank below knows its class, and a build computes each class inside the field
+    // once. The table is dense, so that the per-pixel passes find their entries in cache.
     static constexpr std::int32_t LargestSquaredDistance =
         CentreX * CentreX + CentreY * CentreY + 2 * FieldWidth;
     struct RadialValues {
         double pathLength, delay, primary, secondary;
     };
-    std::vector<RadialValues> radialValues;  // one entry per n, kept together for the caches
-    std::vector<QRgb> radialColour;           // the pixel colour at n, the edge ring included
-    std::vector<std::uint8_t> radialCached;
+    std::vector<std::int32_t> classSquaredDistance;  // n of each class, ascending
+    std::vector<std::int32_t> classOfPixel;          // by pixel index
+    std::vector<RadialValues> radialValues;          // by class
+    std::vector<QRgb> radialColour;                  // by n: the pixel colour, edge ring included
+    std::int32_t insideClassCount = 0;               // classes inside the field
 
     // Every pixel by ascending squared distance from the centre (pixel order within one
-    // distance), and that distance. Delays ascend with the distance, so a delay order is this
+    // distance), and its class. Delays ascend with the distance, so a delay order is this
     // order with the pixels outside the field moved to the front.
     std::vector<std::int32_t> pixelsByDistance;
-    std::vector<std::int32_t> squaredDistanceByRank;
-    // The neuron's weights in delay order, kept with the order.
-    std::vector<double> sortedPrimaryWeight, sortedSecondaryWeight;
+    std::vector<std::int32_t> classByRank;
+    std::int32_t outsideCount = 0;  // pixels outside the field, in front of that order
+    // The neuron's weights in delay order when the order had to be sorted.
+    std::vector<RadialValues> sortedWeights;
 };
 
 // Sets every parameter to its default and every flag to its start-up value; arrays zeroed.

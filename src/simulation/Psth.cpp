@@ -42,26 +42,20 @@ bool delaysAscendWithDistance(const Model& model)
 std::int32_t orderByDistance(Model& model)
 {
     // Ranks below insideCount hold the pixels of the field, nearest first.
-    const auto& byDistance = model.squaredDistanceByRank;
+    const auto& byRank = model.classByRank;
     const auto insideCount = static_cast<std::int32_t>(
-        std::upper_bound(byDistance.begin(), byDistance.end(), model.insideSquaredDistanceLimit)
-        - byDistance.begin());
+        std::lower_bound(byRank.begin(), byRank.end(), model.insideClassCount) - byRank.begin());
     const std::int32_t outsideCount = Model::FieldPixelCount - insideCount;
     const auto* pixels = model.pixelsByDistance.data();
     std::copy(pixels + insideCount, pixels + Model::FieldPixelCount, model.DelayOrder.begin());
     std::copy(pixels, pixels + insideCount, model.DelayOrder.begin() + outsideCount);
 
     std::fill_n(model.SortedArrivalDelay.begin(), outsideCount, 0.0);
-    std::fill_n(model.sortedPrimaryWeight.begin(), outsideCount, 0.0);
-    std::fill_n(model.sortedSecondaryWeight.begin(), outsideCount, 0.0);
     for (std::int32_t rank = 0; rank < insideCount; ++rank) {
-        const auto n = static_cast<size_t>(byDistance[static_cast<size_t>(rank)]);
-        const auto k = static_cast<size_t>(outsideCount + rank);
-        const Model::RadialValues& v = model.radialValues[n];
-        model.SortedArrivalDelay[k] = v.delay;
-        model.sortedPrimaryWeight[k] = v.primary;
-        model.sortedSecondaryWeight[k] = v.secondary;
+        const auto c = static_cast<size_t>(byRank[static_cast<size_t>(rank)]);
+        model.SortedArrivalDelay[static_cast<size_t>(outsideCount + rank)] = model.radialValues[c].delay;
     }
+    model.outsideCount = outsideCount;
     return outsideCount;
 }
 
@@ -72,8 +66,8 @@ void orderBySorting(Model& model)
     SortDelays(model.SortedArrivalDelay.data(), Model::FieldPixelCount, model.DelayOrder.data());
     for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k) {
         const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
-        model.sortedPrimaryWeight[static_cast<size_t>(k)] = model.PrimaryWeight[pixel];
-        model.sortedSecondaryWeight[static_cast<size_t>(k)] = model.SecondaryWeight[pixel];
+        model.sortedWeights[static_cast<size_t>(k)] = {0.0, 0.0, model.PrimaryWeight[pixel],
+                                                        model.SecondaryWeight[pixel]};
     }
 }
 
@@ -83,6 +77,22 @@ std::int32_t firstPositiveDelay(const Model& model, std::int32_t from)
         if (model.SortedArrivalDelay[static_cast<size_t>(k)] > 0.0)
             return k;
     return 0;
+}
+
+// The stimulus in delay order, with each position's weights from weightsAt(k).
+template <class Weights>
+void gatherStimulus(Model& model, Weights weightsAt)
+{
+    const std::int32_t* order = model.DelayOrder.data();
+    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
+    for (auto k = static_cast<size_t>(model.FirstInsideIndex);
+         k < static_cast<size_t>(Model::FieldPixelCount); ++k) {
+        const auto stimulus = static_cast<double>(stimulated[order[k]]);  // 0 or 1, no branch
+        const Model::RadialValues& weights = weightsAt(k);
+        model.SortedPrimaryInput[k] = weights.primary * stimulus;
+        model.SortedSecondaryInput[k] = weights.secondary * stimulus;
+        model.SortedStimulus[k] = stimulus;
+    }
 }
 
 // The order depends only on the neuron, so it is kept until the neuron changes; the stimulus
@@ -99,14 +109,19 @@ void orderDelays(Model& model)
         }
         model.neuronOrderBuilt = true;
     }
-    const auto first = static_cast<size_t>(model.FirstInsideIndex);
-    const std::int32_t* order = model.DelayOrder.data();
-    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
-    for (size_t k = first; k < static_cast<size_t>(Model::FieldPixelCount); ++k) {
-        const double stimulus = stimulated[order[k]] ? 1.0 : 0.0;
-        model.SortedPrimaryInput[k] = model.sortedPrimaryWeight[k] * stimulus;
-        model.SortedSecondaryInput[k] = model.sortedSecondaryWeight[k] * stimulus;
-        model.SortedStimulus[k] = stimulus;
+    if (model.orderIsMonotone) {
+        // Position k holds the pixel of rank k - outsideCount by distance: its weights come
+        // straight from the per-distance table.
+        const Model::RadialValues* table = model.radialValues.data();
+        const std::int32_t* byRank = model.classByRank.data();
+        const auto outside = static_cast<size_t>(model.outsideCount);
+        gatherStimulus(model, [&](size_t k) -> const Model::RadialValues& {
+            return table[byRank[k - outside]];
+        });
+    } else {
+        gatherStimulus(model, [&](size_t k) -> const Model::RadialValues& {
+            return model.sortedWeights[k];
+        });
     }
     model.DelayOrderValid = 1;
 }
@@ -116,8 +131,9 @@ double minimumStimulusDelay(const Model& model)
 {
     if (model.orderIsMonotone) {
         for (std::int32_t k = model.FirstInsideIndex; k < Model::FieldPixelCount; ++k)
-            if (model.SortedStimulus[static_cast<size_t>(k)] > 0.0)
-                return model.SortedArrivalDelay[static_cast<size_t>(k)];
+            if (model.SortedStimulus[static_cast<size_t>(k)] > 0.0)  // the smallest, in this order
+                return std::min(model.SortedArrivalDelay[static_cast<size_t>(k)],
+                                std::numeric_limits<double>::max());  // the scan's start value
         return 0.0;
     }
     double smallest = std::numeric_limits<double>::max();

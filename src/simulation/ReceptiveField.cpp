@@ -61,56 +61,78 @@ std::int32_t largestSquaredDistanceWithin(double limit)
     return n;
 }
 
-// The neuron's values at one squared distance n inside the field.
+// The neuron's values of every distance class inside the field, nearest first.
 struct RadialComputation {
     double radius, distanceToSoma, speed, omega, decay;
 
-    void computeAt(Model& model, std::int32_t n) const
+    void computeInside(Model& model) const
     {
-        const auto i = static_cast<size_t>(n);
-        const double r = std::sqrt(static_cast<double>(n));
-        const double pathLength = std::sqrt(r * r + distanceToSoma * distanceToSoma);
-        const double primary = std::cos(omega * pathLength) * std::exp(-pathLength * decay);
-        // The secondary weight attenuates the already attenuated primary weight once more.
-        model.radialValues[i] = {pathLength, pathLength / speed, primary,
-                                 std::exp(-2.0 * pathLength * decay) * primary};
-        const bool onEdge = std::abs(r - radius) <= 1.0;
-        const PixelColour c = receptiveFieldColour(primary);
-        model.radialColour[i] = onEdge ? EdgeBlue : qRgb(c.red, c.green, c.blue);
-        model.radialCached[i] = 1;
+        const auto& distances = model.classSquaredDistance;
+        model.insideClassCount = static_cast<std::int32_t>(
+            std::upper_bound(distances.begin(), distances.end(), model.insideSquaredDistanceLimit)
+            - distances.begin());
+        for (std::int32_t c = 0; c < model.insideClassCount; ++c) {
+            const std::int32_t n = distances[static_cast<size_t>(c)];
+            const double r = std::sqrt(static_cast<double>(n));
+            const double pathLength = std::sqrt(r * r + distanceToSoma * distanceToSoma);
+            const double primary = std::cos(omega * pathLength) * std::exp(-pathLength * decay);
+            // The secondary weight attenuates the already attenuated primary weight once more.
+            model.radialValues[static_cast<size_t>(c)] = {
+                pathLength, pathLength / speed, primary,
+                std::exp(-2.0 * pathLength * decay) * primary};
+            const bool onEdge = std::abs(r - radius) <= 1.0;
+            const PixelColour colour = receptiveFieldColour(primary);
+            model.radialColour[static_cast<size_t>(n)] =
+                onEdge ? EdgeBlue : qRgb(colour.red, colour.green, colour.blue);
+        }
     }
 };
 
-// Pixels outside the field: path length -1, delay and weights 0; inside: their n's values.
-// One pass in pixel order, so that every array is written front to back.
-void fillArrays(Model& model, const RadialComputation& computation)
+// Pixels outside the field: path length -1, delay and weights 0; inside: their class's values.
+// Written in pixel order, each column's lower half and the right half of the field copied from
+// their mirror images at the centre, which hold the same distances.
+void fillArrays(Model& model)
 {
-    const std::int32_t insideLimit = model.insideSquaredDistanceLimit;
-    std::fill(model.radialCached.begin(), model.radialCached.end(), 0);
     double* pathLength = model.PathLength.data();
     double* delay = model.ArrivalDelay.data();
     double* primary = model.PrimaryWeight.data();
     double* secondary = model.SecondaryWeight.data();
     const Model::RadialValues* table = model.radialValues.data();
-    const std::uint8_t* cached = model.radialCached.data();
+    const std::int32_t* classOf = model.classOfPixel.data();
+    const std::int32_t inside = model.insideClassCount;
     size_t index = 0;
     for (int x = 0; x < Model::FieldWidth; ++x) {
-        const int dx = Model::CentreX - x;
+        const int mirror = 2 * Model::CentreX - x;
+        if (mirror >= 0 && mirror < x) {
+            const size_t from = static_cast<size_t>(mirror) * Model::FieldHeight;
+            constexpr size_t bytes = sizeof(double) * Model::FieldHeight;
+            std::memcpy(pathLength + index, pathLength + from, bytes);
+            std::memcpy(delay + index, delay + from, bytes);
+            std::memcpy(primary + index, primary + from, bytes);
+            std::memcpy(secondary + index, secondary + from, bytes);
+            index += Model::FieldHeight;
+            continue;
+        }
+        const size_t columnStart = index;
         for (int y = 0; y < Model::FieldHeight; ++y, ++index) {
-            const int dy = Model::CentreY - y;
-            const std::int32_t n = dx * dx + dy * dy;
-            if (n > insideLimit) {
+            const int rowMirror = 2 * Model::CentreY - y;
+            const size_t from = rowMirror >= 0 && rowMirror < y
+                                    ? columnStart + static_cast<size_t>(rowMirror) : index;
+            if (from != index) {
+                pathLength[index] = pathLength[from];
+                delay[index] = delay[from];
+                primary[index] = primary[from];
+                secondary[index] = secondary[from];
+            } else if (const std::int32_t c = classOf[index]; c >= inside) {
                 pathLength[index] = -1.0;
                 delay[index] = primary[index] = secondary[index] = 0.0;
-                continue;
+            } else {
+                const Model::RadialValues& v = table[c];
+                pathLength[index] = v.pathLength;
+                delay[index] = v.delay;
+                primary[index] = v.primary;
+                secondary[index] = v.secondary;
             }
-            if (!cached[n])
-                computation.computeAt(model, n);
-            const Model::RadialValues& v = table[n];
-            pathLength[index] = v.pathLength;
-            delay[index] = v.delay;
-            primary[index] = v.primary;
-            secondary[index] = v.secondary;
         }
     }
 }
@@ -135,6 +157,12 @@ void drawDirect(Model& model)
     const int lastColumn = std::min(Model::FieldWidth - 1, Model::CentreX + reach);
     for (int y = 0; y < Model::FieldHeight; ++y) {
         uchar* row = bitmap.scanLine(y);
+        const int mirror = 2 * Model::CentreY - y;
+        if (mirror >= 0 && mirror < y) {
+            // Row y has the same squared distances as the row mirrored at the centre.
+            std::memcpy(row, bitmap.constScanLine(mirror), static_cast<size_t>(Model::FieldWidth * bytesPerPixel));
+            continue;
+        }
         std::memset(row, 0, static_cast<size_t>(Model::FieldWidth * bytesPerPixel));
         if (model.ringSquaredDistanceLimit < 0 || std::abs(Model::CentreY - y) > reach)
             continue;
@@ -207,7 +235,8 @@ void buildReceptiveField(Model& model, ModelView& view)
         model.insideSquaredDistanceLimit = largestSquaredDistanceWithin(radius);
         model.ringSquaredDistanceLimit = largestSquaredDistanceWithin(radius + 1.0);
 
-        fillArrays(model, RadialComputation{radius, d, p.Parameter1, omega, p.ExponentialDecay});
+        RadialComputation{radius, d, p.Parameter1, omega, p.ExponentialDecay}.computeInside(model);
+        fillArrays(model);
         if (model.GraphicsEngine == CanvasGraphicsEngine)
             drawOnCanvas(model);
         else

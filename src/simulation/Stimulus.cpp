@@ -56,33 +56,44 @@ Run coveredRun(double centre, double across, double radius, int size)
     return {static_cast<int>(first), static_cast<int>(last)};
 }
 
-void fillSpot(Model& model, StimulusCentre centre, double radius, double on, double off)
+// StimulusMap and its byte mask: the spot's run in every column, the rest the other value.
+void fillSpot(Model& model, StimulusCentre centre, double radius, bool inverted)
 {
-    std::fill(model.StimulusMap.begin(), model.StimulusMap.end(), off);
+    const double on = inverted ? 0.0 : 1.0;
+    const double off = inverted ? 1.0 : 0.0;
     for (int x = 0; x < Model::FieldWidth; ++x) {
         const Run run = coveredRun(centre.y, centre.x - x, radius, Model::FieldHeight);
-        double* column = model.StimulusMap.data() + static_cast<size_t>(Model::pixelIndex(x, 0));
-        std::fill(column + run.first, column + run.last + 1, on);
+        const auto start = static_cast<size_t>(Model::pixelIndex(x, 0));
+        double* column = model.StimulusMap.data() + start;
+        std::uint8_t* mask = model.stimulusMask.data() + start;
+        const int runEnd = run.last + 1;
+        std::fill(column, column + run.first, off);
+        std::fill(column + run.first, column + runEnd, on);
+        std::fill(column + runEnd, column + Model::FieldHeight, off);
+        std::fill(mask, mask + run.first, static_cast<std::uint8_t>(inverted));
+        std::fill(mask + run.first, mask + runEnd, static_cast<std::uint8_t>(!inverted));
+        std::fill(mask + runEnd, mask + Model::FieldHeight, static_cast<std::uint8_t>(inverted));
     }
 }
 
 // Stripes across p = cos(theta) sx - sin(theta) sy of width 2 * radius; the stripe number is
 // p / width rounded to the nearest integer, ties to even, and even stripes are stimulated. A
 // stripe width of 0 gives no finite stripe number: every pixel counts as stripe 0.
-void fillGrating(Model& model, StimulusCentre centre, double radius, double rotation, double on,
-                 double off)
+void fillGrating(Model& model, StimulusCentre centre, double radius, double rotation, bool inverted)
 {
     const double width = 2.0 * radius;
     const double cosine = std::cos(rotation);
     const double sine = std::sin(rotation);
     for (int x = 0; x < Model::FieldWidth; ++x) {
         const double sx = centre.x - x;
-        double* column = model.StimulusMap.data() + static_cast<size_t>(Model::pixelIndex(x, 0));
+        const auto start = static_cast<size_t>(Model::pixelIndex(x, 0));
         for (int y = 0; y < Model::FieldHeight; ++y) {
             const double sy = centre.y - y;
             const double stripe = std::nearbyint((cosine * sx - sine * sy) / width);
             const bool even = !std::isfinite(stripe) || std::fmod(stripe, 2.0) == 0.0;
-            column[y] = even ? on : off;
+            const bool stimulated = even != inverted;
+            model.StimulusMap[start + static_cast<size_t>(y)] = stimulated ? 1.0 : 0.0;
+            model.stimulusMask[start + static_cast<size_t>(y)] = stimulated;
         }
     }
 }
@@ -149,7 +160,7 @@ void lightenStimulated(Lightener& lightener, const Model& model)
 {
     for (int y = 0; y < Model::FieldHeight; ++y)
         for (int x = 0; x < Model::FieldWidth; ++x)
-            if (model.StimulusMap[static_cast<size_t>(Model::pixelIndex(x, y))] > 0.0)
+            if (model.stimulusMask[static_cast<size_t>(Model::pixelIndex(x, y))])
                 lightener.lighten(x, y);
 }
 
@@ -162,17 +173,12 @@ void buildStimulus(Model& model, ModelView& view)
 
     const Parameters& p = model.parameters;
     const bool inverted = p.InvertedStimulus != 0;
-    const double on = inverted ? 0.0 : 1.0;
-    const double off = inverted ? 1.0 : 0.0;
     const StimulusCentre centre = stimulusCentre(p);
     const bool grating = p.StimulusType == GratingStimulus;
     if (grating)
-        fillGrating(model, centre, p.RadiusOfStimulus, model.StimulusRotationRadians, on, off);
+        fillGrating(model, centre, p.RadiusOfStimulus, model.StimulusRotationRadians, inverted);
     else
-        fillSpot(model, centre, p.RadiusOfStimulus, on, off);
-
-    std::transform(model.StimulusMap.begin(), model.StimulusMap.end(), model.stimulusMask.begin(),
-                   [](double value) { return static_cast<std::uint8_t>(value > 0.0); });
+        fillSpot(model, centre, p.RadiusOfStimulus, inverted);
 
     // Copy into the existing pixel memory: no allocation, no sharing with the field picture.
     std::memcpy(model.StimulusBitmap.bits(), model.ReceptiveFieldBitmap.constBits(),
