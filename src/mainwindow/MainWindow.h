@@ -2,6 +2,7 @@
 
 #include "Computation.h"
 #include "ModelView.h"
+#include "StimulusPointer.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -54,6 +55,7 @@ public:
     Model& model() { return *model_; }
     const QString& settingsFilePath() const { return settingsFilePath_; }
     bool startupDone() const { return startupDone_; }
+    bool experimentRunning() const { return experimentRunning_; }
 
     // The deferred start-up step; a second tick does nothing.
     void timer1Timer();
@@ -71,6 +73,7 @@ public:
     QWidget* page(Page page) const;
     QWidget* aboutPage() const { return aboutPage_; }
     QPlainTextEdit* aboutMemo() const { return aboutMemo_; }
+    const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
 
     // ModelView.
     void readNeuronParameters(Model& model) override;
@@ -123,6 +126,9 @@ private:
     void resetCircularExperimentButtonClick();
     void showStimulusPreview();
     void showRangeMarkers();
+    // Moving and resizing the stimulus with the pointer on the output image.
+    void outputImageMouseMove(int x, int y, bool leftButtonHeld);
+    void outputImageMouseUp(int x, int y);
 
     // Shared steps of the start-up and the resets.
     void showStimulusType();
@@ -140,9 +146,11 @@ private:
     // the deferred start-up step, so that the controls' own signals while the window is built
     // cannot overwrite ActivePage or StimulusType before they are applied.
     bool handlersAttached_ = false;
+    bool experimentRunning_ = false;
 
     QTimer* timer1_ = nullptr;
     OutputImage* outputImage_ = nullptr;
+    StimulusPointer stimulusPointer_;
     QTabWidget* pageControl_ = nullptr;
     QWidget* receptiveFieldPage_ = nullptr;
     QWidget* stimulusPage_ = nullptr;

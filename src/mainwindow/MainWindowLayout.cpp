@@ -119,6 +119,8 @@ void MainWindow::createOutputImage(QWidget* central)
     outputImage_ = new OutputImage(central);
     outputImage_->setObjectName(u"OutputImage"_s);
     outputImage_->move(ImageLeft, ImageTop);
+    connect(outputImage_, &OutputImage::pointerMoved, this, &MainWindow::outputImageMouseMove);
+    connect(outputImage_, &OutputImage::pointerReleased, this, &MainWindow::outputImageMouseUp);
     addColourLegend(central, ImageLeft, ImageTop + Model::FieldHeight + 4);
 }
 

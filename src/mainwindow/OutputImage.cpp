@@ -1,7 +1,9 @@
 #include "OutputImage.h"
 
 #include "Model.h"
+#include "PreviewBox.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -21,6 +23,14 @@ double limitedCoordinate(double value)
     return std::clamp(std::floor(value), -1.0e6, 1.0e6);
 }
 
+// The pixel under the pointer; positions outside the picture stay outside.
+QPoint pixelAt(const QMouseEvent* event)
+{
+    const QPointF position = event->position();
+    return {static_cast<int>(limitedCoordinate(position.x())),
+            static_cast<int>(limitedCoordinate(position.y()))};
+}
+
 }  // namespace
 
 OutputImage::OutputImage(QWidget* parent)
@@ -29,6 +39,8 @@ OutputImage::OutputImage(QWidget* parent)
     picture_.fill(Qt::black);
     setFixedSize(Model::FieldWidth, Model::FieldHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Hovering alone arms the stimulus pointer modes and sets the cursor.
+    setMouseTracking(true);
 }
 
 void OutputImage::showCopyOf(const QImage& bitmap)
@@ -45,13 +57,22 @@ void OutputImage::showCopyOf(const QImage& bitmap)
 void OutputImage::showStimulusPreview(const QImage& fieldBitmap, double xOffset, double yOffset,
                                       double radius)
 {
-    showCopyOf(fieldBitmap);
     const double cx = Model::FieldWidth / 2 + xOffset;
     const double cy = Model::FieldHeight / 2 - yOffset;  // the model's Y axis points up
-    const double left = limitedCoordinate(cx - radius);
-    const double top = limitedCoordinate(cy - radius);
-    const double right = limitedCoordinate(cx + radius);
-    const double bottom = limitedCoordinate(cy + radius);
+    showPreviewDisc(fieldBitmap, PreviewBox{cx - radius, cy - radius, cx + radius, cy + radius});
+}
+
+void OutputImage::showPreviewDisc(const QImage& fieldBitmap, const PreviewBox& box)
+{
+    showCopyOf(fieldBitmap);
+    const double x1 = limitedCoordinate(box.x1);
+    const double x2 = limitedCoordinate(box.x2);
+    const double y1 = limitedCoordinate(box.y1);
+    const double y2 = limitedCoordinate(box.y2);
+    const double left = std::min(x1, x2);
+    const double top = std::min(y1, y2);
+    const double right = std::max(x1, x2);
+    const double bottom = std::max(y1, y2);
     QPainter painter(&picture_);
     painter.setPen(QPen(Qt::black, penWidth_));
     painter.setBrush(Qt::white);
@@ -78,6 +99,24 @@ void OutputImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+}
+
+void OutputImage::mousePressEvent(QMouseEvent* event)
+{
+    // Accepted, so that the moves and the release of this press come here.
+    event->accept();
+}
+
+void OutputImage::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pixel = pixelAt(event);
+    Q_EMIT pointerMoved(pixel.x(), pixel.y(), event->buttons().testFlag(Qt::LeftButton));
+}
+
+void OutputImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pixel = pixelAt(event);
+    Q_EMIT pointerReleased(pixel.x(), pixel.y());
 }
 
 }  // namespace tessaly

@@ -5,6 +5,8 @@
 
 namespace tessaly {
 
+struct PreviewBox;
+
 // The picture left of the pages: always its own copy of one plot bitmap, so drawing a preview
 // or range markers on it never touches the model's bitmaps.
 class OutputImage : public QWidget {
@@ -21,14 +23,27 @@ public:
     // (Y offset positive upwards), outlined with the picture's current pen.
     void showStimulusPreview(const QImage& fieldBitmap, double xOffset, double yOffset,
                              double radius);
+    // The field picture with a white disc in the box between two corners (either order), each
+    // coordinate taken as the largest whole number not above it; the same outline as above.
+    void showPreviewDisc(const QImage& fieldBitmap, const PreviewBox& box);
     // The PSTH plot with black vertical lines, 2 pixels wide, at the two averaging bounds.
     // The picture keeps that pen width for later outlines, as a drawing canvas would.
     void showRangeMarkers(const QImage& psthBitmap, int begin, int end);
 
     int penWidth() const { return penWidth_; }
 
+Q_SIGNALS:
+    // The pointer moved over the picture, or anywhere while a button pressed on it is held.
+    // Coordinates are the picture's pixels.
+    void pointerMoved(int x, int y, bool leftButtonHeld);
+    // A mouse button pressed on the picture was released, whichever button it was.
+    void pointerReleased(int x, int y);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;

@@ -14,10 +14,10 @@ PointerZone pointerZone(double distance, double stimulusRadius)
     return PointerZone::Outside;
 }
 
-Qt::CursorShape rimCursor(int dx, int dy)
+Qt::CursorShape rimCursor(double dx, double dy)
 {
     constexpr double pi = std::numbers::pi;
-    const double theta = dx == 0 ? pi : pi / 2 + std::atan(static_cast<double>(dy) / dx);
+    const double theta = dx == 0.0 ? pi : pi / 2 + std::atan(dy / dx);
     if (theta < pi / 6)
         return Qt::SizeVerCursor;
     if (theta < pi / 3)

@@ -1,0 +1,89 @@
+// Moving and resizing the stimulus with the pointer on the output image.
+#include "MainWindow.h"
+
+#include "EditorTable.h"
+#include "Model.h"
+#include "NumberText.h"
+#include "OutputImage.h"
+#include "ParameterEditor.h"
+#include "TrackBar.h"
+
+#include <QTabWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaly {
+
+namespace {
+
+double limitedToBar(const ParameterEditor& editor, double value)
+{
+    const TrackBar& bar = *editor.trackBar();
+    return std::clamp(value, static_cast<double>(bar.minimum()),
+                      static_cast<double>(bar.maximum()));
+}
+
+}  // namespace
+
+void MainWindow::outputImageMouseMove(int x, int y, bool leftButtonHeld)
+{
+    // The pointer acts only on the stimulus page, and never on a model that a running
+    // experiment is sweeping; there the cursor promises nothing.
+    if (experimentRunning() || pageControl_->currentWidget() != stimulusPage_) {
+        outputImage_->unsetCursor();
+        return;
+    }
+    const PointerMoveResult result =
+        stimulusPointer_.move(x, y, model_->parameters, leftButtonHeld);
+    if (result.cursor)
+        outputImage_->setCursor(*result.cursor);
+    else
+        outputImage_->unsetCursor();
+    if (result.preview)
+        outputImage_->showPreviewDisc(model_->ReceptiveFieldBitmap, *result.preview);
+}
+
+void MainWindow::outputImageMouseUp(int x, int y)
+{
+    outputImage_->unsetCursor();
+    const PointerReleaseResult release = stimulusPointer_.release(x, y);
+    if (experimentRunning())
+        return;
+
+    // A mode can only have been armed on the stimulus page; applied from another page it would
+    // move the stimulus out of sight, so there the release only rebuilds.
+    if (pageControl_->currentWidget() == stimulusPage_) {
+        // The new values, limited to the bars' ranges, go into the parameters first and then
+        // onto the bars, whose change steps follow; the edits are written in any case, so that
+        // parameter, bar and edit agree also when a bar stays where it was.
+        std::pair<ParameterEditor*, double> targets[2] = {};
+        switch (release.action) {
+        case PointerReleaseResult::Action::None:
+            break;
+        case PointerReleaseResult::Action::Move:
+            targets[0] = {xOffsetEditor_, limitedToBar(*xOffsetEditor_, release.xOffset)};
+            targets[1] = {yOffsetEditor_, limitedToBar(*yOffsetEditor_, release.yOffset)};
+            break;
+        case PointerReleaseResult::Action::Resize:
+            targets[0] = {radiusOfStimulusEditor_,
+                          limitedToBar(*radiusOfStimulusEditor_, release.radius)};
+            break;
+        }
+        for (const auto& [editor, value] : targets)
+            if (editor)
+                model_->parameters.*editor->spec().parameter = value;
+        for (const auto& [editor, value] : targets) {
+            if (editor) {
+                editor->trackBar()->setPosition(floorToInt(value));
+                editor->showValue();
+            }
+        }
+    }
+
+    // Runs whether or not anything changed; on the stimulus page the new stimulus replaces the
+    // preview.
+    createStimulusButtonClick();
+}
+
+}  // namespace tessaly
