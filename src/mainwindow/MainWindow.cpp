@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutText.h"
+#include "BusyCursor.h"
 #include "EditorTable.h"
 #include "FileNames.h"
 #include "MessageBoxReporter.h"
@@ -30,22 +31,6 @@
 namespace tessaly {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The hourglass while a page is being brought up to date, back to normal on every way out.
-class BusyCursor {
-public:
-    explicit BusyCursor(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
-    ~BusyCursor() { window_->unsetCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    QWidget* window_;
-};
-
-}  // namespace
 
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), model_(std::make_unique<Model>())
@@ -177,6 +162,14 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The sweep still draws into the model's bitmaps: it stops after the radius in progress,
+    // and the window closes when the run has ended.
+    if (experimentRunning_) {
+        model_->ExperimentStopRequested = true;
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written costs the settings, not the close.
     if (const std::optional<QString> error = writeSettings(settingsFilePath_, model_->parameters))
         reporter_->report(*error + u"\nThe settings were not saved."_s);
@@ -204,7 +197,9 @@ void MainWindow::neuronPageControlChange()
     // picture in the output image.
     auto bringUpToDate = [&](Page page, const bool& stale, void (*build)(Model&, ModelView&)) {
         m.parameters.ActivePage = static_cast<int>(page);
-        const bool wasStale = stale;
+        // A page looked at during an experiment run shows its bitmap as it stands: the sweep
+        // owns the model until it ends.
+        const bool wasStale = stale && !experimentRunning_;
         if (wasStale)
             guarded([&] { build(m, *this); });
         // A successful build has shown its picture; otherwise the page shows its own bitmap
@@ -215,7 +210,9 @@ void MainWindow::neuronPageControlChange()
     if (current == receptiveFieldPage_) {
         bringUpToDate(Page::ReceptiveField, m.ReceptiveFieldStale, buildReceptiveField);
     } else if (current == stimulusPage_) {
-        m.PSTHDisplayEnabled = true;
+        // Display mode comes back here, but never in the middle of a sweep.
+        if (!experimentRunning_)
+            m.PSTHDisplayEnabled = true;
         bringUpToDate(Page::Stimulus, m.StimulusStale, buildStimulus);
     } else if (current == psthPage_) {
         bringUpToDate(Page::PSTH, m.PSTHStale, computePSTH);

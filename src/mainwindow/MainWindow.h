@@ -124,6 +124,12 @@ private:
     void resetStimulusButtonClick();
     void resetPsthButtonClick();
     void resetCircularExperimentButtonClick();
+    // The variable-radius experiment run from its page (MainWindowExperiment.cpp).
+    void circularStimulusOfVariableRadiusExperimentButtonClick();
+    void stopCircularStimulusOfVariableRadiusExperimentButtonClick();
+    void runExperimentSweep();
+    void orderAveragingRange();
+    void setExperimentLocked(bool locked);
     void showStimulusPreview();
     void showRangeMarkers();
     // Moving and resizing the stimulus with the pointer on the output image.
@@ -147,6 +153,8 @@ private:
     // cannot overwrite ActivePage or StimulusType before they are applied.
     bool handlersAttached_ = false;
     bool experimentRunning_ = false;
+    // A close request arrived during a run: the window closes once the run has ended.
+    bool closeAfterRun_ = false;
 
     QTimer* timer1_ = nullptr;
     OutputImage* outputImage_ = nullptr;

@@ -257,6 +257,10 @@ void MainWindow::createExperimentPage(QWidget* page)
     stopExperimentButton_->setObjectName(u"StopCircularStimulusOfVariableRadiusExperimentButton"_s);
     stopExperimentButton_->setGeometry(190, 468, 180, 30);
     stopExperimentButton_->setEnabled(false);  // only while an experiment runs
+    connect(runExperimentButton_, &QPushButton::clicked, this,
+            &MainWindow::circularStimulusOfVariableRadiusExperimentButtonClick);
+    connect(stopExperimentButton_, &QPushButton::clicked, this,
+            &MainWindow::stopCircularStimulusOfVariableRadiusExperimentButtonClick);
 
     createLabel(page, u"ExperimentProgressLabel"_s, u"Experiment progress"_s, 3, 504);
     experimentProgressBar_ = new QProgressBar(page);

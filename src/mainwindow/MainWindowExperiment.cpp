@@ -1,0 +1,176 @@
+// The variable-radius experiment as the window runs it: the averaging range put in order, the
+// window locked for the sweep, one pause for the event loop per radius, then the table, the
+// plot and the controls given back.
+#include "MainWindow.h"
+
+#include "BusyCursor.h"
+#include "Experiment.h"
+#include "Model.h"
+#include "NumberText.h"
+#include "ParameterEditor.h"
+#include "Psth.h"
+#include "TrackBar.h"
+#include "ValueTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The sweep's view of the window: the stimulus size bar, whose change step sets
+// RadiusOfStimulus and draws the preview disc, and the pause after every radius.
+class WindowExperimentControls : public ExperimentControls {
+public:
+    WindowExperimentControls(TrackBar& radiusBar, QProgressBar& progress)
+        : radiusBar_(radiusBar), progress_(progress)
+    {
+    }
+
+    int radiusBarPosition() const override { return radiusBar_.position(); }
+    void setRadiusBarPosition(int position) override { radiusBar_.setPosition(position); }
+
+    void radiusDone(int progressPercent) override
+    {
+        progress_.setValue(progressPercent);
+        // One pass over the pending events: the repaint of this radius' preview (asked for
+        // when it was drawn, before the PSTH), a Stop click, a page change, a close request.
+        QCoreApplication::processEvents();
+    }
+
+private:
+    TrackBar& radiusBar_;
+    QProgressBar& progress_;
+};
+
+}  // namespace
+
+void MainWindow::circularStimulusOfVariableRadiusExperimentButtonClick()
+{
+    // One sweep at a time (the Run button is disabled meanwhile, but a click may already be
+    // queued); before the deferred start-up step the controls hold no settings yet.
+    if (experimentRunning_ || !startupDone_)
+        return;
+    guarded([this] { runExperimentSweep(); });
+    if (closeAfterRun_) {
+        closeAfterRun_ = false;
+        close();
+    }
+}
+
+void MainWindow::stopCircularStimulusOfVariableRadiusExperimentButtonClick()
+{
+    // Only a running sweep reads the flag and clears it when it ends; set while idle it would
+    // end the next run before its first radius.
+    if (experimentRunning_)
+        model_->ExperimentStopRequested = true;
+}
+
+void MainWindow::runExperimentSweep()
+{
+    Model& m = *model_;
+    if (!timeScaleUsable(m.parameters.TimeScale)) {
+        report(unusableTimeScaleMessage(m.parameters.TimeScale));
+        return;
+    }
+
+    orderAveragingRange();
+
+    // Locked for the sweep and given back on every way out, also when a computation throws.
+    class RunLock {
+    public:
+        explicit RunLock(MainWindow& window)
+            : window_(window),
+              busy_(&window),
+              load_(window.findChild<QAction*>(u"menuLoadNeuronParameters"_s)),
+              loadWasEnabled_(load_ && load_->isEnabled())
+        {
+            window_.experimentRunning_ = true;
+            window_.setExperimentLocked(true);
+            // Loading a parameter set would replace the one being swept.
+            if (load_)
+                load_->setEnabled(false);
+        }
+        ~RunLock()
+        {
+            window_.experimentRunning_ = false;
+            window_.setExperimentLocked(false);
+            if (load_)
+                load_->setEnabled(loadWasEnabled_);
+        }
+        RunLock(const RunLock&) = delete;
+        RunLock& operator=(const RunLock&) = delete;
+
+    private:
+        MainWindow& window_;
+        BusyCursor busy_;
+        QAction* load_;
+        bool loadWasEnabled_;
+    };
+    const RunLock lock(*this);
+
+    experimentTable_->clear();
+    experimentProgressBar_->setValue(0);
+    WindowExperimentControls controls(*radiusOfStimulusEditor_->trackBar(), *experimentProgressBar_);
+    // Offsets, ExperimentValues, the experiment mode and the plot are the sweep's own work.
+    runVariableRadiusExperiment(m, *this, controls);
+
+    experimentProgressBar_->setValue(100);
+    // Radius 0 is recorded but not tabulated; rows beyond a stop show the zeros.
+    experimentTable_->fill(m.ExperimentValues, 1,
+                           floorToInt(m.parameters.RadiusOfReceptiveField) - 1);
+}
+
+void MainWindow::orderAveragingRange()
+{
+    TrackBar* begin = rangeBeginEditor_->trackBar();
+    TrackBar* end = rangeEndEditor_->trackBar();
+    if (end->position() >= begin->position())
+        return;
+    const int beginPosition = begin->position();
+    const int endPosition = end->position();
+    // Both positions really change, so each setter runs its bar's change step: the stored
+    // bounds, the edits and the range markers follow.
+    begin->setPosition(endPosition);
+    end->setPosition(beginPosition);
+}
+
+void MainWindow::setExperimentLocked(bool locked)
+{
+    const bool enabled = !locked;
+    // Stop takes the focus before Run gives it up, and back, so that disabling the focused
+    // button never hands the focus to an edit (whose leave step would then run).
+    if (locked) {
+        stopExperimentButton_->setEnabled(true);
+        if (runExperimentButton_->hasFocus())
+            stopExperimentButton_->setFocus(Qt::OtherFocusReason);
+        runExperimentButton_->setEnabled(false);
+    } else {
+        runExperimentButton_->setEnabled(true);
+        if (stopExperimentButton_->hasFocus())
+            runExperimentButton_->setFocus(Qt::OtherFocusReason);
+        stopExperimentButton_->setEnabled(false);
+    }
+
+    // Everything that would change the model: the sweep is one parameter set's curve. Pages,
+    // exports and Save stay usable for looking; the pointer on the picture and Load check
+    // experimentRunning() themselves.
+    for (ParameterEditor* editor : editors_)
+        editor->setControlsEnabled(enabled);
+    for (const QString& name : {u"ResetNeuronButton"_s, u"ResetStimulusButton"_s,
+                                u"ResetPSTHButton"_s, u"ResetCircularExperimentButton"_s})
+        if (auto* button = findChild<QPushButton*>(name))
+            button->setEnabled(enabled);
+    circularRadioButton_->setEnabled(enabled);
+    gratingRadioButton_->setEnabled(enabled);
+    invertedCheckBox_->setEnabled(enabled);
+}
+
+}  // namespace tessaly

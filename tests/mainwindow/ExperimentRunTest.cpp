@@ -1,0 +1,377 @@
+// The variable-radius experiment run from its page: the sweep, the table, the plot, Stop,
+// closing the window mid-run, the window locked meanwhile, and the averaging range markers.
+#include "WindowTestSupport.h"
+
+#include "EditorTable.h"
+#include "Experiment.h"
+#include "NumberText.h"
+#include "OutputImage.h"
+#include "RecordingView.h"
+#include "TrackBar.h"
+#include "ValueTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <map>
+
+namespace tessaly::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Parameter #2 of 1 gives a receptive field of radius 17: a sweep of 17 radii, quick enough
+// for every test here, the experiment page selected.
+constexpr char SmallNeuronSettings[] = "[TessalyDemo]\nActivePage=4\n[ReceptiveField]\nParameter2=1\n";
+constexpr int SmallFieldRadius = 17;
+
+class ExperimentRunTest : public WindowTest {
+protected:
+    std::unique_ptr<MainWindow> openSmallWindow()
+    {
+        writeSettingsText(SmallNeuronSettings);
+        auto window = openWindow();
+        EXPECT_EQ(window->model().parameters.RadiusOfReceptiveField, SmallFieldRadius);
+        EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::Experiment));
+        return window;
+    }
+
+    static QPushButton* button(const MainWindow& window, const QString& name)
+    {
+        auto* found = window.findChild<QPushButton*>(name);
+        if (!found)
+            throw std::runtime_error("no button " + name.toStdString());
+        return found;
+    }
+    static QPushButton* runButton(const MainWindow& window)
+    {
+        return button(window, u"CircularStimulusOfVariableRadiusExperimentButton"_s);
+    }
+    static QPushButton* stopButton(const MainWindow& window)
+    {
+        return button(window, u"StopCircularStimulusOfVariableRadiusExperimentButton"_s);
+    }
+    static QProgressBar* progressBar(const MainWindow& window)
+    {
+        return window.findChild<QProgressBar*>(u"ExperimentProgressBar"_s);
+    }
+    static TrackBar* radiusBar(const MainWindow& window)
+    {
+        return window.editor(u"RadiusOfStimulusEdit"_s)->trackBar();
+    }
+
+    // Every control whose use would change the model, each with the name a failure shows.
+    static std::map<QString, QWidget*> modelChangingControls(const MainWindow& window)
+    {
+        std::map<QString, QWidget*> controls;
+        for (const auto* specs : {&parameterEditorSpecs(), &rangeEditorSpecs()}) {
+            for (const EditorSpec& spec : *specs) {
+                if (spec.displayOnly)
+                    continue;
+                ParameterEditor* editor = window.editor(spec.editName);
+                controls[spec.editName] = editor->lineEdit();
+                controls[spec.trackBarName] = editor->trackBar();
+            }
+        }
+        for (const QString& name : {u"ResetNeuronButton"_s, u"ResetStimulusButton"_s,
+                                    u"ResetPSTHButton"_s, u"ResetCircularExperimentButton"_s,
+                                    u"CircularStimulusOfVariableRadiusExperimentButton"_s})
+            controls[name] = button(window, name);
+        for (const QString& name :
+             {u"CircularStimulusRadioButton"_s, u"GratingStimulusRadioButton"_s,
+              u"InvertedStimulusCheckBox"_s})
+            controls[name] = window.findChild<QAbstractButton*>(name);
+        return controls;
+    }
+
+    // True when every model-changing control has this enabled state; failures name them.
+    static testing::AssertionResult allControls(const MainWindow& window, bool enabled)
+    {
+        QStringList wrong;
+        for (const auto& [name, control] : modelChangingControls(window))
+            if (!control || control->isEnabled() != enabled)
+                wrong << name;
+        if (stopButton(window)->isEnabled() == enabled)
+            wrong << u"StopCircularStimulusOfVariableRadiusExperimentButton"_s;
+        if (wrong.isEmpty())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << (enabled ? "disabled: " : "enabled: ") << wrong.join(u", "_s).toStdString();
+    }
+
+    // The same sweep without a window, from the same parameter set.
+    static std::vector<double> headlessSweep(const Parameters& parameters)
+    {
+        auto model = std::make_unique<Model>();
+        model->parameters = parameters;
+        RecordingView view;
+        HeadlessRadiusBar radiusBar(*model);
+        runVariableRadiusExperiment(*model, view, radiusBar);
+        return model->ExperimentValues;
+    }
+
+    // Runs fn once, between two radii, when the radius bar reaches this position.
+    static void atRadius(MainWindow& window, int radius, std::function<void()> fn)
+    {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            radiusBar(window), &TrackBar::positionChanged, &window,
+            [connection, radius, fn = std::move(fn)](int position) {
+                if (position != radius)
+                    return;
+                QObject::disconnect(*connection);
+                // Queued: it runs in the pause after this radius' PSTH, as a user's click would.
+                QTimer::singleShot(0, fn);
+            });
+    }
+
+    static void clickRun(MainWindow& window) { QTest::mouseClick(runButton(window), Qt::LeftButton); }
+};
+
+TEST_F(ExperimentRunTest, ARunTabulatesEveryRadiusAndShowsThePlot)
+{
+    auto window = openSmallWindow();
+    Model& model = window->model();
+    ASSERT_TRUE(allControls(*window, true));
+    const std::vector<double> expected = headlessSweep(model.parameters);
+
+    clickRun(*window);
+
+    EXPECT_EQ(model.ExperimentValues, expected);
+    EXPECT_NE(model.ExperimentValues[1], 0.0);
+    const ValueTable& table = *window->experimentTable();
+    for (int row = 1; row < SmallFieldRadius; ++row) {
+        EXPECT_EQ(table.cellText(row, 0), QString::number(row));
+        EXPECT_EQ(table.cellText(row, 1), formatNumber(model.ExperimentValues[size_t(row)]));
+    }
+    // The field radius itself is computed but lies beyond the table.
+    EXPECT_NE(model.ExperimentValues[SmallFieldRadius - 1], 0.0);
+    EXPECT_TRUE(table.cellText(SmallFieldRadius, 0).isEmpty());
+    EXPECT_TRUE(table.cellText(SmallFieldRadius, 1).isEmpty());
+    EXPECT_EQ(progressBar(*window)->value(), 100);
+
+    // The plot is drawn and shown: more than a white page.
+    EXPECT_EQ(window->outputImage()->picture(), model.ExperimentBitmap);
+    EXPECT_NE(model.ExperimentBitmap.pixelColor(Model::PlotOrigin, 250), QColor(Qt::white));
+
+    // The radius bar stops at the first radius not computed; the stimulus was centred.
+    EXPECT_EQ(radiusBar(*window)->position(), SmallFieldRadius);
+    EXPECT_EQ(model.parameters.RadiusOfStimulus, SmallFieldRadius);
+    EXPECT_EQ(editOf(*window, u"RadiusOfStimulusEdit"_s).text(), u"17"_s);
+    EXPECT_EQ(model.parameters.StimulusYOffset, 0.0);
+
+    EXPECT_TRUE(allControls(*window, true));
+    EXPECT_FALSE(window->experimentRunning());
+    EXPECT_TRUE(model.PSTHDisplayEnabled);
+    EXPECT_FALSE(model.ExperimentStopRequested);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+
+    // A second run gives the same curve, from the bar where the first one left it.
+    clickRun(*window);
+    EXPECT_EQ(model.ExperimentValues, expected);
+}
+
+TEST_F(ExperimentRunTest, TheWindowIsLockedForLookingOnlyDuringTheRun)
+{
+    auto window = openSmallWindow();
+    Model& model = window->model();
+    const std::vector<double> expected = headlessSweep(model.parameters);
+    // A PSTH page in display mode as the run starts; the run must not touch its grid.
+    const QString psthCell = window->psthTable()->cellText(20, 1);
+    ASSERT_FALSE(psthCell.isEmpty());
+
+    auto* load = window->findChild<QAction*>(u"menuLoadNeuronParameters"_s);
+    ASSERT_TRUE(load);
+    const bool loadEnabled = load->isEnabled();
+
+    bool checked = false;
+    atRadius(*window, 3, [&] {
+        checked = true;
+        EXPECT_TRUE(window->experimentRunning());
+        EXPECT_TRUE(allControls(*window, false));
+        EXPECT_FALSE(load->isEnabled());
+        EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+        EXPECT_FALSE(model.PSTHDisplayEnabled);
+
+        // A second Run (a click already queued) does not start a sweep inside this one.
+        Q_EMIT runButton(*window)->clicked();
+        EXPECT_EQ(radiusBar(*window)->position(), 3);
+
+        // Looking at the stimulus page neither switches the sweep to display mode nor
+        // rebuilds a stale plot; the wait cursor survives the page change's own.
+        window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
+        EXPECT_FALSE(model.PSTHDisplayEnabled);
+        model.PSTHStale = true;
+        window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
+        EXPECT_TRUE(model.PSTHStale);
+        EXPECT_EQ(window->outputImage()->picture(), model.PSTHBitmap);
+        EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+    });
+    clickRun(*window);
+
+    ASSERT_TRUE(checked);
+    // Every radius was recorded, none plotted; the PSTH grid still shows its display-mode PSTH.
+    EXPECT_EQ(model.ExperimentValues, expected);
+    EXPECT_EQ(window->psthTable()->cellText(20, 1), psthCell);
+    EXPECT_TRUE(allControls(*window, true));
+    EXPECT_EQ(load->isEnabled(), loadEnabled);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(model.parameters.ActivePage, 3);
+}
+
+TEST_F(ExperimentRunTest, StopEndsTheRunAfterTheRadiusInProgress)
+{
+    auto window = openSmallWindow();
+    Model& model = window->model();
+    const std::vector<double> full = headlessSweep(model.parameters);
+    int progressWhenStopped = -1;
+    atRadius(*window, 5, [&] {
+        progressWhenStopped = progressBar(*window)->value();
+        QTest::mouseClick(stopButton(*window), Qt::LeftButton);
+    });
+
+    clickRun(*window);
+
+    // Radius 5 was in progress when Stop was clicked: it is recorded, the bar moved on to 6.
+    EXPECT_EQ(progressWhenStopped, int(std::floor(5 * 100.0 / SmallFieldRadius)));
+    EXPECT_EQ(progressBar(*window)->value(), 100);
+    EXPECT_EQ(radiusBar(*window)->position(), 6);
+    for (size_t radius = 0; radius < full.size(); ++radius)
+        ASSERT_EQ(model.ExperimentValues[radius], radius <= 5 ? full[radius] : 0.0) << radius;
+    const ValueTable& table = *window->experimentTable();
+    EXPECT_EQ(table.cellText(5, 1), formatNumber(full[5]));
+    EXPECT_EQ(table.cellText(6, 0), u"6"_s);
+    EXPECT_EQ(table.cellText(6, 1), u"0"_s);
+    EXPECT_EQ(table.cellText(SmallFieldRadius - 1, 1), u"0"_s);
+    EXPECT_EQ(window->outputImage()->picture(), model.ExperimentBitmap);
+    EXPECT_FALSE(model.ExperimentStopRequested);
+    EXPECT_TRUE(allControls(*window, true));
+
+    // The next run sweeps all radii again.
+    clickRun(*window);
+    EXPECT_EQ(model.ExperimentValues, full);
+}
+
+TEST_F(ExperimentRunTest, ClosingDuringARunClosesAfterTheRadiusInProgress)
+{
+    auto window = openSmallWindow();
+    Model& model = window->model();
+    bool acceptedAtOnce = true;
+    atRadius(*window, 4, [&] {
+        acceptedAtOnce = window->close();
+        // Still there, still sweeping, until the radius in progress is done.
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(settingsText(), QByteArray(SmallNeuronSettings));
+    });
+
+    clickRun(*window);
+
+    EXPECT_FALSE(acceptedAtOnce);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->experimentRunning());
+    EXPECT_NE(model.ExperimentValues[4], 0.0);
+    EXPECT_EQ(model.ExperimentValues[5], 0.0);
+    // The settings are saved as the run left them: the radius bar at the first radius not done.
+    const QByteArray saved = settingsText();
+    EXPECT_TRUE(saved.contains("RadiusOfStimulus=5\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("ActivePage=4\n")) << saved.toStdString();
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+}
+
+TEST_F(ExperimentRunTest, TheRangeIsPutInOrderBeforeTheRun)
+{
+    auto window = openSmallWindow();
+    Model& model = window->model();
+    TrackBar* begin = window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar();
+    TrackBar* end = window->editor(u"PSTHendLabeledEdit"_s)->trackBar();
+    begin->setPosition(40);
+    end->setPosition(10);
+    Parameters ordered = model.parameters;
+    ordered.begin_PSTH_circular_stimulus_of_variable_radius_experiment = 10;
+    ordered.end_PSTH_circular_stimulus_of_variable_radius_experiment = 40;
+    const std::vector<double> expected = headlessSweep(ordered);
+
+    clickRun(*window);
+
+    EXPECT_EQ(begin->position(), 10);
+    EXPECT_EQ(end->position(), 40);
+    EXPECT_EQ(model.parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 10);
+    EXPECT_EQ(model.parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment, 40);
+    EXPECT_EQ(editOf(*window, u"PSTHbeginLabeledEdit"_s).text(), u"10"_s);
+    EXPECT_EQ(editOf(*window, u"PSTHendLabeledEdit"_s).text(), u"40"_s);
+    EXPECT_EQ(model.ExperimentValues, expected);
+}
+
+// The output image is painted at least once between two radii, whether the experiment page
+// (with its progress bar) is in front or not.
+TEST_F(ExperimentRunTest, TheWindowRepaintsOnceForEveryRadius)
+{
+    for (const bool experimentPageInFront : {true, false}) {
+        SCOPED_TRACE(experimentPageInFront ? "experiment page" : "About page");
+        auto window = openSmallWindow();
+        if (!experimentPageInFront)
+            window->pageControl()->setCurrentWidget(window->aboutPage());
+        struct PaintCounter : QObject {
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+            int paints = 0;
+        } counter;
+        window->outputImage()->installEventFilter(&counter);
+        // The paints seen by the time the bar moves on to each radius.
+        std::vector<int> paintsAtRadius;
+        QObject::connect(radiusBar(*window), &TrackBar::positionChanged, &counter,
+                         [&](int) { paintsAtRadius.push_back(counter.paints); });
+
+        runButton(*window)->click();
+
+        // Radius 0 and then one move per radius computed.
+        ASSERT_EQ(paintsAtRadius.size(), size_t(SmallFieldRadius + 1));
+        for (size_t radius = 1; radius < paintsAtRadius.size(); ++radius)
+            EXPECT_GE(paintsAtRadius[radius] - paintsAtRadius[radius - 1], 1) << "radius " << radius;
+    }
+}
+
+TEST_F(ExperimentRunTest, MovingARangeBarMarksTheRangeOnTheShownPsthPlot)
+{
+    auto window = openWindow();
+    Model& model = window->model();
+    window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
+    ASSERT_EQ(window->outputImage()->picture(), model.ExperimentBitmap);
+    TrackBar* begin = window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar();
+
+    // The user's key steps the begin bar from 0 to 1; the end stays at 30.
+    begin->setFocus();
+    QTest::keyClick(begin, Qt::Key_Right);
+    ASSERT_EQ(model.parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 1);
+    EXPECT_EQ(editOf(*window, u"PSTHbeginLabeledEdit"_s).text(), u"1"_s);
+
+    const QImage& shown = window->outputImage()->picture();
+    for (const int bound : {1, 30}) {
+        for (const int y : {0, 250, 499})
+            EXPECT_EQ(shown.pixelColor(Model::PlotOrigin + bound, y), QColor(Qt::black))
+                << bound << ", " << y;
+    }
+    // Between the markers the plot is the PSTH plot itself, which is left unmarked.
+    for (const int y : {0, 100, 250, 400})
+        EXPECT_EQ(shown.pixel(Model::PlotOrigin + 15, y), model.PSTHBitmap.pixel(Model::PlotOrigin + 15, y));
+    EXPECT_NE(model.PSTHBitmap.pixelColor(Model::PlotOrigin + 30, 0), QColor(Qt::black));
+
+    // The PSTH page shows its plot without the markers.
+    window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
+    EXPECT_EQ(window->outputImage()->picture(), model.PSTHBitmap);
+}
+
+}  // namespace
+}  // namespace tessaly::test
