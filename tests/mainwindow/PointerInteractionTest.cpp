@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -353,6 +354,48 @@ TEST_F(PointerTest, ABadNeuronTextReachesTheErrorReportOnRelease)
     EXPECT_EQ(reporter.messages.front(), u"\"\" is an invalid float"_s);
     expectEditor(u"StimulusXOffsetEdit"_s, 10);  // the bars moved before the build
     EXPECT_EQ(cursor(), Qt::ArrowCursor);
+}
+
+TEST_F(PointerTest, DuringAnExperimentRunThePointerDoesNothing)
+{
+    // In the pause after radius 40 of the sweep, which centres the stimulus at (250, 250), on
+    // the stimulus page: hover its inner disc, drag, release.
+    bool running = false;
+    bool armed = true;
+    Qt::CursorShape shapeOverDisc = Qt::SizeAllCursor;
+    auto pointerWork = [&] {
+        running = window->experimentRunning();
+        hover(250, 250);
+        shapeOverDisc = cursor();
+        press(250, 250);
+        drag(300, 300);
+        armed = window->stimulusPointer().moveMode() || window->stimulusPointer().moving();
+        release(300, 300);
+    };
+    TrackBar* size = window->editor(u"RadiusOfStimulusEdit"_s)->trackBar();
+    bool queued = false;
+    const QMetaObject::Connection atRadius40 =
+        QObject::connect(size, &TrackBar::positionChanged, window.get(), [&](int position) {
+            if (position == 40 && !queued) {
+                queued = true;
+                QTimer::singleShot(0, window.get(), pointerWork);
+            }
+        });
+    window->findChild<QPushButton*>(u"CircularStimulusOfVariableRadiusExperimentButton"_s)->click();
+    QObject::disconnect(atRadius40);
+
+    ASSERT_TRUE(running);
+    EXPECT_FALSE(armed);
+    EXPECT_NE(shapeOverDisc, Qt::SizeAllCursor);
+    EXPECT_FALSE(window->experimentRunning());
+    // The pointer moved no bar.
+    EXPECT_EQ(window->editor(u"StimulusXOffsetEdit"_s)->trackBar()->position(), 0);
+    EXPECT_EQ(window->editor(u"StimulusYOffsetEdit"_s)->trackBar()->position(), 30);
+    // Afterwards the pointer works again.
+    resetStimulus();
+    hover(CentreX, CentreY);
+    click(260, 230);
+    expectStimulus(10, 20, 36);
 }
 
 }  // namespace
