@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 
 namespace tessaly {
 
@@ -25,8 +26,10 @@ std::optional<QString> saveImage(const QImage& image, const ImageTarget& target)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, target.format))
-        return QStringLiteral("Cannot encode the image for \"%1\".").arg(target.fileName);
+    QImageWriter writer(&buffer, target.format);
+    // A missing encoder is a reason like any other why the file could not be written.
+    if (!writer.write(image))
+        return writeErrorMessage(target.fileName, writer.errorString());
     return writeFileAtomically(target.fileName, bytes);
 }
 

@@ -3,6 +3,7 @@
 #include "AboutText.h"
 #include "BusyCursor.h"
 #include "EditorTable.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "MessageBoxReporter.h"
 #include "Model.h"
@@ -41,6 +42,12 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     } else {
         ownReporter_ = std::make_unique<MessageBoxReporter>(this);
         reporter_ = ownReporter_.get();
+    }
+    if (options.fileDialogs) {
+        fileDialogs_ = options.fileDialogs;
+    } else {
+        ownFileDialogs_ = std::make_unique<QtFileDialogs>(this);
+        fileDialogs_ = ownFileDialogs_.get();
     }
 
     // The model starts with every default and every flag at its start-up value; the page

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QCheckBox;
+class QImage;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -23,7 +24,9 @@ class QTimer;
 namespace tessaly {
 
 struct EditorSpec;
+class FileDialogs;
 struct Model;
+struct ParameterFileValues;
 class OutputImage;
 class ParameterEditor;
 class Reporter;
@@ -35,6 +38,8 @@ struct MainWindowOptions {
     QString settingsFilePath;
     // Where messages go; null: a modal message box over the window.
     Reporter* reporter = nullptr;
+    // The file dialogs; null: the real ones, modal over the window.
+    FileDialogs* fileDialogs = nullptr;
 };
 
 // The program's one window: the output image with its colour key on the left, the five pages
@@ -136,6 +141,22 @@ private:
     void outputImageMouseMove(int x, int y, bool leftButtonHeld);
     void outputImageMouseUp(int x, int y);
 
+    // The file and clipboard commands of the File and Edit menus.
+    void connectFileCommands();
+    void menuLoadNeuronParametersClick();
+    void menuSaveNeuronParametersClick();
+    void menuSaveNeuronReceptiveFieldImageClick();
+    void menuSaveStimulusImageClick();
+    void menuSavePSTHimageClick();
+    void menuSavePSTHdataClick();
+    void menuCopyNeuronFieldImageClick();
+    void menuCopyStimulusImageClick();
+    void menuCopyPSTHImageClick();
+    void menuCopyPSTHDataClick();
+    void saveImageOf(QImage Model::*bitmap);
+    // Every edit's text as a number; a text that is no number ends the command.
+    ParameterFileValues parameterFileValuesFromControls() const;
+
     // Shared steps of the start-up and the resets.
     void showStimulusType();
     void showInversion();
@@ -144,6 +165,8 @@ private:
     std::unique_ptr<Model> model_;
     std::unique_ptr<Reporter> ownReporter_;
     Reporter* reporter_ = nullptr;
+    std::unique_ptr<FileDialogs> ownFileDialogs_;
+    FileDialogs* fileDialogs_ = nullptr;
     QString settingsFilePath_;
     std::optional<QString> settingsReadError_;
 

@@ -75,43 +75,39 @@ void MainWindow::createMenus()
     struct Item {
         const char* name;
         QString caption;
-        bool enabled;
     };
     auto addItems = [this](QMenu* menu, const std::vector<Item>& items) {
         for (const Item& item : items) {
             QAction* action = menu->addAction(item.caption);
             action->setObjectName(QString::fromLatin1(item.name));
-            // The file and clipboard commands arrive with their own pages' work.
-            action->setEnabled(item.enabled);
         }
     };
 
     QMenu* file = menuBar()->addMenu(u"File"_s);
     file->setObjectName(u"FileMenu"_s);
-    addItems(file, {{"menuLoadNeuronParameters", u"Load neuron parameters"_s, false},
-                    {"menuSaveNeuronParameters", u"Save neuron parameters"_s, false},
-                    {"MenuSaveNeuronReceptiveFieldImage", u"Save neuron receptive field image"_s,
-                     false},
-                    {"MenuSaveStimulusImage", u"Save stimulus image"_s, false},
-                    {"MenuSavePSTHimage", u"Save PSTH image"_s, false},
-                    {"MenuSavePSTHdata", u"Save PSTH data"_s, false},
-                    {"menuExit", u"Exit"_s, true}});
+    addItems(file, {{"menuLoadNeuronParameters", u"Load neuron parameters"_s},
+                    {"menuSaveNeuronParameters", u"Save neuron parameters"_s},
+                    {"MenuSaveNeuronReceptiveFieldImage", u"Save neuron receptive field image"_s},
+                    {"MenuSaveStimulusImage", u"Save stimulus image"_s},
+                    {"MenuSavePSTHimage", u"Save PSTH image"_s},
+                    {"MenuSavePSTHdata", u"Save PSTH data"_s},
+                    {"menuExit", u"Exit"_s}});
     QMenu* edit = menuBar()->addMenu(u"Edit"_s);
     edit->setObjectName(u"EditMenu"_s);
-    addItems(edit, {{"MenuCopyNeuronFieldImage", u"Copy neuron receptive field image to clipboard"_s,
-                     false},
-                    {"MenuCopyStimulusImage", u"Copy stimulus image to clipboard"_s, false},
-                    {"MenuCopyPSTHImage", u"Copy PSTH image to clipboard"_s, false},
-                    {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s, false}});
+    addItems(edit, {{"MenuCopyNeuronFieldImage", u"Copy neuron receptive field image to clipboard"_s},
+                    {"MenuCopyStimulusImage", u"Copy stimulus image to clipboard"_s},
+                    {"MenuCopyPSTHImage", u"Copy PSTH image to clipboard"_s},
+                    {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s}});
     QMenu* help = menuBar()->addMenu(u"Help"_s);
     help->setObjectName(u"HelpMenu"_s);
-    addItems(help, {{"MenuAbout", u"About"_s, true}});
+    addItems(help, {{"MenuAbout", u"About"_s}});
 
     auto* exit = findChild<QAction*>(u"menuExit"_s);
     exit->setShortcut(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &MainWindow::menuExitClick);
     connect(findChild<QAction*>(u"MenuAbout"_s), &QAction::triggered, this,
             &MainWindow::menuAboutClick);
+    connectFileCommands();
 }
 
 void MainWindow::createOutputImage(QWidget* central)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace tessaly {
+
+// The file a save dialog closed on and the filter that was chosen in it, counted from 1.
+struct ChosenFile {
+    QString fileName;
+    int filterIndex = 1;
+};
+
+// The window's two file dialogs. Each command passes its filter in the classic form of
+// description and pattern pairs, every piece ended by '|':
+// "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|". Tests put a scripted one in its place.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Nothing when the user cancels.
+    virtual std::optional<ChosenFile> askSave(const QString& filter) = 0;
+    virtual std::optional<QString> askOpen(const QString& filter) = 0;
+};
+
+// The classic filter as Qt name filters, one per pair: "PNG image (*.png)". A description that
+// does not end with its own patterns gets them appended in parentheses, with ';' lists turned
+// into Qt's space-separated ones.
+QStringList nameFiltersFor(const QString& filter);
+
+// The 1-based index of the selected name filter; 1 when it is not in the list.
+int filterIndexOf(const QStringList& nameFilters, const QString& selectedFilter);
+
+// The real dialogs, modal over the parent. As the dialogs of the window always did, the save
+// dialog starts from the last chosen name and filter index, the open dialog from the last
+// opened file. A replaced file is not asked about: the name the command finally writes may
+// differ from the chosen one by its extension, so a question here would be about another file.
+class QtFileDialogs : public FileDialogs {
+public:
+    explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
+
+    std::optional<ChosenFile> askSave(const QString& filter) override;
+    std::optional<QString> askOpen(const QString& filter) override;
+
+private:
+    QWidget* parent_;
+    QString lastSaveName_;
+    int lastSaveFilterIndex_ = 1;
+    QString lastOpenName_;
+};
+
+}  // namespace tessaly

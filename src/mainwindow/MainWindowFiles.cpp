@@ -1,0 +1,207 @@
+// The file and clipboard commands: saving and loading parameter sets, saving the plots as
+// images and the PSTH as text, and copying both to the clipboard. The commands export what
+// the model holds at that moment; only Load computes.
+#include "MainWindow.h"
+
+#include "AtomicFile.h"
+#include "BusyCursor.h"
+#include "ExportText.h"
+#include "FileDialogs.h"
+#include "FileNames.h"
+#include "ImageExport.h"
+#include "Model.h"
+#include "NumberText.h"
+#include "ParameterEditor.h"
+#include "ParameterFile.h"
+#include "Reporter.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include <functional>
+#include <optional>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto TextFileFilter = u"TXT file (*.txt)|*.txt|"_s;
+
+// Runs one write under the hourglass; a failure ends the command with its message, shown
+// after the cursor is back to normal.
+void writeUnderBusyCursor(QWidget* window, const std::function<std::optional<QString>()>& write)
+{
+    std::optional<QString> error;
+    {
+        const BusyCursor busy(window);
+        error = write();
+    }
+    if (error)
+        throw HandlerError(*error);
+}
+
+}  // namespace
+
+void MainWindow::connectFileCommands()
+{
+    const std::pair<QStringView, void (MainWindow::*)()> commands[] = {
+        {u"menuLoadNeuronParameters", &MainWindow::menuLoadNeuronParametersClick},
+        {u"menuSaveNeuronParameters", &MainWindow::menuSaveNeuronParametersClick},
+        {u"MenuSaveNeuronReceptiveFieldImage", &MainWindow::menuSaveNeuronReceptiveFieldImageClick},
+        {u"MenuSaveStimulusImage", &MainWindow::menuSaveStimulusImageClick},
+        {u"MenuSavePSTHimage", &MainWindow::menuSavePSTHimageClick},
+        {u"MenuSavePSTHdata", &MainWindow::menuSavePSTHdataClick},
+        {u"MenuCopyNeuronFieldImage", &MainWindow::menuCopyNeuronFieldImageClick},
+        {u"MenuCopyStimulusImage", &MainWindow::menuCopyStimulusImageClick},
+        {u"MenuCopyPSTHImage", &MainWindow::menuCopyPSTHImageClick},
+        {u"MenuCopyPSTHData", &MainWindow::menuCopyPSTHDataClick},
+    };
+    for (const auto& [name, handler] : commands) {
+        auto* action = findChild<QAction*>(name.toString());
+        Q_ASSERT(action);
+        connect(action, &QAction::triggered, this, handler);
+    }
+}
+
+// Parameter files.
+
+ParameterFileValues MainWindow::parameterFileValuesFromControls() const
+{
+    // Every text is converted before anything is written, so that a text that is no number
+    // leaves the file as it was instead of half updated.
+    const std::pair<ParameterEditor*, double ParameterFileValues::*> edits[] = {
+        {radiusOfReceptiveFieldEditor_, &ParameterFileValues::RadiusOfReceptiveField},
+        {exponentialDecayEditor_, &ParameterFileValues::ExponentialDecay},
+        {distanceToSomaEditor_, &ParameterFileValues::DistanceToSoma},
+        {speedEditor_, &ParameterFileValues::Parameter1},
+        {periodEditor_, &ParameterFileValues::Parameter2},
+        {radiusOfStimulusEditor_, &ParameterFileValues::RadiusOfStimulus},
+        {xOffsetEditor_, &ParameterFileValues::StimulusXOffset},
+        {yOffsetEditor_, &ParameterFileValues::StimulusYOffset},
+        {rotationEditor_, &ParameterFileValues::RotationOfStimulus},
+        {spontaneousActivityEditor_, &ParameterFileValues::SpontaneousActivity},
+        {timeScaleEditor_, &ParameterFileValues::TimeScale},
+    };
+    ParameterFileValues values;
+    for (const auto& [editor, member] : edits) {
+        const QString text = editor->lineEdit()->text();
+        const std::optional<double> value = parseNumber(text);
+        if (!value)
+            throw HandlerError(invalidFloatMessage(text));
+        values.*member = *value;
+    }
+    values.CircularStimulus = circularRadioButton_->isChecked();
+    values.GratingStimulus = gratingRadioButton_->isChecked();
+    values.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
+    // The model's own values, so that a grating and its rotation load back as saved.
+    values.StimulusType = model_->parameters.StimulusType;
+    values.StimulusRotationAngle = model_->parameters.StimulusRotationAngle;
+    return values;
+}
+
+void MainWindow::menuSaveNeuronParametersClick()
+{
+    guarded([this] {
+        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
+        if (!chosen)
+            return;
+        const ParameterFileValues values = parameterFileValuesFromControls();
+        if (const std::optional<QString> error =
+                saveParameterFile(withExtension(chosen->fileName, u".txt"_s), values))
+            throw HandlerError(*error);
+    });
+}
+
+void MainWindow::menuLoadNeuronParametersClick()
+{
+    // The sweep in progress belongs to one parameter set.
+    if (experimentRunning())
+        return;
+    guarded([this] {
+        const std::optional<QString> path = fileDialogs_->askOpen(TextFileFilter);
+        if (!path)
+            return;
+        // Any name, any extension; an unreadable file changes nothing.
+        const ParameterFileRead read = readParameterFile(*path);
+        if (read.error)
+            throw HandlerError(*read.error);
+        model_->parameters = read.parameters;
+
+        setWindowTitle(u"Loading... Tessaly"_s);
+        const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });
+        const BusyCursor busy(this);
+        applySettingsToControls();
+    });
+}
+
+// Images and PSTH data.
+
+void MainWindow::saveImageOf(QImage Model::*bitmap)
+{
+    guarded([this, bitmap] {
+        const std::optional<ChosenFile> chosen =
+            fileDialogs_->askSave(QString::fromLatin1(ImageSaveFilter));
+        if (!chosen)
+            return;
+        const ImageTarget target = imageTargetFor(chosen->fileName, chosen->filterIndex);
+        // The bitmap as it is when the dialog closes.
+        writeUnderBusyCursor(this, [&] { return saveImage((*model_).*bitmap, target); });
+    });
+}
+
+void MainWindow::menuSaveNeuronReceptiveFieldImageClick()
+{
+    saveImageOf(&Model::ReceptiveFieldBitmap);
+}
+
+void MainWindow::menuSaveStimulusImageClick()
+{
+    saveImageOf(&Model::StimulusBitmap);
+}
+
+void MainWindow::menuSavePSTHimageClick()
+{
+    saveImageOf(&Model::PSTHBitmap);
+}
+
+void MainWindow::menuSavePSTHdataClick()
+{
+    guarded([this] {
+        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
+        if (!chosen)
+            return;
+        const QString path = withExtension(chosen->fileName, u".txt"_s);
+        writeUnderBusyCursor(
+            this, [&] { return writeFileAtomically(path, psthDataFileText(model_->PSTHValues)); });
+    });
+}
+
+void MainWindow::menuCopyNeuronFieldImageClick()
+{
+    QGuiApplication::clipboard()->setImage(model_->ReceptiveFieldBitmap);
+}
+
+void MainWindow::menuCopyStimulusImageClick()
+{
+    QGuiApplication::clipboard()->setImage(model_->StimulusBitmap);
+}
+
+void MainWindow::menuCopyPSTHImageClick()
+{
+    QGuiApplication::clipboard()->setImage(model_->PSTHBitmap);
+}
+
+void MainWindow::menuCopyPSTHDataClick()
+{
+    // The three NUL characters at the end go along.
+    QGuiApplication::clipboard()->setText(psthClipboardText(model_->PSTHValues));
+}
+
+}  // namespace tessaly

@@ -1,0 +1,617 @@
+// The File and Edit menu commands as the user reaches them: the dialogs answer from a script,
+// the files land in the test's own folder, and every message is recorded.
+#include "WindowTestSupport.h"
+
+#include "ExportText.h"
+#include "FileDialogs.h"
+#include "ImageExport.h"
+#include "NumberText.h"
+#include "OutputImage.h"
+#include "TrackBar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace tessaly::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString ImageFilter = QString::fromLatin1(ImageSaveFilter);
+const QString TextFilter = u"TXT file (*.txt)|*.txt|"_s;
+
+// Answers each dialog with the next scripted choice (nothing: cancelled) and keeps the filters
+// the commands passed.
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    std::optional<ChosenFile> askSave(const QString& filter) override
+    {
+        saveFilters.append(filter);
+        return nextSave;
+    }
+    std::optional<QString> askOpen(const QString& filter) override
+    {
+        openFilters.append(filter);
+        return nextOpen;
+    }
+
+    std::optional<ChosenFile> nextSave;
+    std::optional<QString> nextOpen;
+    QStringList saveFilters;
+    QStringList openFilters;
+};
+
+bool showsBusyCursor(const QWidget& window)
+{
+    return window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor;
+}
+
+// Records the messages and whether the window still showed the busy cursor while each was
+// reported.
+class CursorAwareReporter : public Reporter {
+public:
+    void report(const QString& message) override
+    {
+        messages.append(message);
+        busyWhileReporting = busyWhileReporting || (window && showsBusyCursor(*window));
+    }
+    QStringList messages;
+    const QWidget* window = nullptr;
+    bool busyWhileReporting = false;
+};
+
+class FileCommandTest : public WindowTest {
+protected:
+    std::unique_ptr<MainWindow> open(const QString& settingsFilePath = {})
+    {
+        MainWindowOptions options;
+        options.settingsFilePath = settingsFilePath.isEmpty() ? settingsPath() : settingsFilePath;
+        options.reporter = &messages;
+        options.fileDialogs = &dialogs;
+        auto window = std::make_unique<MainWindow>(options);
+        messages.window = window.get();
+        window->show();
+        window->timer1Timer();
+        return window;
+    }
+
+    static void trigger(MainWindow& window, const char* actionName)
+    {
+        auto* action = window.findChild<QAction*>(QString::fromLatin1(actionName));
+        ASSERT_NE(action, nullptr) << actionName;
+        ASSERT_TRUE(action->isEnabled()) << actionName;
+        action->trigger();
+    }
+
+    void chooseSave(const QString& name, int filterIndex = 1)
+    {
+        dialogs.nextSave = ChosenFile{folder.filePath(name), filterIndex};
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Every file of the folder but the settings file.
+    QStringList writtenFiles() const
+    {
+        QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(u"tessaly.ini"_s);
+        return files;
+    }
+
+    ScriptedFileDialogs dialogs;
+    CursorAwareReporter messages;
+};
+
+QImage asRgb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Image export
+
+TEST_F(FileCommandTest, EachPlotIsSavedInTheFormatOfTheChosenFilterUnderItsExtension)
+{
+    struct Case {
+        const char* action;
+        QImage Model::*bitmap;
+        int filterIndex;
+        QString chosenName;
+        QString writtenName;
+        QByteArray header;
+    };
+    const Case cases[] = {
+        {"MenuSaveNeuronReceptiveFieldImage", &Model::ReceptiveFieldBitmap, 1, u"field.jpg"_s,
+         u"field.png"_s, "\x89PNG\r\n\x1a\n"},
+        {"MenuSaveNeuronReceptiveFieldImage", &Model::ReceptiveFieldBitmap, 2, u"field"_s,
+         u"field.jpg"_s, "\xFF\xD8\xFF"},
+        {"MenuSaveNeuronReceptiveFieldImage", &Model::ReceptiveFieldBitmap, 3, u"field.v2.png"_s,
+         u"field.v2.bmp"_s, "BM"},
+        {"MenuSaveStimulusImage", &Model::StimulusBitmap, 1, u"stimulus.bmp"_s,
+         u"stimulus.png"_s, "\x89PNG\r\n\x1a\n"},
+        {"MenuSaveStimulusImage", &Model::StimulusBitmap, 2, u"stimulus.png"_s,
+         u"stimulus.jpg"_s, "\xFF\xD8\xFF"},
+        {"MenuSaveStimulusImage", &Model::StimulusBitmap, 3, u"stimulus"_s, u"stimulus.bmp"_s,
+         "BM"},
+        {"MenuSavePSTHimage", &Model::PSTHBitmap, 1, u"psth"_s, u"psth.png"_s,
+         "\x89PNG\r\n\x1a\n"},
+        {"MenuSavePSTHimage", &Model::PSTHBitmap, 2, u"psth.bmp"_s, u"psth.jpg"_s,
+         "\xFF\xD8\xFF"},
+        // Any index but 1 and 2 writes BMP.
+        {"MenuSavePSTHimage", &Model::PSTHBitmap, 4, u"psth.jpg"_s, u"psth.bmp"_s, "BM"},
+    };
+    auto window = open();
+    // Three different pictures, so that a command exporting the wrong one shows.
+    ASSERT_NE(window->model().ReceptiveFieldBitmap, window->model().StimulusBitmap);
+    ASSERT_NE(window->model().StimulusBitmap, window->model().PSTHBitmap);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writtenName.toStdString());
+        chooseSave(c.chosenName, c.filterIndex);
+        trigger(*window, c.action);
+        EXPECT_EQ(dialogs.saveFilters.constLast(), ImageFilter);
+
+        const QString written = path(c.writtenName);
+        EXPECT_TRUE(contentOf(written).startsWith(c.header));
+        if (c.chosenName != c.writtenName) {
+            EXPECT_FALSE(QFileInfo::exists(path(c.chosenName)));
+        }
+        const QImage loaded(written);
+        EXPECT_EQ(loaded.size(), QSize(500, 500));
+        // PNG and BMP are lossless: the file holds the model's picture exactly.
+        if (c.filterIndex != 2) {
+            EXPECT_EQ(asRgb(loaded), asRgb(window->model().*c.bitmap));
+        }
+        QFile::remove(written);
+    }
+    EXPECT_TRUE(writtenFiles().isEmpty()) << writtenFiles().join(u' ').toStdString();
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+    EXPECT_FALSE(showsBusyCursor(*window));
+}
+
+TEST_F(FileCommandTest, AnExistingFileOfTheFinalNameIsReplaced)
+{
+    auto window = open();
+    {
+        QFile old(path(u"plot.png"_s));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older picture");
+    }
+    chooseSave(u"plot"_s, 1);
+    trigger(*window, "MenuSavePSTHimage");
+    EXPECT_EQ(asRgb(QImage(path(u"plot.png"_s))), asRgb(window->model().PSTHBitmap));
+    EXPECT_EQ(writtenFiles(), QStringList{u"plot.png"_s});
+}
+
+// PSTH data
+
+TEST_F(FileCommandTest, PsthDataOfABlankedPsthIsBinNumbersAndZeros)
+{
+    auto window = open();
+    // A new neuron blanks the PSTH: every value but the first is 0 until it is computed again.
+    typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
+    ASSERT_TRUE(window->model().PSTHStale);
+    QByteArray expected = "0, " + formatNumber(window->model().PSTHValues[0]).toLatin1() + "\r\n";
+    for (int i = 1; i < 1024; ++i)
+        expected += QByteArray::number(i) + ", 0\r\n";
+
+    chooseSave(u"blank.csv"_s);
+    trigger(*window, "MenuSavePSTHdata");
+    EXPECT_EQ(dialogs.saveFilters.constLast(), TextFilter);
+    EXPECT_EQ(contentOf(path(u"blank.txt"_s)), expected);
+    EXPECT_EQ(writtenFiles(), QStringList{u"blank.txt"_s});
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+TEST_F(FileCommandTest, PsthDataOfAComputedPsthHasOneCrlfLinePerBin)
+{
+    auto window = open();
+    chooseSave(u"psth"_s);
+    trigger(*window, "MenuSavePSTHdata");
+    const QByteArray text = contentOf(path(u"psth.txt"_s));
+    EXPECT_EQ(text, psthDataFileText(window->model().PSTHValues));
+    EXPECT_EQ(text.count("\r\n"), 1024);
+    EXPECT_EQ(text.count('\n'), 1024);
+    const QList<QByteArray> lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 1025);
+    EXPECT_TRUE(lines.constFirst().startsWith("0, "));
+    EXPECT_TRUE(lines[1023].startsWith("1023, ")) << lines[1023].toStdString();
+    EXPECT_TRUE(lines[1023].endsWith('\r'));
+    EXPECT_TRUE(lines.constLast().isEmpty());
+    // Not all zeros: the computed response itself was written.
+    EXPECT_NE(text, psthDataFileText(std::vector<double>(1024, 0.0)));
+}
+
+// Clipboard
+
+TEST_F(FileCommandTest, CopyPsthDataPutsTabSeparatedLinesAndThreeNulsOnTheClipboard)
+{
+    auto window = open();
+    trigger(*window, "MenuCopyPSTHData");
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(text, psthClipboardText(window->model().PSTHValues));
+    ASSERT_TRUE(text.endsWith(u"\r\n"_s + QString(3, QChar(u'\0'))));
+    EXPECT_EQ(text.count(u"\r\n"_s), 1024);
+    EXPECT_EQ(text.count(QChar(u'\0')), 3);
+    EXPECT_TRUE(text.startsWith(u"0\t "_s));
+    EXPECT_TRUE(text.contains(u"\r\n1023\t "_s));
+}
+
+TEST_F(FileCommandTest, CopyImageCommandsPutTheirPlotOnTheClipboard)
+{
+    const std::pair<const char*, QImage Model::*> cases[] = {
+        {"MenuCopyNeuronFieldImage", &Model::ReceptiveFieldBitmap},
+        {"MenuCopyStimulusImage", &Model::StimulusBitmap},
+        {"MenuCopyPSTHImage", &Model::PSTHBitmap},
+    };
+    auto window = open();
+    for (const auto& [action, bitmap] : cases) {
+        SCOPED_TRACE(action);
+        QGuiApplication::clipboard()->clear();
+        trigger(*window, action);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(copied.size(), QSize(500, 500));
+        EXPECT_EQ(asRgb(copied), asRgb(window->model().*bitmap));
+    }
+}
+
+// Cancelled dialogs and failures
+
+TEST_F(FileCommandTest, ACancelledDialogChangesNothing)
+{
+    auto window = open();
+    typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
+    const Parameters before = window->model().parameters;
+    const QImage shown = window->outputImage()->picture();
+    dialogs.nextSave.reset();
+    dialogs.nextOpen.reset();
+    for (const char* action : {"menuSaveNeuronParameters", "MenuSaveNeuronReceptiveFieldImage",
+                               "MenuSaveStimulusImage", "MenuSavePSTHimage", "MenuSavePSTHdata",
+                               "menuLoadNeuronParameters"})
+        trigger(*window, action);
+    EXPECT_EQ(dialogs.saveFilters,
+              (QStringList{TextFilter, ImageFilter, ImageFilter, ImageFilter, TextFilter}));
+    EXPECT_EQ(dialogs.openFilters, QStringList{TextFilter});
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(messages.messages.isEmpty());
+    EXPECT_EQ(window->model().parameters.Parameter2, before.Parameter2);
+    EXPECT_EQ(window->model().parameters.ActivePage, before.ActivePage);
+    EXPECT_EQ(window->outputImage()->picture(), shown);
+    EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
+    EXPECT_FALSE(showsBusyCursor(*window));
+}
+
+TEST_F(FileCommandTest, AFileThatCannotBeWrittenGivesOneMessageNamingItAndTheWindowGoesOn)
+{
+    // The folder is a plain file, so nothing can be created in it, not even by root.
+    {
+        QFile blocker(path(u"not-a-folder"_s));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* action;
+        int filterIndex;
+        QString writtenName;
+    };
+    const Case cases[] = {
+        {"MenuSaveNeuronReceptiveFieldImage", 1, u"not-a-folder/out.png"_s},
+        {"MenuSaveStimulusImage", 2, u"not-a-folder/out.jpg"_s},
+        {"MenuSavePSTHimage", 3, u"not-a-folder/out.bmp"_s},
+        {"MenuSavePSTHdata", 1, u"not-a-folder/out.txt"_s},
+        {"menuSaveNeuronParameters", 1, u"not-a-folder/out.txt"_s},
+    };
+    auto window = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        messages.messages.clear();
+        chooseSave(u"not-a-folder/out.dat"_s, c.filterIndex);
+        trigger(*window, c.action);
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages.constFirst().contains(
+            QDir::toNativeSeparators(path(c.writtenName))))
+            << messages.messages.constFirst().toStdString();
+        EXPECT_FALSE(showsBusyCursor(*window));
+    }
+    EXPECT_FALSE(messages.busyWhileReporting);
+    EXPECT_EQ(writtenFiles(), QStringList{u"not-a-folder"_s});
+
+    // Still working: the next command with a good name succeeds.
+    messages.messages.clear();
+    chooseSave(u"after.png"_s, 1);
+    trigger(*window, "MenuSavePSTHimage");
+    EXPECT_TRUE(QFileInfo::exists(path(u"after.png"_s)));
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+// Parameter files
+
+TEST_F(FileCommandTest, ASavedGratingLoadsBackAsItWasSavedInTheNextRun)
+{
+    QByteArray savedText;
+    Parameters saved;
+    {
+        auto window = open();
+        window->findChild<QRadioButton*>(u"GratingStimulusRadioButton"_s)->click();
+        window->findChild<QCheckBox*>(u"InvertedStimulusCheckBox"_s)->click();
+        typeAndReturn(*window, u"RotationOfStimulusEdit"_s, u"30"_s);
+        typeAndReturn(*window, u"RadiusOfStimulusEdit"_s, u"50"_s);
+        typeAndReturn(*window, u"StimulusXOffsetEdit"_s, u"12"_s);
+        // No minus sign gets through the edit's key filter: the bar goes below zero.
+        window->editor(u"StimulusYOffsetEdit"_s)->trackBar()->setPosition(-40);
+        typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
+        typeAndReturn(*window, u"ExponentialDecayEdit"_s, u"0.075"_s);
+        typeAndReturn(*window, u"SpontaneousActivityEdit"_s, u"20"_s);
+        typeAndReturn(*window, u"TimeScaleEdit"_s, u"0.5"_s);
+        ASSERT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+        saved = window->model().parameters;
+        ASSERT_EQ(saved.StimulusType, GratingStimulus);
+        ASSERT_EQ(saved.StimulusRotationAngle, 30.0);
+
+        chooseSave(u"set.ini"_s);
+        trigger(*window, "menuSaveNeuronParameters");
+        EXPECT_EQ(dialogs.saveFilters.constLast(), TextFilter);
+        EXPECT_EQ(writtenFiles(), QStringList{u"set.txt"_s});
+        savedText = contentOf(path(u"set.txt"_s));
+    }
+    EXPECT_TRUE(savedText.startsWith("[ReceptiveField]\n")) << savedText.toStdString();
+    for (const char* line : {"Parameter2=7\n", "CircularStimulus=0\n", "GratingStimulus=1\n",
+                             "RotationOfStimulus=30\n", "InvertedStimulus=1\n",
+                             "StimulusXOffset=12\n", "ExponentialDecay=0.075\n", "StimulusYOffset=-40\n", "StimulusType=2\n",
+                             "StimulusRotationAngle=30\n", "TimeScale=0.5\n"})
+        EXPECT_TRUE(savedText.contains(line)) << line;
+    EXPECT_LT(savedText.indexOf("[Stimulus]"), savedText.indexOf("[PSTH]"));
+
+    // The next run starts from its own defaults and loads the file.
+    const QString otherSettings = path(u"other.ini"_s);
+    auto window = open(otherSettings);
+    ASSERT_EQ(window->model().parameters.StimulusType, CircularStimulus);
+    dialogs.nextOpen = path(u"set.txt"_s);
+    QSignalSpy titles(window.get(), &QWidget::windowTitleChanged);
+    trigger(*window, "menuLoadNeuronParameters");
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles[0][0].toString(), u"Loading... Tessaly"_s);
+    EXPECT_EQ(titles[1][0].toString(), u"Tessaly"_s);
+
+    const Parameters& p = window->model().parameters;
+    EXPECT_EQ(p.StimulusType, GratingStimulus);
+    EXPECT_EQ(p.StimulusRotationAngle, 30.0);
+    EXPECT_EQ(p.InvertedStimulus, 1);
+    EXPECT_EQ(p.RadiusOfStimulus, saved.RadiusOfStimulus);
+    EXPECT_EQ(p.StimulusXOffset, 12.0);
+    EXPECT_EQ(p.StimulusYOffset, -40.0);
+    EXPECT_EQ(p.Parameter2, 7.0);
+    EXPECT_EQ(p.ExponentialDecay, 0.075);
+    EXPECT_EQ(p.SpontaneousActivity, 20.0);
+    EXPECT_EQ(p.TimeScale, 0.5);
+    EXPECT_EQ(p.RadiusOfReceptiveField, saved.RadiusOfReceptiveField);
+    // The window shows it, as the first run did.
+    EXPECT_TRUE(window->findChild<QRadioButton*>(u"GratingStimulusRadioButton"_s)->isChecked());
+    EXPECT_TRUE(window->findChild<QCheckBox*>(u"InvertedStimulusCheckBox"_s)->isChecked());
+    EXPECT_EQ(editOf(*window, u"RotationOfStimulusEdit"_s).text(), u"30"_s);
+    EXPECT_EQ(editOf(*window, u"StimulusYOffsetEdit"_s).text(), u"-40"_s);
+    EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text(), u"7"_s);
+    EXPECT_FALSE(window->model().PSTHStale);
+    // A parameter file holds no page: the receptive field page is selected.
+    EXPECT_EQ(p.ActivePage, 1);
+    EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::ReceptiveField));
+}
+
+TEST_F(FileCommandTest, SavingOntoAnExistingFileUpdatesItInPlace)
+{
+    {
+        QFile existing(path(u"params.txt"_s));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("[Notes]\nowner=lab 3\n\n[Stimulus]\nColour=blue\nRadiusOfStimulus=1\n");
+    }
+    auto window = open();
+    typeAndReturn(*window, u"RadiusOfStimulusEdit"_s, u"36.50"_s);
+    chooseSave(u"params"_s);
+    trigger(*window, "menuSaveNeuronParameters");
+    const QByteArray text = contentOf(path(u"params.txt"_s));
+    EXPECT_TRUE(text.startsWith("[Notes]\nowner=lab 3\n\n[Stimulus]\nColour=blue\nRadiusOfStimulus=36.5\n"))
+        << text.toStdString();
+    EXPECT_EQ(text.count("RadiusOfStimulus="), 1);
+    EXPECT_TRUE(text.contains("[ReceptiveField]\n"));
+    EXPECT_EQ(writtenFiles(), QStringList{u"params.txt"_s});
+}
+
+TEST_F(FileCommandTest, SaveWithAnEditThatHoldsNoNumberWritesNothing)
+{
+    struct Case {
+        QString editName;
+        QString text;
+    };
+    // Early and last in the order of the file.
+    const Case cases[] = {{u"ExponentialDecayEdit"_s, u"0,05"_s},
+                          {u"TimeScaleEdit"_s, u""_s}};
+    const QByteArray existing = "[PSTH]\nTimeScale=0.9\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editName.toStdString());
+        {
+            QFile file(path(u"kept.txt"_s));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(existing);
+        }
+        messages.messages.clear();
+        auto window = open();
+        // As it stands while the user is still typing: the edits check their text on leaving.
+        editOf(*window, c.editName).setText(c.text);
+        for (const QString& name : {u"kept"_s, u"fresh"_s}) {
+            chooseSave(name);
+            trigger(*window, "menuSaveNeuronParameters");
+        }
+        EXPECT_EQ(messages.messages,
+                  QStringList(2, u"\"%1\" is an invalid float"_s.arg(c.text)));
+        EXPECT_EQ(contentOf(path(u"kept.txt"_s)), existing);
+        EXPECT_FALSE(QFileInfo::exists(path(u"fresh.txt"_s)));
+    }
+}
+
+TEST_F(FileCommandTest, LoadingASettingsFileRestoresThePageAndTheAveragingRange)
+{
+    const QString settingsFile = path(u"lab.ini"_s);
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[TessalyDemo]\nActivePage=3\n\n"
+                   "[ReceptiveField]\nRadiusOfReceptiveField=106\nDistanceToSoma=20\n\n"
+                   "[Stimulus]\nRadiusOfStimulus=44\nStimulusType=2\nStimulusRotationAngle=15\n\n"
+                   "[CircularStimulusExperiment]\nturn_off_signal_PSTH_response=195\n"
+                   "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n"
+                   "end_PSTH_circular_stimulus_of_variable_radius_experiment=20\n\n"
+                   "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n");
+    }
+    auto window = open();
+    dialogs.nextOpen = settingsFile;
+    trigger(*window, "menuLoadNeuronParameters");
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+
+    const Parameters& p = window->model().parameters;
+    EXPECT_EQ(p.ActivePage, 3);
+    EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::PSTH));
+    EXPECT_EQ(p.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 5);
+    EXPECT_EQ(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, 20);
+    EXPECT_EQ(editOf(*window, u"PSTHbeginLabeledEdit"_s).text(), u"5"_s);
+    EXPECT_EQ(editOf(*window, u"PSTHendLabeledEdit"_s).text(), u"20"_s);
+    EXPECT_EQ(window->editor(u"PSTHendLabeledEdit"_s)->trackBar()->position(), 20);
+    EXPECT_EQ(p.DistanceToSoma, 20.0);
+    EXPECT_EQ(p.RadiusOfStimulus, 44.0);
+    EXPECT_EQ(p.StimulusType, GratingStimulus);
+    EXPECT_EQ(p.StimulusRotationAngle, 15.0);
+    // The drawing method is the program's own setting, not part of a parameter set.
+    EXPECT_EQ(window->model().GraphicsEngine, DefaultGraphicsEngine);
+    EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
+}
+
+TEST_F(FileCommandTest, LoadingAFileWithoutAnyKeyGivesTheDefaultParameterSet)
+{
+    {
+        QFile notes(path(u"notes.md"_s));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("# Shopping\n- milk = 2\n[not a section\n");
+    }
+    auto window = open();
+    window->findChild<QRadioButton*>(u"GratingStimulusRadioButton"_s)->click();
+    typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
+    typeAndReturn(*window, u"TimeScaleEdit"_s, u"0.5"_s);
+    window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
+
+    dialogs.nextOpen = path(u"notes.md"_s);
+    trigger(*window, "menuLoadNeuronParameters");
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+
+    const Parameters& p = window->model().parameters;
+    EXPECT_EQ(p.Parameter2, DefaultParameters.Parameter2);
+    EXPECT_EQ(p.TimeScale, DefaultParameters.TimeScale);
+    EXPECT_EQ(p.StimulusType, CircularStimulus);
+    EXPECT_EQ(p.ActivePage, 1);
+    EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::ReceptiveField));
+    EXPECT_TRUE(window->findChild<QRadioButton*>(u"CircularStimulusRadioButton"_s)->isChecked());
+    EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text(), u"13"_s);
+    EXPECT_EQ(editOf(*window, u"TimeScaleEdit"_s).text(), u"0.3"_s);
+    EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
+}
+
+TEST_F(FileCommandTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    auto window = open();
+    typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
+    QDir(folder.path()).mkdir(u"a-folder.txt"_s);
+    for (const QString& name : {u"missing.txt"_s, u"a-folder.txt"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        messages.messages.clear();
+        QSignalSpy titles(window.get(), &QWidget::windowTitleChanged);
+        dialogs.nextOpen = path(name);
+        trigger(*window, "menuLoadNeuronParameters");
+        ASSERT_EQ(messages.messages.size(), 1);
+        EXPECT_TRUE(messages.messages.constFirst().contains(QDir::toNativeSeparators(path(name))))
+            << messages.messages.constFirst().toStdString();
+        EXPECT_EQ(window->model().parameters.Parameter2, 7.0);
+        EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text(), u"7"_s);
+        EXPECT_EQ(titles.size(), 0);
+        EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
+    }
+}
+
+TEST_F(FileCommandTest, LoadDuringAnExperimentRunDoesNothing)
+{
+    {
+        QFile other(path(u"other.txt"_s));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("[ReceptiveField]\nParameter2=5\n");
+    }
+    auto window = open();
+    dialogs.nextOpen = path(u"other.txt"_s);
+    bool ranDuringRun = false;
+    // Queued: it runs in the pause after the first radius. The menu item is disabled during a
+    // run; the signal reaches the command all the same, as a shortcut's would.
+    QTimer::singleShot(0, window.get(), [&] {
+        ranDuringRun = window->experimentRunning();
+        Q_EMIT window->findChild<QAction*>(u"menuLoadNeuronParameters"_s)->triggered();
+    });
+    window->findChild<QPushButton*>(u"CircularStimulusOfVariableRadiusExperimentButton"_s)
+        ->click();
+    ASSERT_TRUE(waitFor([&] { return !window->experimentRunning(); }));
+    EXPECT_TRUE(ranDuringRun);
+    EXPECT_TRUE(dialogs.openFilters.isEmpty());
+    EXPECT_EQ(window->model().parameters.Parameter2, DefaultParameters.Parameter2);
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+
+    // Afterwards it loads as always.
+    trigger(*window, "menuLoadNeuronParameters");
+    EXPECT_EQ(window->model().parameters.Parameter2, 5.0);
+}
+
+// The dialogs' filters
+
+TEST(FileDialogFilters, ClassicFiltersBecomeQtNameFilters)
+{
+    struct Case {
+        QString filter;
+        QStringList nameFilters;
+    };
+    const Case cases[] = {
+        {ImageFilter,
+         {u"PNG image (*.png)"_s, u"JPG image (*.jpg)"_s, u"BMP image (*.bmp)"_s}},
+        {u"TXT file (*.txt)|*.txt|"_s, {u"TXT file (*.txt)"_s}},
+        // The patterns count, not the description's parentheses.
+        {u"Pictures (bitmaps)|*.bmp;*.dib|"_s, {u"Pictures (bitmaps) (*.bmp *.dib)"_s}},
+        {u"Text|*.txt"_s, {u"Text (*.txt)"_s}},
+        {u"|*.txt|"_s, {u"(*.txt)"_s}},
+        {u""_s, {}},
+        {u"No pattern||"_s, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nameFiltersFor(c.filter), c.nameFilters) << c.filter.toStdString();
+}
+
+TEST(FileDialogFilters, TheSelectedFilterGivesItsIndexFromOne)
+{
+    const QStringList filters = nameFiltersFor(ImageFilter);
+    EXPECT_EQ(filterIndexOf(filters, u"PNG image (*.png)"_s), 1);
+    EXPECT_EQ(filterIndexOf(filters, u"JPG image (*.jpg)"_s), 2);
+    EXPECT_EQ(filterIndexOf(filters, u"BMP image (*.bmp)"_s), 3);
+    EXPECT_EQ(filterIndexOf(filters, u"All files (*)"_s), 1);
+    EXPECT_EQ(filterIndexOf({}, {}), 1);
+}
+
+}  // namespace
+}  // namespace tessaly::test
