@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace tessaly {
 
 using namespace Qt::StringLiterals;
@@ -52,8 +54,10 @@ QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, in
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setHighlightSections(false);
-    grid->setColumnWidth(0, firstColumnWidth);
+    // The design widths, widened where a heading would be cut; the values fill the rest.
+    grid->setColumnWidth(0, std::max(firstColumnWidth, grid->horizontalHeader()->sectionSizeHint(0)));
     grid->setColumnWidth(1, 300);
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setGeometry(3, 3, 490, height);
     return grid;

@@ -53,9 +53,12 @@ Model::Model()
         classOfPixel[static_cast<size_t>(pixelsByDistance[rank])] = distanceClass;
     }
     radialValues.resize(classSquaredDistance.size());
-    // Parameters and flags start at their defaults and the arrays at 0 by construction.
-    for (QImage* bitmap : {&ReceptiveFieldBitmap, &StimulusBitmap, &PSTHBitmap, &ExperimentBitmap})
+    // Parameters and flags start at their defaults and the arrays at 0 by construction. The
+    // field pictures start black and the plots white, as an empty plot looks.
+    for (QImage* bitmap : {&ReceptiveFieldBitmap, &StimulusBitmap})
         bitmap->fill(Qt::black);
+    for (QImage* bitmap : {&PSTHBitmap, &ExperimentBitmap})
+        bitmap->fill(Qt::white);
 }
 
 void resetModel(Model& model)
