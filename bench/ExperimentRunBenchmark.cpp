@@ -4,15 +4,14 @@
 // Release build. The counters tell how many radii were swept and how often the output image
 // was painted per radius.
 #include "MainWindow.h"
+#include "ReadyWindow.h"
 #include "Model.h"
 #include "OutputImage.h"
-#include "Reporter.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -22,11 +21,6 @@ namespace {
 
 using namespace tessaly;
 using namespace Qt::StringLiterals;
-
-class SilentReporter : public Reporter {
-public:
-    void report(const QString&) override {}
-};
 
 class PaintCounter : public QObject {
 public:
@@ -41,14 +35,8 @@ public:
 
 void BM_DefaultExperimentFromTheWindow(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    SilentReporter reporter;
-    MainWindowOptions options;
-    options.settingsFilePath = folder.filePath(u"tessaly.ini"_s);
-    options.reporter = &reporter;
-    MainWindow window(options);
-    window.show();
-    window.timer1Timer();
+    ReadyWindow ready;
+    MainWindow& window = ready.window;
     window.pageControl()->setCurrentWidget(window.page(Page::Experiment));
     QApplication::processEvents();
     auto* run = window.findChild<QPushButton*>(u"CircularStimulusOfVariableRadiusExperimentButton"_s);

@@ -2,16 +2,15 @@
 // the preview disc over a fresh copy of the field, and the image painted. A drag should redraw
 // within one frame (16 ms). Runs on the offscreen platform; measure in a Release build.
 #include "MainWindow.h"
+#include "ReadyWindow.h"
 #include "Model.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
-#include "Reporter.h"
 #include "TrackBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +18,6 @@ namespace {
 
 using namespace tessaly;
 using namespace Qt::StringLiterals;
-
-class SilentReporter : public Reporter {
-public:
-    void report(const QString&) override {}
-};
 
 void sendMove(QWidget* image, int x, int y, Qt::MouseButtons buttons)
 {
@@ -36,14 +30,8 @@ void sendMove(QWidget* image, int x, int y, Qt::MouseButtons buttons)
 // default, 600 a disc larger than the whole field).
 void BM_MoveDragStep(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    SilentReporter reporter;
-    MainWindowOptions options;
-    options.settingsFilePath = folder.filePath(u"tessaly.ini"_s);
-    options.reporter = &reporter;
-    MainWindow window(options);
-    window.show();
-    window.timer1Timer();
+    ReadyWindow ready;
+    MainWindow& window = ready.window;
     window.pageControl()->setCurrentWidget(window.page(Page::Stimulus));
     TrackBar* size = window.editor(u"RadiusOfStimulusEdit"_s)->trackBar();
     size->setPosition(static_cast<int>(state.range(0)));

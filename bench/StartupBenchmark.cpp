@@ -2,6 +2,7 @@
 // geometry bar (the drag preview), and bringing a stale PSTH page up to date.
 // Runs on the offscreen platform; measure in a Release build.
 #include "MainWindow.h"
+#include "ReadyWindow.h"
 #include "Model.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
@@ -22,11 +23,6 @@ namespace {
 
 using namespace tessaly;
 using namespace Qt::StringLiterals;
-
-class SilentReporter : public Reporter {
-public:
-    void report(const QString&) override {}
-};
 
 // A settings file as a returning user leaves it: another page, a grating, moved bars.
 struct SettingsFolder {
@@ -127,14 +123,8 @@ BENCHMARK(BM_GeometryBarChangeStep)->Unit(benchmark::kMicrosecond);
 // page change rebuilds the stimulus, orders the delays anew and computes the response.
 void BM_SwitchToStalePsthPage(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    SilentReporter reporter;
-    MainWindowOptions options;
-    options.settingsFilePath = folder.filePath(u"tessaly.ini"_s);
-    options.reporter = &reporter;
-    MainWindow window(options);
-    window.show();
-    window.timer1Timer();
+    ReadyWindow ready;
+    MainWindow& window = ready.window;
     TrackBar* period = window.editor(u"PeriodEdit"_s)->trackBar();
     int next = 12;
     for (auto _ : state) {
