@@ -9,7 +9,30 @@ namespace tessaly {
 
 namespace {
 
-FileText readFile(const QString& path, bool missingIsError)
+// Neither a regular file nor a folder: a device, a FIFO or a socket. Links are followed.
+bool isSpecialFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() && !file.isFile() && !file.isDir();
+}
+
+// Reads until the end of the file, or until one byte more than the limit has come in; a FIFO
+// or a device hands its bytes over in pieces.
+QByteArray readUpTo(QFile& file, std::optional<qint64> sizeLimit)
+{
+    if (!sizeLimit)
+        return file.readAll();
+    QByteArray bytes;
+    while (bytes.size() <= *sizeLimit) {
+        const QByteArray piece = file.read(*sizeLimit + 1 - bytes.size());
+        if (piece.isEmpty())
+            break;  // the end, or an error that the caller finds in file.error()
+        bytes += piece;
+    }
+    return bytes;
+}
+
+FileText readFile(const QString& path, bool missingIsError, std::optional<qint64> sizeLimit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -19,10 +42,25 @@ FileText readFile(const QString& path, bool missingIsError)
         return {{}, readErrorMessage(path, file.errorString())};
     }
     FileText text;
-    text.bytes = file.readAll();
+    text.bytes = readUpTo(file, sizeLimit);
     if (file.error() != QFileDevice::NoError)
         return {{}, readErrorMessage(path, file.errorString())};
+    if (sizeLimit && text.bytes.size() > *sizeLimit) {
+        const QString reason = QStringLiteral("it is larger than %1 bytes").arg(*sizeLimit);
+        return {{}, readErrorMessage(path, reason), true};
+    }
     return text;
+}
+
+std::optional<QString> writeDirectly(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    // Unbuffered, so that a write error (a full device) shows at the write itself.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeErrorMessage(path, file.errorString());
+    if (file.write(bytes) != bytes.size())
+        return writeErrorMessage(path, file.errorString());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -39,7 +77,13 @@ QString writeErrorMessage(const QString& path, const QString& reason)
 
 std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (isSpecialFile(path))
+        return writeDirectly(path, bytes);
+
+    // QSaveFile follows symbolic links to the file at the end of the chain, and writes in
+    // place only when the temporary file cannot be created for want of permission.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return writeErrorMessage(path, file.errorString());
     if (file.write(bytes) != bytes.size()) {
@@ -52,14 +96,21 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
     return std::nullopt;
 }
 
-FileText readFileIfExists(const QString& path)
+FileText readFileIfExists(const QString& path, std::optional<qint64> sizeLimit)
 {
-    return readFile(path, false);
+    return readFile(path, false, sizeLimit);
 }
 
-FileText readExistingFile(const QString& path)
+FileText readExistingFile(const QString& path, std::optional<qint64> sizeLimit)
 {
-    return readFile(path, true);
+    return readFile(path, true, sizeLimit);
+}
+
+FileText readFileToUpdate(const QString& path, std::optional<qint64> sizeLimit)
+{
+    if (isSpecialFile(path))
+        return {};
+    return readFile(path, false, sizeLimit);
 }
 
 }  // namespace tessaly
