@@ -5,7 +5,29 @@
 #include "NumberText.h"
 #include "ParameterKeys.h"
 
+#include <QDir>
+
 namespace tessaly {
+
+QString tooLargeMessage(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" is too large to be a Tessaly parameter file.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+FileText withTooLargeMessage(const QString& path, FileText file)
+{
+    // The limit's own sentence in place of the reader's generic one.
+    if (file.tooLarge)
+        file.error = tooLargeMessage(path);
+    return file;
+}
+
+QString noParametersMessage(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" holds no Tessaly neuron parameters.")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 ParameterFileValues parameterFileValuesFrom(const Parameters& parameters)
 {
@@ -29,9 +51,10 @@ ParameterFileValues parameterFileValuesFrom(const Parameters& parameters)
     return values;
 }
 
-std::optional<QString> saveParameterFile(const QString& path, const ParameterFileValues& values)
+std::optional<QString> saveParameterFile(const QString& path, const ParameterFileValues& values,
+                                         std::optional<qint64> sizeLimit)
 {
-    const FileText file = readFileIfExists(path);
+    const FileText file = withTooLargeMessage(path, readFileToUpdate(path, sizeLimit));
     if (file.error)
         return file.error;
     IniDocument document = IniDocument::fromText(file.bytes);
@@ -66,15 +89,17 @@ std::optional<QString> saveParameterFile(const QString& path, const ParameterFil
     return writeFileAtomically(path, document.toText());
 }
 
-ParameterFileRead readParameterFile(const QString& path)
+ParameterFileRead readParameterFile(const QString& path, std::optional<qint64> sizeLimit)
 {
     ParameterFileRead read;
-    const FileText file = readExistingFile(path);
+    const FileText file = withTooLargeMessage(path, readExistingFile(path, sizeLimit));
     if (file.error) {
         read.error = file.error;
         return read;
     }
-    read.parameters = readParameters(IniDocument::fromText(file.bytes));
+    const IniDocument document = IniDocument::fromText(file.bytes);
+    read.parameters = readParameters(document);
+    read.holdsParameterKeys = holdsParameterKeys(document);
     return read;
 }
 

@@ -9,6 +9,8 @@
 
 namespace tessaly {
 
+struct FileText;
+
 // What "Save neuron parameters" writes: the editors' texts already read as numbers and the
 // states of the stimulus radio buttons and the inversion check box.
 struct ParameterFileValues {
@@ -34,18 +36,35 @@ struct ParameterFileValues {
 // The values a save would write for this parameter set, for callers without editors.
 ParameterFileValues parameterFileValuesFrom(const Parameters& parameters);
 
+// The largest parameter or settings file the window reads. A parameter set takes about 600
+// bytes; anything beyond this is no parameter file and is refused before it is read whole.
+inline constexpr qint64 ParameterFileSizeLimit = 1024 * 1024;
+
+// "The file \"path\" is too large to be a Tessaly parameter file."
+QString tooLargeMessage(const QString& path);
+// The file as read, with tooLargeMessage as the error of one beyond the size limit.
+FileText withTooLargeMessage(const QString& path, FileText file);
+// "The file \"path\" holds no Tessaly neuron parameters."
+QString noParametersMessage(const QString& path);
+
 // Writes every key into the file at path (used as given), keeping the file's other sections
-// and keys; a new file gets the sections ReceptiveField, Stimulus, PSTH. The file is replaced
-// in one atomic step. An existing file that cannot be read gives an error and writes nothing.
-std::optional<QString> saveParameterFile(const QString& path, const ParameterFileValues& values);
+// and keys; a new file, a device or a FIFO gets the sections ReceptiveField, Stimulus, PSTH.
+// The file is replaced through writeFileAtomically. An existing file that cannot be read, or
+// one larger than the size limit, gives an error and writes nothing.
+std::optional<QString> saveParameterFile(const QString& path, const ParameterFileValues& values,
+                                         std::optional<qint64> sizeLimit = {});
 
 struct ParameterFileRead {
     Parameters parameters = DefaultParameters;
     std::optional<QString> error;  // set when the file cannot be read; then change nothing
+    // Whether the file holds any of the keys that are read (in its own section), even one
+    // whose value does not parse; a file without any is no parameter file at all.
+    bool holdsParameterKeys = false;
 };
 
 // Every settings key but the graphics engine, with start-up defaults for missing or
-// unparsable ones; any readable text file loads. A missing file is an error here.
-ParameterFileRead readParameterFile(const QString& path);
+// unparsable ones; any readable text file loads. A missing file is an error here, and so is a
+// file larger than the size limit, when one is given.
+ParameterFileRead readParameterFile(const QString& path, std::optional<qint64> sizeLimit = {});
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include "IniDocument.h"
 #include "NumberText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tessaly {
@@ -94,6 +95,13 @@ Parameters readParameters(const IniDocument& document)
         if (const std::optional<QString> text = document.value(key.section, key.key))
             assign(parameters, key, *text);
     return parameters;
+}
+
+bool holdsParameterKeys(const IniDocument& document)
+{
+    return std::any_of(std::begin(Keys), std::end(Keys), [&document](const ParameterKey& key) {
+        return document.contains(key.section, key.key);
+    });
 }
 
 QString parameterText(const Parameters& parameters, const ParameterKey& key)

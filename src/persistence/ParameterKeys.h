@@ -42,6 +42,9 @@ const ParameterKey* findParameterKey(const QString& key);
 // Every key of the table; a missing or unparsable value takes the start-up default.
 Parameters readParameters(const IniDocument& document);
 
+// Whether any key of the table is present in its section, whatever its value.
+bool holdsParameterKeys(const IniDocument& document);
+
 // The value as written to a file: the general number format for floats, decimal integers.
 QString parameterText(const Parameters& parameters, const ParameterKey& key);
 

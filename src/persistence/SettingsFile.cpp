@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "IniDocument.h"
 #include "NumberText.h"
+#include "ParameterFile.h"
 #include "ParameterKeys.h"
 
 namespace tessaly {
@@ -24,12 +25,17 @@ bool holdsValue(const std::optional<QString>& text, const Parameters& parameters
     return stored && *stored == parameters.*key.integerMember;
 }
 
+FileText readSettingsText(const QString& path, std::optional<qint64> sizeLimit)
+{
+    return withTooLargeMessage(path, readFileToUpdate(path, sizeLimit));
+}
+
 }  // namespace
 
-SettingsRead readSettings(const QString& path)
+SettingsRead readSettings(const QString& path, std::optional<qint64> sizeLimit)
 {
     SettingsRead settings;
-    const FileText file = readFileIfExists(path);
+    const FileText file = readSettingsText(path, sizeLimit);
     if (file.error) {
         settings.error = file.error;
         return settings;
@@ -41,9 +47,10 @@ SettingsRead readSettings(const QString& path)
     return settings;
 }
 
-std::optional<QString> writeSettings(const QString& path, const Parameters& parameters)
+std::optional<QString> writeSettings(const QString& path, const Parameters& parameters,
+                                     std::optional<qint64> sizeLimit)
 {
-    const FileText file = readFileIfExists(path);
+    const FileText file = readSettingsText(path, sizeLimit);
     if (file.error)
         return file.error;
     IniDocument document = IniDocument::fromText(file.bytes);

@@ -15,13 +15,16 @@ struct SettingsRead {
 };
 
 // Every key with its start-up default when missing or unparsable. A missing file is no
-// error; a folder or an unreadable file gives the defaults and an error message.
-SettingsRead readSettings(const QString& path);
+// error; a folder, an unreadable file or one larger than the size limit (when one is given)
+// gives the defaults and an error message.
+SettingsRead readSettings(const QString& path, std::optional<qint64> sizeLimit = {});
 
 // Writes the parameters that differ from what the file holds (floats compared as numbers,
 // a NaN always differs); the graphics engine key is never written. When nothing differs the
-// file is not touched; otherwise the new text replaces the file in one atomic step. An
-// unreadable file or an unwritable folder gives an error message and writes nothing.
-std::optional<QString> writeSettings(const QString& path, const Parameters& parameters);
+// file is not touched; otherwise the new text replaces the file through writeFileAtomically.
+// An unreadable file, one larger than the size limit or an unwritable folder gives an error
+// message and writes nothing.
+std::optional<QString> writeSettings(const QString& path, const Parameters& parameters,
+                                     std::optional<qint64> sizeLimit = {});
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 #include "ParameterFile.h"
 #include "SettingsFile.h"
+#include "SpecialFiles.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -120,6 +121,81 @@ TEST_F(ParameterFile, SettingsFilesAndOtherTextFilesLoad)
     const ParameterFileRead read = readParameterFile(path);
     EXPECT_FALSE(read.error);
     expectSameParameters(read.parameters, DefaultParameters);
+}
+
+TEST_F(ParameterFile, AFileHoldsParametersWhenOneKeyThatIsReadIsInItsSection)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool holdsParameterKeys;
+    };
+    const char binary[] = "\x89PNG\r\n\x1a\n\0\0[PSTH]\nTimeScale=2\0\n";
+    const Case cases[] = {
+        {"empty", "", false},
+        {"prose", "Dear diary,\nno keys here = none\n", false},
+        {"binary", QByteArray(binary, sizeof binary - 1), false},
+        {"key in another section", "[Stimulus]\nTimeScale=0.5\n", false},
+        {"only the graphics engine", "[LinuxGraphicsEngine]\nlinux_graphics_engine=2\n", false},
+        {"only keys that are never read", "[Stimulus]\nRotationOfStimulus=30\nGratingStimulus=1\n", false},
+        {"one key", "[PSTH]\nTimeScale=0.5\n", true},
+        {"one key in other case", "[stimulus]\ninvertedstimulus=1\n", true},
+        {"one key that does not parse", "[ReceptiveField]\nParameter2=seven\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.text);
+        const ParameterFileRead read = readParameterFile(path);
+        EXPECT_FALSE(read.error);
+        EXPECT_EQ(read.holdsParameterKeys, c.holdsParameterKeys);
+        if (!c.holdsParameterKeys) {
+            expectSameParameters(read.parameters, DefaultParameters);
+        }
+    }
+}
+
+TEST_F(ParameterFile, AFileBeyondTheSizeLimitIsRefusedUntouched)
+{
+    const qint64 limit = 4096;
+    // A real parameter set, padded by a comment.
+    QByteArray large = "[PSTH]\nTimeScale=0.5\n;";
+    large += QByteArray(limit + 1 - large.size(), '-');
+    ASSERT_EQ(large.size(), limit + 1);
+    const QByteArray atLimit = large.left(limit);
+    const QString settings = folder.filePath(u"sim.ini"_s);
+
+    for (const QString& target : {path, settings}) {
+        SCOPED_TRACE(text(target));
+        writeBytes(target, large);
+        const ParameterFileRead read = readParameterFile(target, limit);
+        ASSERT_TRUE(read.error);
+        EXPECT_EQ(*read.error, u"The file \"%1\" is too large to be a Tessaly parameter file."_s.arg(target));
+        expectSameParameters(read.parameters, DefaultParameters);
+        const SettingsRead settingsRead = readSettings(target, limit);
+        EXPECT_EQ(settingsRead.error, read.error);
+        expectSameParameters(settingsRead.parameters, DefaultParameters);
+        EXPECT_EQ(saveParameterFile(target, ParameterFileValues(), limit), read.error);
+        Parameters changed = DefaultParameters;
+        changed.Parameter2 = 20;
+        EXPECT_EQ(writeSettings(target, changed, limit), read.error);
+        EXPECT_EQ(readBytes(target), large);
+
+        // Without a limit (the batch tool) it is read as any other file.
+        EXPECT_EQ(readParameterFile(target).parameters.TimeScale, 0.5);
+        // A file exactly at the limit is still read.
+        writeBytes(target, atLimit);
+        EXPECT_FALSE(readParameterFile(target, limit).error);
+        EXPECT_EQ(readSettings(target, limit).parameters.TimeScale, 0.5);
+    }
+}
+
+TEST_F(ParameterFile, SavingOntoADeviceWritesAFreshSetWithoutReplacingTheDevice)
+{
+    const QString device = test::deviceNode(folder.path(), 3);
+    ASSERT_FALSE(device.isEmpty());
+    EXPECT_FALSE(saveParameterFile(device, grating(), ParameterFileSizeLimit));
+    EXPECT_FALSE(QFileInfo(device).isFile());
+    EXPECT_TRUE(QFileInfo::exists(device));
 }
 
 TEST_F(ParameterFile, FailuresNameThePathAndWriteNothing)
