@@ -139,6 +139,12 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
     if (options.psthFile.isEmpty() && options.experimentFile.isEmpty()
         && options.imageDirectory.isEmpty() && !options.summary)
         return fail(QStringLiteral("nothing to do: give --psth, --experiment, --images or --summary"));
+    // Two texts in one stream could not be told apart.
+    const int standardOutputs = int(options.psthFile == StandardOutputName)
+        + int(options.experimentFile == StandardOutputName) + int(options.summary);
+    if (standardOutputs > 1)
+        return fail(QStringLiteral(
+            "only one of --psth -, --experiment - and --summary can write to standard output"));
     return parsed;
 }
 
@@ -176,11 +182,13 @@ QString batchUsageText()
                "                     case), VALUE a number with \".\" as decimal separator:\n"
                "%1"
                "                       Example: --set TimeScale=0.01 --set StimulusType=2\n"
-               "  --psth FILE        Writes the PSTH as 1024 lines \"bin, value\" (CRLF).\n"
+               "  --psth FILE        Writes the PSTH as 1024 lines \"bin, value\" (CRLF); FILE\n"
+               "                     \"-\" is standard output.\n"
                "                       Example: --psth psth.txt\n"
                "  --experiment FILE  Runs the variable-radius experiment (a centred stimulus\n"
                "                     swept from radius 0 up to the field radius) after the PSTH\n"
-               "                     and writes 1024 lines \"radius, average\" (CRLF).\n"
+               "                     and writes 1024 lines \"radius, average\" (CRLF); FILE \"-\"\n"
+               "                     is standard output.\n"
                "                       Example: --experiment experiment.txt\n"
                "  --images DIR       Writes receptive-field.png, stimulus.png and psth.png, and\n"
                "                     with --experiment also experiment.png (500 x 500 each) into\n"
@@ -200,9 +208,12 @@ QString batchUsageText()
                "turn_off_signal_PSTH_response are recomputed by every run.\n"
                "\n"
                "Every output file is replaced in one step, so a failed run leaves no half-written\n"
-               "file. Messages of the model (a stimulus that does not cover the receptive field)\n"
-               "go to standard error and the run goes on.\n"
-               "Exit status: 0 done, 1 a file could not be read or written, 2 bad command line.\n"
+               "file; a symbolic link stays and its target is written, a device or a FIFO is\n"
+               "written directly, and an existing file in a folder where no file can be created\n"
+               "is written in place. Messages of the model (a stimulus that does not cover the\n"
+               "receptive field) go to standard error and the run goes on.\n"
+               "Exit status: 0 done, 1 a file (or standard output) could not be read or written,\n"
+               "2 bad command line.\n"
                "\n"
                "Example:\n"
                "  tessaly-batch neuron.txt --set TimeScale=0.1 --psth psth.txt \\\n"

@@ -15,6 +15,9 @@ struct ParameterOverride {
     bool operator==(const ParameterOverride&) const = default;
 };
 
+// The output file name that stands for standard output.
+inline constexpr QLatin1String StandardOutputName{"-"};
+
 // What the command line asks for. An empty output name means that output is not wanted.
 struct BatchOptions {
     std::optional<QString> parameterFile;  // none: every parameter at its start-up default
@@ -35,6 +38,7 @@ struct ParsedBatchOptions {
 // Reads the arguments after the program name. Options take their value as the next argument
 // or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
 // value a number of the key's type), so that a bad command line fails before any work.
+// At most one of --psth -, --experiment - and --summary may write to standard output.
 // "--help" wins over everything after it.
 ParsedBatchOptions parseBatchOptions(const QStringList& arguments);
 

@@ -18,6 +18,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -34,9 +37,17 @@ struct OutputFile {
 
 std::optional<QString> checkOutputFile(const QString& path)
 {
+    if (path == StandardOutputName)
+        return std::nullopt;
     const QFileInfo file(path);
     if (file.isDir())
         return writeErrorMessage(path, QStringLiteral("it is a folder"));
+    // Written where it is, whatever the folder allows.
+    if (file.exists()) {
+        if (!file.isWritable())
+            return writeErrorMessage(path, QStringLiteral("it is not writable"));
+        return std::nullopt;
+    }
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
         return writeErrorMessage(path, QStringLiteral("the folder does not exist"));
@@ -59,6 +70,13 @@ std::optional<QString> encodePng(const QImage& image, const QString& path, std::
 QString imagePath(const BatchOptions& options, const char* name)
 {
     return QDir(options.imageDirectory).filePath(QLatin1String(name));
+}
+
+std::optional<QString> writeOutput(const OutputFile& file)
+{
+    if (file.path == StandardOutputName)
+        return writeStandardOutput(file.bytes);
+    return writeFileAtomically(file.path, file.bytes);
 }
 
 }  // namespace
@@ -98,6 +116,19 @@ std::optional<QString> prepareOutputs(const BatchOptions& options)
             if (std::optional<QString> error = checkOutputFile(*path))
                 return error;
     return std::nullopt;
+}
+
+std::optional<QString> writeStandardOutput(const QByteArray& bytes)
+{
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout)
+            == size_t(bytes.size())
+        && std::fflush(stdout) == 0;
+    if (written)
+        return std::nullopt;
+    const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno))
+                                 : QStringLiteral("the write failed");
+    return QStringLiteral("Cannot write to standard output: %1").arg(reason);
 }
 
 QString summaryText(const Model& model)
@@ -156,7 +187,7 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
     }
 
     for (const OutputFile& file : files)
-        if ((result.error = writeFileAtomically(file.path, file.bytes)))
+        if ((result.error = writeOutput(file)))
             return result;
     return result;
 }

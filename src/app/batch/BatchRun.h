@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -15,10 +16,15 @@ class ModelView;
 // file and the reason.
 std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters);
 
-// Checks that every output can be created where it was asked for, before any work, so that a
-// bad output path fails the run without leaving earlier outputs behind. Creates the image
-// folder when it is missing.
+// Checks that every output can be written where it was asked for, before any work, so that a
+// bad output path fails the run without leaving earlier outputs behind: a new file needs a
+// writable folder, an existing one (or a device, a FIFO) must be writable itself. Creates the
+// image folder when it is missing.
 std::optional<QString> prepareOutputs(const BatchOptions& options);
+
+// The bytes on standard output, flushed; a write error (a full disk, a closed pipe) gives a
+// message with the reason.
+std::optional<QString> writeStandardOutput(const QByteArray& bytes);
 
 // "key: value" lines of the derived quantities of the last PSTH computation.
 QString summaryText(const Model& model);

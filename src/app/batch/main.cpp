@@ -56,7 +56,10 @@ int main(int argc, char* argv[])
     }
     const BatchOptions& options = parsed.options;
     if (options.help) {
-        print(stdout, batchUsageText());
+        if (std::optional<QString> error = writeStandardOutput(batchUsageText().toLocal8Bit())) {
+            printError(*error);
+            return ExitFailure;
+        }
         return 0;
     }
 
@@ -89,6 +92,9 @@ int main(int argc, char* argv[])
         printError(*result.error);
         return ExitFailure;
     }
-    print(stdout, result.summary);
+    if (std::optional<QString> error = writeStandardOutput(result.summary.toLocal8Bit())) {
+        printError(*error);
+        return ExitFailure;
+    }
     return 0;
 }

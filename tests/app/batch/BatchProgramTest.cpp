@@ -10,10 +10,12 @@
 #include "ParameterFile.h"
 #include "Psth.h"
 #include "RecordingView.h"
+#include "SpecialFiles.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <memory>
 #include <ostream>
+
 
 namespace tessaly {
 namespace {
@@ -81,6 +84,11 @@ std::unique_ptr<Model> computedHere(Parameters parameters, bool withExperiment =
     return model;
 }
 
+struct RunSetup {
+    QString standardOutputFile;    // empty: standard output is captured
+    bool permissionsBind = false;  // file permissions bind the program even under root
+};
+
 class BatchProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,7 +104,7 @@ protected:
 
     // Runs the program with a clean environment: no platform, no display, no runtime folder (as
     // over ssh or in CI), and a home of its own so that nothing lands in the user's.
-    ProgramRun run(const QStringList& arguments) const
+    ProgramRun run(const QStringList& arguments, const RunSetup& setup = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
@@ -109,6 +117,10 @@ protected:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(out());
+        if (!setup.standardOutputFile.isEmpty())
+            process.setStandardOutputFile(setup.standardOutputFile);
+        if (setup.permissionsBind)
+            process.setChildProcessModifier(test::dropPermissionOverridesForChild);
         process.start(q(TESSALY_BATCH_EXECUTABLE), arguments);
         ProgramRun result;
         if (!process.waitForStarted() || !process.waitForFinished(120000)) {
@@ -298,6 +310,97 @@ TEST_F(BatchProgram, StimulusOutsideTheFieldIsReportedAndTheRunGoesOn)
         ASSERT_EQ(lines[i], QByteArray::number(i) + ", 30\r");
 }
 
+TEST_F(BatchProgram, DashWritesTheOutputToStandardOutput)
+{
+    const auto expected = computedHere(DefaultParameters, true);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"--psth", psthDataFileText(expected->PSTHValues)},
+        {"--experiment", experimentDataFileText(expected->ExperimentValues)},
+    };
+    for (const auto& [option, text] : cases) {
+        SCOPED_TRACE(option);
+        const ProgramRun result = run({q(option), q("-")});
+        ASSERT_FALSE(result.crashed);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, text);
+        EXPECT_EQ(result.err, QByteArray());
+        EXPECT_EQ(entries(out()), QStringList());
+    }
+}
+
+TEST_F(BatchProgram, DevicesFifosAndLinksAreWrittenWhereTheyAre)
+{
+    const QByteArray psth = psthDataFileText(computedHere(DefaultParameters)->PSTHValues);
+    const QString null = test::deviceNode(in(), 3);
+    ASSERT_FALSE(null.isEmpty());
+    // The PSTH text (about 20 kB) fits in the FIFO's pipe.
+    test::Fifo fifo(in(), q("fifo"));
+    ASSERT_FALSE(fifo.path().isEmpty());
+    writeText(in("target.txt"), "old");
+    ASSERT_TRUE(QFile::link(q("target.txt"), in("link.txt")));
+
+    for (const QString& target : {null, fifo.path(), in("link.txt")}) {
+        SCOPED_TRACE(target.toStdString());
+        const ProgramRun result = run({q("--psth"), target});
+        ASSERT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    }
+    EXPECT_EQ(fifo.received(), psth);
+    EXPECT_TRUE(test::isCharacterDevice(null));
+    EXPECT_TRUE(test::isFifo(fifo.path()));
+    EXPECT_TRUE(QFileInfo(in("link.txt")).isSymLink());
+    EXPECT_EQ(readAll(in("target.txt")), psth);
+}
+
+TEST_F(BatchProgram, AnExistingFileInAFolderClosedToNewFilesIsWrittenInPlace)
+{
+    const QString closed = in("closed");
+    ASSERT_TRUE(QDir().mkpath(closed));
+    writeText(closed + q("/psth.txt"), QByteArray(50000, 'x'));
+    ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const ProgramRun existing = run({q("--psth"), closed + q("/psth.txt")}, {{}, true});
+    const ProgramRun fresh = run({q("--psth"), closed + q("/new.txt")}, {{}, true});
+    QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(existing.exitCode, 0) << existing.err.toStdString();
+    EXPECT_EQ(readAll(closed + q("/psth.txt")),
+              psthDataFileText(computedHere(DefaultParameters)->PSTHValues));
+    EXPECT_EQ(fresh.exitCode, 1);
+    EXPECT_TRUE(fresh.err.contains("the folder is not writable")) << fresh.err.toStdString();
+    EXPECT_EQ(entries(closed), QStringList{q("psth.txt")});
+}
+
+TEST_F(BatchProgram, AWriteErrorGivesItsReasonAndAFailingExit)
+{
+    const QString full = test::deviceNode(in(), 7);
+    ASSERT_FALSE(full.isEmpty());
+    struct Case {
+        QStringList arguments;
+        QString standardOutputFile;
+        QByteArray error;
+    };
+    const QByteArray fullTarget = "Cannot write \"" + full.toUtf8() + "\": No space left on device";
+    const QByteArray fullOutput = "Cannot write to standard output: No space left on device";
+    const Case cases[] = {
+        {{q("--psth"), full}, {}, fullTarget},
+        {{q("--experiment"), full}, {}, fullTarget},
+        {{q("--psth"), q("-")}, full, fullOutput},
+        {{q("--experiment"), q("-")}, full, fullOutput},
+        {{q("--summary")}, full, fullOutput},
+        {{q("--help")}, full, fullOutput},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProgramRun result = run(c.arguments, {c.standardOutputFile, false});
+        ASSERT_FALSE(result.crashed);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "tessaly-batch: " + c.error + "\n");
+    }
+    EXPECT_TRUE(test::isCharacterDevice(full));
+}
+
 TEST_F(BatchProgram, HelpExplainsTheOptions)
 {
     const ProgramRun result = run({q("--help")});
@@ -367,6 +470,10 @@ INSTANTIATE_TEST_SUITE_P(
                argumentList({"--psth", "{out}/psth.txt", "--experiment", "{out}/none/e.txt"}),
                "the folder does not exist"},
         BadRun{"OutputOntoAFolder", argumentList({"--psth", "{out}", "--summary"}), "it is a folder"},
+        BadRun{"TwoOutputsOnStandardOutput", argumentList({"--psth", "-", "--experiment", "-"}),
+               "only one of --psth -, --experiment - and --summary"},
+        BadRun{"DataAndSummaryOnStandardOutput", argumentList({"--summary", "--experiment", "-"}),
+               "only one of --psth -, --experiment - and --summary"},
         BadRun{"ImagesIntoAFile", argumentList({"--images", "{in}/file.txt", "--psth", "{out}/p.txt"}),
                "not a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
