@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace tessaly {
@@ -31,6 +32,17 @@ private:
     QWidget* window_;
     bool hadOwnCursor_;
     QCursor previous_;
+};
+
+// The hourglass over the whole application while a file is written: over every window and
+// dialog, as nothing else can happen meanwhile. Taken back on every way out, before any
+// question or message is shown.
+class ApplicationBusyCursor {
+public:
+    ApplicationBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~ApplicationBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    ApplicationBusyCursor(const ApplicationBusyCursor&) = delete;
+    ApplicationBusyCursor& operator=(const ApplicationBusyCursor&) = delete;
 };
 
 }  // namespace tessaly

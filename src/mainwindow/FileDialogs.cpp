@@ -1,6 +1,10 @@
 #include "FileDialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace tessaly {
 
@@ -74,6 +78,20 @@ std::optional<QString> QtFileDialogs::askOpen(const QString& filter)
 
     lastOpenName_ = dialog.selectedFiles().constFirst();
     return lastOpenName_;
+}
+
+bool QtFileDialogs::askReplace(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    QMessageBox question(QMessageBox::Question, QCoreApplication::applicationName(),
+                         u"A file named \"%1\" already exists. Do you want to replace it?"_s.arg(
+                             file.fileName()),
+                         QMessageBox::Yes | QMessageBox::No, parent_);
+    question.setInformativeText(u"It is in the folder \"%1\"."_s.arg(
+        QDir::toNativeSeparators(file.absolutePath())));
+    // Keeping the file is the safe answer to a hasty Return.
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 }  // namespace tessaly

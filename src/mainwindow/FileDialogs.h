@@ -15,15 +15,18 @@ struct ChosenFile {
     int filterIndex = 1;
 };
 
-// The window's two file dialogs. Each command passes its filter in the classic form of
-// description and pattern pairs, every piece ended by '|':
-// "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|". Tests put a scripted one in its place.
+// The window's two file dialogs and the question before a file is replaced. Each command
+// passes its filter in the classic form of description and pattern pairs, every piece ended
+// by '|': "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|". Tests put a scripted one in its
+// place.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // Nothing when the user cancels.
     virtual std::optional<ChosenFile> askSave(const QString& filter) = 0;
     virtual std::optional<QString> askOpen(const QString& filter) = 0;
+    // Whether the existing file of this name may be replaced (Yes) or is kept (No).
+    virtual bool askReplace(const QString& fileName) = 0;
 };
 
 // The classic filter as Qt name filters, one per pair: "PNG image (*.png)". A description that
@@ -36,14 +39,16 @@ int filterIndexOf(const QStringList& nameFilters, const QString& selectedFilter)
 
 // The real dialogs, modal over the parent. As the dialogs of the window always did, the save
 // dialog starts from the last chosen name and filter index, the open dialog from the last
-// opened file. A replaced file is not asked about: the name the command finally writes may
-// differ from the chosen one by its extension, so a question here would be about another file.
+// opened file. The save dialog's own question about an existing file stays off: the name the
+// command finally writes may differ from the chosen one by its extension, so the command asks
+// about that name itself (askReplace, a Yes/No message box).
 class QtFileDialogs : public FileDialogs {
 public:
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
     std::optional<ChosenFile> askSave(const QString& filter) override;
     std::optional<QString> askOpen(const QString& filter) override;
+    bool askReplace(const QString& fileName) override;
 
 private:
     QWidget* parent_;

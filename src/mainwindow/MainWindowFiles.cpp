@@ -14,6 +14,7 @@
 #include "ParameterEditor.h"
 #include "ParameterFile.h"
 #include "Reporter.h"
+#include "SaveCommand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
-#include <functional>
 #include <optional>
 
 namespace tessaly {
@@ -33,19 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto TextFileFilter = u"TXT file (*.txt)|*.txt|"_s;
-
-// Runs one write under the hourglass; a failure ends the command with its message, shown
-// after the cursor is back to normal.
-void writeUnderBusyCursor(QWidget* window, const std::function<std::optional<QString>()>& write)
-{
-    std::optional<QString> error;
-    {
-        const BusyCursor busy(window);
-        error = write();
-    }
-    if (error)
-        throw HandlerError(*error);
-}
 
 }  // namespace
 
@@ -112,10 +99,11 @@ void MainWindow::menuSaveNeuronParametersClick()
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
         if (!chosen)
             return;
+        // A text that is no number ends the command before anything is asked or written.
         const ParameterFileValues values = parameterFileValuesFromControls();
-        if (const std::optional<QString> error =
-                saveParameterFile(withExtension(chosen->fileName, u".txt"_s), values))
-            throw HandlerError(*error);
+        const QString path = withExtension(chosen->fileName, u".txt"_s);
+        saveFile(*fileDialogs_, path,
+                 [&] { return saveParameterFile(path, values, ParameterFileSizeLimit); });
     });
 }
 
@@ -152,7 +140,8 @@ void MainWindow::saveImageOf(QImage Model::*bitmap)
             return;
         const ImageTarget target = imageTargetFor(chosen->fileName, chosen->filterIndex);
         // The bitmap as it is when the dialog closes.
-        writeUnderBusyCursor(this, [&] { return saveImage((*model_).*bitmap, target); });
+        saveFile(*fileDialogs_, target.fileName,
+                 [&] { return saveImage((*model_).*bitmap, target); });
     });
 }
 
@@ -178,8 +167,8 @@ void MainWindow::menuSavePSTHdataClick()
         if (!chosen)
             return;
         const QString path = withExtension(chosen->fileName, u".txt"_s);
-        writeUnderBusyCursor(
-            this, [&] { return writeFileAtomically(path, psthDataFileText(model_->PSTHValues)); });
+        saveFile(*fileDialogs_, path,
+                 [&] { return writeFileAtomically(path, psthDataFileText(model_->PSTHValues)); });
     });
 }
 

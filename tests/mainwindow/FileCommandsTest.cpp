@@ -7,6 +7,7 @@
 #include "ImageExport.h"
 #include "NumberText.h"
 #include "OutputImage.h"
+#include "SaveCommand.h"
 #include "TrackBar.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,8 +34,15 @@ using namespace Qt::StringLiterals;
 const QString ImageFilter = QString::fromLatin1(ImageSaveFilter);
 const QString TextFilter = u"TXT file (*.txt)|*.txt|"_s;
 
+bool showsBusyCursor(const QWidget& window)
+{
+    return (window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor)
+        || QGuiApplication::overrideCursor() != nullptr;
+}
+
 // Answers each dialog with the next scripted choice (nothing: cancelled) and keeps the filters
-// the commands passed.
+// the commands passed and the files they asked about. A question that the script has no answer
+// for fails the test.
 class ScriptedFileDialogs : public FileDialogs {
 public:
     std::optional<ChosenFile> askSave(const QString& filter) override
@@ -46,17 +55,23 @@ public:
         openFilters.append(filter);
         return nextOpen;
     }
+    bool askReplace(const QString& fileName) override
+    {
+        replaceQuestions.append(fileName);
+        busyWhileAsking = busyWhileAsking || QGuiApplication::overrideCursor() != nullptr;
+        if (!replaceAnswer)
+            ADD_FAILURE() << "unexpected question about " << fileName.toStdString();
+        return replaceAnswer.value_or(false);
+    }
 
     std::optional<ChosenFile> nextSave;
     std::optional<QString> nextOpen;
+    std::optional<bool> replaceAnswer;
     QStringList saveFilters;
     QStringList openFilters;
+    QStringList replaceQuestions;
+    bool busyWhileAsking = false;
 };
-
-bool showsBusyCursor(const QWidget& window)
-{
-    return window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor;
-}
 
 // Records the messages and whether the window still showed the busy cursor while each was
 // reported.
@@ -186,18 +201,63 @@ TEST_F(FileCommandTest, EachPlotIsSavedInTheFormatOfTheChosenFilterUnderItsExten
     EXPECT_FALSE(showsBusyCursor(*window));
 }
 
-TEST_F(FileCommandTest, AnExistingFileOfTheFinalNameIsReplaced)
+TEST_F(FileCommandTest, EverySaveCommandAsksBeforeReplacingTheFileItWrites)
 {
+    struct Case {
+        const char* action;
+        int filterIndex;
+        QString writtenName;   // the chosen "out.dat" with the extension of the file type
+        QByteArray writtenMark;  // what the new content holds
+    };
+    const Case cases[] = {
+        {"MenuSaveNeuronReceptiveFieldImage", 1, u"out.png"_s, "\x89PNG"},
+        {"MenuSaveStimulusImage", 2, u"out.jpg"_s, "\xFF\xD8\xFF"},
+        {"MenuSavePSTHimage", 3, u"out.bmp"_s, "BM"},
+        {"MenuSavePSTHdata", 1, u"out.txt"_s, "\r\n1023, "},
+        {"menuSaveNeuronParameters", 1, u"out.txt"_s, "[ReceptiveField]\n"},
+    };
+    const QByteArray old = "an older file\n";
     auto window = open();
-    {
-        QFile old(path(u"plot.png"_s));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("an older picture");
+    for (const Case& c : cases) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(std::string(c.action) + (replace ? ", Yes" : ", No"));
+            // The chosen name exists too, but is not the file written: nobody asks about it.
+            for (const QString& name : {u"out.dat"_s, c.writtenName}) {
+                QFile file(path(name));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(old);
+            }
+            dialogs.replaceQuestions.clear();
+            dialogs.replaceAnswer = replace;
+            chooseSave(u"out.dat"_s, c.filterIndex);
+            trigger(*window, c.action);
+
+            EXPECT_EQ(dialogs.replaceQuestions, QStringList{path(c.writtenName)});
+            const QByteArray content = contentOf(path(c.writtenName));
+            if (replace) {
+                EXPECT_TRUE(content.contains(c.writtenMark)) << content.left(40).toStdString();
+            } else {
+                EXPECT_EQ(content, old);
+            }
+            EXPECT_EQ(contentOf(path(u"out.dat"_s)), old);
+            QStringList expectedFiles{u"out.dat"_s, c.writtenName};
+            expectedFiles.sort();
+            EXPECT_EQ(writtenFiles(), expectedFiles);
+            EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+            EXPECT_FALSE(showsBusyCursor(*window));
+            QFile::remove(path(c.writtenName));
+        }
+        // A name that is free is written without a question.
+        dialogs.replaceQuestions.clear();
+        dialogs.replaceAnswer.reset();
+        chooseSave(u"fresh.dat"_s, c.filterIndex);
+        trigger(*window, c.action);
+        EXPECT_TRUE(dialogs.replaceQuestions.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(path(u"fresh"_s + c.writtenName.mid(3))));
+        for (const QString& name : writtenFiles())
+            QFile::remove(path(name));
     }
-    chooseSave(u"plot"_s, 1);
-    trigger(*window, "MenuSavePSTHimage");
-    EXPECT_EQ(asRgb(QImage(path(u"plot.png"_s))), asRgb(window->model().PSTHBitmap));
-    EXPECT_EQ(writtenFiles(), QStringList{u"plot.png"_s});
+    EXPECT_FALSE(dialogs.busyWhileAsking);
 }
 
 // PSTH data
@@ -424,7 +484,9 @@ TEST_F(FileCommandTest, SavingOntoAnExistingFileUpdatesItInPlace)
     auto window = open();
     typeAndReturn(*window, u"RadiusOfStimulusEdit"_s, u"36.50"_s);
     chooseSave(u"params"_s);
+    dialogs.replaceAnswer = true;
     trigger(*window, "menuSaveNeuronParameters");
+    EXPECT_EQ(dialogs.replaceQuestions, QStringList{path(u"params.txt"_s)});
     const QByteArray text = contentOf(path(u"params.txt"_s));
     EXPECT_TRUE(text.startsWith("[Notes]\nowner=lab 3\n\n[Stimulus]\nColour=blue\nRadiusOfStimulus=36.5\n"))
         << text.toStdString();
@@ -578,6 +640,58 @@ TEST_F(FileCommandTest, LoadDuringAnExperimentRunDoesNothing)
     // Afterwards it loads as always.
     trigger(*window, "menuLoadNeuronParameters");
     EXPECT_EQ(window->model().parameters.Parameter2, 5.0);
+}
+
+// The one way every save command writes: question, busy cursor, message.
+
+TEST(SaveCommand, TheWholeApplicationIsBusyWhileWritingAndNeverOverAQuestionOrAMessage)
+{
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(u"existing.txt"_s);
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* name;
+        QString fileName;
+        std::optional<bool> answer;  // nothing: no question expected
+        std::optional<QString> writeError;
+        bool written;
+    };
+    const Case cases[] = {
+        {"new file", folder.filePath(u"new.txt"_s), std::nullopt, std::nullopt, true},
+        {"replaced", existing, true, std::nullopt, true},
+        {"kept", existing, false, std::nullopt, false},
+        {"failed", folder.filePath(u"new.txt"_s), std::nullopt, u"Cannot write"_s, true},
+        {"replaced and failed", existing, true, u"Cannot write"_s, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedFileDialogs dialogs;
+        dialogs.replaceAnswer = c.answer;
+        bool written = false;
+        bool busyWhileWriting = false;
+        std::optional<QString> error;
+        try {
+            saveFile(dialogs, c.fileName, [&] {
+                written = true;
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                busyWhileWriting = cursor && cursor->shape() == Qt::WaitCursor;
+                return c.writeError;
+            });
+        } catch (const HandlerError& handlerError) {
+            // What the reporter would show: the cursor is already back.
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+            error = handlerError.message();
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(busyWhileWriting, c.written);
+        EXPECT_EQ(error, c.writeError);
+        EXPECT_EQ(dialogs.replaceQuestions.size(), c.answer ? 1 : 0);
+        EXPECT_FALSE(dialogs.busyWhileAsking);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 // The dialogs' filters
