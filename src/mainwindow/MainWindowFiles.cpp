@@ -87,9 +87,10 @@ ParameterFileValues MainWindow::parameterFileValuesFromControls() const
     values.CircularStimulus = circularRadioButton_->isChecked();
     values.GratingStimulus = gratingRadioButton_->isChecked();
     values.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
-    // The model's own values, so that a grating and its rotation load back as saved.
+    // Saved as well, so that a grating and its rotation load back as saved; the angle is the
+    // rotation edit's text, as under RotationOfStimulus, even before Return applied it.
     values.StimulusType = model_->parameters.StimulusType;
-    values.StimulusRotationAngle = model_->parameters.StimulusRotationAngle;
+    values.StimulusRotationAngle = values.RotationOfStimulus;
     return values;
 }
 

@@ -495,6 +495,31 @@ TEST_F(FileCommandTest, SavingOntoAnExistingFileUpdatesItInPlace)
     EXPECT_EQ(writtenFiles(), QStringList{u"params.txt"_s});
 }
 
+TEST_F(FileCommandTest, ARotationTypedButNotAppliedIsSavedAndLoadsBack)
+{
+    {
+        auto window = open();
+        window->findChild<QRadioButton*>(u"GratingStimulusRadioButton"_s)->click();
+        typeAndReturn(*window, u"RotationOfStimulusEdit"_s, u"30"_s);
+        // Typed, not yet applied: the model still holds 30.
+        editOf(*window, u"RotationOfStimulusEdit"_s).setText(u"75.0"_s);
+        ASSERT_EQ(window->model().parameters.StimulusRotationAngle, 30.0);
+        chooseSave(u"rotated"_s);
+        trigger(*window, "menuSaveNeuronParameters");
+        ASSERT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+    }
+    const QByteArray text = contentOf(path(u"rotated.txt"_s));
+    EXPECT_TRUE(text.contains("RotationOfStimulus=75\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("StimulusRotationAngle=75\n")) << text.toStdString();
+
+    auto window = open(path(u"other.ini"_s));
+    dialogs.nextOpen = path(u"rotated.txt"_s);
+    trigger(*window, "menuLoadNeuronParameters");
+    EXPECT_EQ(window->model().parameters.StimulusType, GratingStimulus);
+    EXPECT_EQ(window->model().parameters.StimulusRotationAngle, 75.0);
+    EXPECT_EQ(editOf(*window, u"RotationOfStimulusEdit"_s).text(), u"75"_s);
+}
+
 TEST_F(FileCommandTest, SaveWithAnEditThatHoldsNoNumberWritesNothing)
 {
     struct Case {
