@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
+#include "ParameterFile.h"
 #include "Psth.h"
 #include "ReceptiveField.h"
 #include "Reporter.h"
@@ -88,7 +89,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     settingsFilePath_ = options.settingsFilePath.isEmpty()
         ? settingsFilePathFor(QCoreApplication::applicationFilePath())
         : options.settingsFilePath;
-    SettingsRead settings = readSettings(settingsFilePath_);
+    SettingsRead settings = readSettings(settingsFilePath_, ParameterFileSizeLimit);
     model_->parameters = settings.parameters;
     model_->GraphicsEngine = settings.graphicsEngine;
     settingsReadError_ = settings.error;
@@ -178,7 +179,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // A settings file that cannot be written costs the settings, not the close.
-    if (const std::optional<QString> error = writeSettings(settingsFilePath_, model_->parameters))
+    // A file refused at start-up as too large is left as it is.
+    if (const std::optional<QString> error =
+            writeSettings(settingsFilePath_, model_->parameters, ParameterFileSizeLimit))
         reporter_->report(*error + u"\nThe settings were not saved."_s);
     event->accept();
 }

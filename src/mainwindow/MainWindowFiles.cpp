@@ -117,10 +117,13 @@ void MainWindow::menuLoadNeuronParametersClick()
         const std::optional<QString> path = fileDialogs_->askOpen(TextFileFilter);
         if (!path)
             return;
-        // Any name, any extension; an unreadable file changes nothing.
-        const ParameterFileRead read = readParameterFile(*path);
+        // Any name, any extension; a file that cannot be read, one too large to be a parameter
+        // file and one without any parameter (a file chosen by mistake) change nothing.
+        const ParameterFileRead read = readParameterFile(*path, ParameterFileSizeLimit);
         if (read.error)
             throw HandlerError(*read.error);
+        if (!read.holdsParameterKeys)
+            throw HandlerError(noParametersMessage(*path));
         model_->parameters = read.parameters;
 
         setWindowTitle(u"Loading... Tessaly"_s);

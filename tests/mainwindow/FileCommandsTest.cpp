@@ -588,12 +588,23 @@ TEST_F(FileCommandTest, LoadingASettingsFileRestoresThePageAndTheAveragingRange)
     EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
 }
 
-TEST_F(FileCommandTest, LoadingAFileWithoutAnyKeyGivesTheDefaultParameterSet)
+// 1 MiB: the largest file the window reads as a parameter file.
+constexpr qsizetype SizeLimit = 1024 * 1024;
+
+// A real parameter set followed by a comment, size bytes in all.
+QByteArray paddedParameterFile(const QByteArray& keys, qsizetype size)
 {
+    QByteArray text = keys + ';';
+    return text + QByteArray(size - text.size(), '-');
+}
+
+TEST_F(FileCommandTest, AFileWithOneParameterLoadsAndTheOthersTakeTheirDefaults)
+{
+    // Exactly at the size limit: still read.
     {
-        QFile notes(path(u"notes.md"_s));
-        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
-        notes.write("# Shopping\n- milk = 2\n[not a section\n");
+        QFile file(path(u"inverted.txt"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(paddedParameterFile("[Stimulus]\nInvertedStimulus=1\n", SizeLimit));
     }
     auto window = open();
     window->findChild<QRadioButton*>(u"GratingStimulusRadioButton"_s)->click();
@@ -601,38 +612,78 @@ TEST_F(FileCommandTest, LoadingAFileWithoutAnyKeyGivesTheDefaultParameterSet)
     typeAndReturn(*window, u"TimeScaleEdit"_s, u"0.5"_s);
     window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
 
-    dialogs.nextOpen = path(u"notes.md"_s);
+    dialogs.nextOpen = path(u"inverted.txt"_s);
     trigger(*window, "menuLoadNeuronParameters");
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
 
     const Parameters& p = window->model().parameters;
+    EXPECT_EQ(p.InvertedStimulus, 1);
     EXPECT_EQ(p.Parameter2, DefaultParameters.Parameter2);
     EXPECT_EQ(p.TimeScale, DefaultParameters.TimeScale);
     EXPECT_EQ(p.StimulusType, CircularStimulus);
     EXPECT_EQ(p.ActivePage, 1);
     EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::ReceptiveField));
     EXPECT_TRUE(window->findChild<QRadioButton*>(u"CircularStimulusRadioButton"_s)->isChecked());
+    EXPECT_TRUE(window->findChild<QCheckBox*>(u"InvertedStimulusCheckBox"_s)->isChecked());
     EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text(), u"13"_s);
     EXPECT_EQ(editOf(*window, u"TimeScaleEdit"_s).text(), u"0.3"_s);
     EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
 }
 
-TEST_F(FileCommandTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
+TEST_F(FileCommandTest, ALoadThatIsRefusedIsReportedAndChangesNothing)
 {
-    auto window = open();
-    typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
+    struct Case {
+        QString name;
+        std::optional<QByteArray> content;  // nothing: made otherwise, or missing
+        QString message;                    // "%1": the path; empty: any message naming it
+    };
+    const QString noParameters = u"The file \"%1\" holds no Tessaly neuron parameters."_s;
+    const QString tooLarge = u"The file \"%1\" is too large to be a Tessaly parameter file."_s;
+    const Case cases[] = {
+        {u"missing.txt"_s, std::nullopt, {}},
+        {u"a-folder.txt"_s, std::nullopt, {}},
+        {u"notes.md"_s, "# Shopping\n- milk = 2\n[not a section\n", noParameters},
+        {u"empty.txt"_s, "", noParameters},
+        {u"elsewhere.txt"_s, "[Stimulus]\nTimeScale=0.5\n", noParameters},
+        {u"large.txt"_s, paddedParameterFile("[PSTH]\nTimeScale=0.5\n", SizeLimit + 1), tooLarge},
+    };
     QDir(folder.path()).mkdir(u"a-folder.txt"_s);
-    for (const QString& name : {u"missing.txt"_s, u"a-folder.txt"_s}) {
-        SCOPED_TRACE(name.toStdString());
+    auto window = open();
+    window->findChild<QRadioButton*>(u"GratingStimulusRadioButton"_s)->click();
+    typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
+    window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
+    const Parameters before = window->model().parameters;
+    const QImage shown = window->outputImage()->picture();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        if (c.content) {
+            QFile file(path(c.name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.content);
+        }
         messages.messages.clear();
         QSignalSpy titles(window.get(), &QWidget::windowTitleChanged);
-        dialogs.nextOpen = path(name);
+        dialogs.nextOpen = path(c.name);
         trigger(*window, "menuLoadNeuronParameters");
+
+        const QString shownPath = QDir::toNativeSeparators(path(c.name));
         ASSERT_EQ(messages.messages.size(), 1);
-        EXPECT_TRUE(messages.messages.constFirst().contains(QDir::toNativeSeparators(path(name))))
-            << messages.messages.constFirst().toStdString();
-        EXPECT_EQ(window->model().parameters.Parameter2, 7.0);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.messages.constFirst().contains(shownPath))
+                << messages.messages.constFirst().toStdString();
+        } else {
+            EXPECT_EQ(messages.messages.constFirst(), c.message.arg(shownPath));
+        }
+        const Parameters& p = window->model().parameters;
+        EXPECT_EQ(p.Parameter2, before.Parameter2);
+        EXPECT_EQ(p.StimulusType, GratingStimulus);
+        EXPECT_EQ(p.TimeScale, before.TimeScale);
+        EXPECT_EQ(p.ActivePage, before.ActivePage);
         EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text(), u"7"_s);
+        EXPECT_TRUE(window->findChild<QRadioButton*>(u"GratingStimulusRadioButton"_s)->isChecked());
+        EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::Stimulus));
+        EXPECT_EQ(window->outputImage()->picture(), shown);
         EXPECT_EQ(titles.size(), 0);
         EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
     }

@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -87,6 +88,35 @@ TEST_F(WindowTest, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheWindowSti
     EXPECT_FALSE(window->isVisible());
     ASSERT_EQ(reporter.messages.size(), 1) << reporter.messages.join(u'|').toStdString();
     EXPECT_TRUE(reporter.messages.front().contains(target)) << reporter.messages.front().toStdString();
+}
+
+TEST_F(WindowTest, ASettingsFileTooLargeToBeOneIsNotReadAndKeptAsItIs)
+{
+    // A real setting padded by a comment: at 1 MiB it is read, one byte more and it is not.
+    const auto padded = [](qsizetype size) {
+        QByteArray text = "[ReceptiveField]\nParameter2=7\n;";
+        return text + QByteArray(size - text.size(), '-');
+    };
+    const qsizetype limit = 1024 * 1024;
+    writeSettingsText(padded(limit));
+    openWindow()->close();
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+    EXPECT_TRUE(settingsText().contains("Parameter2=7\n"));
+
+    const QByteArray large = padded(limit + 1);
+    writeSettingsText(large);
+    auto window = openWindow();
+    const QString tooLarge = u"The file \"%1\" is too large to be a Tessaly parameter file."_s.arg(
+        QDir::toNativeSeparators(settingsPath()));
+    EXPECT_EQ(reporter.messages, QStringList{tooLarge + u"\nThe default settings are used."_s});
+    EXPECT_EQ(window->model().parameters.Parameter2, 13.0);
+
+    // At close the file is not read either, so nothing of it is lost.
+    typeAndReturn(*window, u"PeriodEdit"_s, u"9"_s);
+    reporter.messages.clear();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(reporter.messages, QStringList{tooLarge + u"\nThe settings were not saved."_s});
+    EXPECT_EQ(settingsText(), large);
 }
 
 }  // namespace
