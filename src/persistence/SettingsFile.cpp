@@ -5,6 +5,9 @@
 #include "NumberText.h"
 #include "ParameterKeys.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tessaly {
 
 namespace {
@@ -57,6 +60,8 @@ std::optional<QString> writeSettings(const QString& path, const Parameters& para
     const QByteArray text = document.toText();
     if (text == before)
         return std::nullopt;
+    // The user's configuration folder may not exist before the first save.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     return writeFileAtomically(path, text);
 }
 

@@ -20,8 +20,9 @@ SettingsRead readSettings(const QString& path);
 
 // Writes the parameters that differ from what the file holds (floats compared as numbers,
 // a NaN always differs); the graphics engine key is never written. When nothing differs the
-// file is not touched; otherwise the new text replaces the file in one atomic step. An
-// unreadable file or an unwritable folder gives an error message and writes nothing.
+// file is not touched; otherwise the new text replaces the file in one atomic step, and a
+// missing folder is made first. An unreadable file or an unwritable folder gives an error
+// message and writes nothing.
 std::optional<QString> writeSettings(const QString& path, const Parameters& parameters);
 
 }  // namespace tessaly
