@@ -24,6 +24,7 @@ struct BatchOptions {
     QString imageDirectory;
     bool summary = false;
     bool help = false;
+    bool version = false;
     bool operator==(const BatchOptions&) const = default;
 };
 
@@ -35,7 +36,7 @@ struct ParsedBatchOptions {
 // Reads the arguments after the program name. Options take their value as the next argument
 // or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
 // value a number of the key's type), so that a bad command line fails before any work.
-// "--help" wins over everything after it.
+// "--help" and "--version" win over everything after them.
 ParsedBatchOptions parseBatchOptions(const QStringList& arguments);
 
 // The --help text: every option with an example.
