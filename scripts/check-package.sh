@@ -31,7 +31,7 @@ root=$(mktemp -d /var/tmp/tessaly-bookworm.XXXXXX)
 host_out=$(mktemp -d)
 cleanup() {
   for mount in tmp dev proc; do
-    mountpoint -q "$root/$mount" && umount -l "$root/$mount"
+    if mountpoint -q "$root/$mount"; then umount -R -l "$root/$mount"; fi
   done
   rm -rf "$root" "$host_out"
 }
@@ -50,13 +50,16 @@ debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 \
   || { cat "$root.log" >&2; rm -f "$root.log"; fail "debootstrap failed"; }
 rm -f "$root.log"
 mount -t proc proc "$root/proc"
-mount --bind /dev "$root/dev"
+mount --rbind /dev "$root/dev"
 
 echo "Installing $(basename "$deb") with apt ..."
 cp "$deb" "$root/tmp/"
-in_root apt-get update -qq
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-  "/tmp/$(basename "$deb")" >/dev/null
+apt_log=$(mktemp)
+in_root env DEBIAN_FRONTEND=noninteractive sh -c "apt-get update && apt-get install -y \
+  --no-install-recommends /tmp/$(basename "$deb")" >"$apt_log" 2>&1 \
+  || { cat "$apt_log" >&2; rm -f "$apt_log"; fail "apt could not install the package"; }
+echo "apt set up $(grep -c '^Setting up ' "$apt_log") packages"
+rm -f "$apt_log"
 in_root dpkg-query -W tessaly
 
 echo "Running tessaly-batch inside ..."

@@ -106,8 +106,9 @@ TEST_P(SettingsLocationLayout, FollowsTheFolderTheProgramRunsFrom)
 
     const ProgramFolder folder = inspectProgramFolder(program);
     EXPECT_EQ(folder.installed, c.expectInstalled);
-    if (chmodBinds)
+    if (chmodBinds) {
         EXPECT_EQ(folder.writable, !c.readOnly);
+    }
     const QString expected = c.expectBeside
         ? QFileInfo(program).absolutePath() + u"/tessaly.ini"_s
         : config + u"/tessaly/tessaly.ini"_s;
