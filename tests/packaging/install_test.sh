@@ -53,16 +53,19 @@ fi
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
   || { appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >&2; fail "the metainfo is not valid"; }
 
+# Whole texts in variables: "grep -q" at the end of a pipe may end it early, which pipefail
+# would take for a failure.
 for page in tessaly tessaly-batch; do
-  warnings=$(gzip -dc "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+  source_text=$(gzip -dc "$prefix/share/man/man1/$page.1.gz")
+  warnings=$(groff -man -ww -z 2>&1 <<<"$source_text")
   [ -z "$warnings" ] || fail "$page.1 has formatting warnings: $warnings"
-  gzip -dc "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.SH EXAMPLES\|^\.SH OPTIONS' \
-    || fail "$page.1 has no options"
+  grep -q '^\.SH OPTIONS' <<<"$source_text" || fail "$page.1 has no options"
 done
 # The batch tool's page names every option its help names.
-for option in $("$prefix/bin/tessaly-batch" --help | grep -oE -- '--[a-z-]+' | sort -u); do
-  gzip -dc "$prefix/share/man/man1/tessaly-batch.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" \
-    || fail "tessaly-batch.1 does not document $option"
+batch_page=$(gzip -dc "$prefix/share/man/man1/tessaly-batch.1.gz" | sed 's/\\-/-/g')
+batch_help=$("$prefix/bin/tessaly-batch" --help)
+for option in $(grep -oE -- '--[a-z-]+' <<<"$batch_help" | sort -u); do
+  grep -q -- "$option" <<<"$batch_page" || fail "tessaly-batch.1 does not document $option"
 done
 
 for size in 48 128 256; do
