@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and running Tessaly needs.
+# Installs every Debian package that building, testing, packaging and running Tessaly needs:
+# the icons are rendered with rsvg-convert, the install test validates with
+# desktop-file-validate, appstreamcli and groff, the Debian package takes its dependencies
+# from dpkg-shlibdeps (dpkg-dev), and scripts/check-package.sh bootstraps a fresh system.
 set -euo pipefail
 
 packages=(
@@ -9,6 +12,8 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool
   clang libclang-rt-14-dev
+  librsvg2-bin gzip groff-base desktop-file-utils appstream
+  dpkg-dev debootstrap
 )
 
 missing=()

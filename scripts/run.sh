@@ -2,8 +2,5 @@
 # Installs what is missing, builds Tessaly in Release and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCHMARKS=OFF
-cmake --build build/release --parallel
+bash scripts/build-release.sh
 exec build/release/bin/tessaly

@@ -4,7 +4,6 @@
 #include "BusyCursor.h"
 #include "EditorTable.h"
 #include "FileDialogs.h"
-#include "FileNames.h"
 #include "MessageBoxReporter.h"
 #include "Model.h"
 #include "NumberText.h"
@@ -15,6 +14,7 @@
 #include "ReceptiveField.h"
 #include "Reporter.h"
 #include "SettingsFile.h"
+#include "SettingsLocation.h"
 #include "Stimulus.h"
 #include "TrackBar.h"
 #include "ValueTable.h"
@@ -87,7 +87,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
 
     settingsFilePath_ = options.settingsFilePath.isEmpty()
-        ? settingsFilePathFor(QCoreApplication::applicationFilePath())
+        ? settingsFilePathForProgram(QCoreApplication::applicationFilePath())
         : options.settingsFilePath;
     SettingsRead settings = readSettings(settingsFilePath_, ParameterFileSizeLimit);
     model_->parameters = settings.parameters;

@@ -33,8 +33,9 @@ class Reporter;
 class ValueTable;
 
 struct MainWindowOptions {
-    // Where the settings are read at start-up and written at close; empty: beside the
-    // executable, named like it with ".ini".
+    // Where the settings are read at start-up and written at close; empty: where the running
+    // program keeps them (settingsFilePathForProgram: the user's configuration for an
+    // installed program, otherwise beside the executable, named like it with ".ini").
     QString settingsFilePath;
     // Where messages go; null: a modal message box over the window.
     Reporter* reporter = nullptr;

@@ -6,6 +6,9 @@
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace tessaly {
 
 namespace {
@@ -64,6 +67,8 @@ std::optional<QString> writeSettings(const QString& path, const Parameters& para
     const QByteArray text = document.toText();
     if (text == before)
         return std::nullopt;
+    // The user's configuration folder may not exist before the first save.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     return writeFileAtomically(path, text);
 }
 

@@ -21,9 +21,9 @@ SettingsRead readSettings(const QString& path, std::optional<qint64> sizeLimit =
 
 // Writes the parameters that differ from what the file holds (floats compared as numbers,
 // a NaN always differs); the graphics engine key is never written. When nothing differs the
-// file is not touched; otherwise the new text replaces the file through writeFileAtomically.
-// An unreadable file, one larger than the size limit or an unwritable folder gives an error
-// message and writes nothing.
+// file is not touched; otherwise the new text replaces the file through writeFileAtomically,
+// and a missing folder is made first. An unreadable file, one larger than the size limit or an
+// unwritable folder gives an error message and writes nothing.
 std::optional<QString> writeSettings(const QString& path, const Parameters& parameters,
                                      std::optional<qint64> sizeLimit = {});
 

@@ -61,6 +61,19 @@ TEST_F(SettingsFile, FirstRunWritesEveryKeyInSaveOrder)
     EXPECT_EQ(readBytes(path), FirstRunText);
 }
 
+TEST_F(SettingsFile, FirstSaveMakesAMissingConfigurationFolder)
+{
+    // As in a user's configuration folder that holds no tessaly/ yet.
+    const QString nested = folder.filePath(u"config/tessaly/tessaly.ini"_s);
+    const SettingsRead read = readSettings(nested);
+    EXPECT_FALSE(read.error);
+    expectSameParameters(read.parameters, DefaultParameters);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"config"_s)));
+
+    EXPECT_FALSE(writeSettings(nested, read.parameters));
+    EXPECT_EQ(readBytes(nested), FirstRunText);
+}
+
 TEST_F(SettingsFile, ChangedValuesAreWrittenAndReadBack)
 {
     Parameters parameters = DefaultParameters;

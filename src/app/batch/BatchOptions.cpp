@@ -8,7 +8,7 @@ namespace tessaly {
 
 namespace {
 
-enum class OptionKind { Set, Psth, Experiment, Images, Summary, Help };
+enum class OptionKind { Set, Psth, Experiment, Images, Summary, Help, Version };
 
 struct OptionName {
     QLatin1String name;
@@ -24,6 +24,7 @@ constexpr OptionName Options[] = {
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
     {QLatin1String("--help"), OptionKind::Help, QLatin1String()},
     {QLatin1String("-h"), OptionKind::Help, QLatin1String()},
+    {QLatin1String("--version"), OptionKind::Version, QLatin1String()},
 };
 
 const OptionName* findOption(const QString& name)
@@ -131,6 +132,9 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         case OptionKind::Help:
             options.help = true;
             return parsed;
+        case OptionKind::Version:
+            options.version = true;
+            return parsed;
         }
         if (error)
             return fail(*error);
@@ -199,6 +203,7 @@ QString batchUsageText()
                "                     and ComputedBinCount as \"key: value\" lines.\n"
                "                       Example: tessaly-batch --summary\n"
                "  -h, --help         Shows this text.\n"
+               "  --version          Shows the version.\n"
                "\n"
                "Before computing, values are limited as the desktop program limits loaded ones:\n"
                "a negative RadiusOfReceptiveField, DistanceToSoma, Parameter1 or Parameter2\n"

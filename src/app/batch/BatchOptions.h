@@ -27,6 +27,7 @@ struct BatchOptions {
     QString imageDirectory;
     bool summary = false;
     bool help = false;
+    bool version = false;
     bool operator==(const BatchOptions&) const = default;
 };
 
@@ -39,7 +40,7 @@ struct ParsedBatchOptions {
 // or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
 // value a number of the key's type), so that a bad command line fails before any work.
 // At most one of --psth -, --experiment - and --summary may write to standard output.
-// "--help" wins over everything after it.
+// "--help" and "--version" win over everything after them.
 ParsedBatchOptions parseBatchOptions(const QStringList& arguments);
 
 // The --help text: every option with an example.

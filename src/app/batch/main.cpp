@@ -62,6 +62,10 @@ int main(int argc, char* argv[])
         }
         return 0;
     }
+    if (options.version) {
+        print(stdout, QStringLiteral("tessaly-batch (Tessaly) " TESSALY_VERSION "\n"));
+        return 0;
+    }
 
     Parameters parameters;
     if (std::optional<QString> error = loadBatchParameters(options, parameters)) {

@@ -1,12 +1,23 @@
 // Tessaly: one window that simulates a model neuron's receptive field and its response.
+#include "CommandLine.h"
 #include "MainWindow.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    tessaly::nameApplication();
+    if (const std::optional<int> status = tessaly::answerInformationOptions(argc, argv))
+        return *status;
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessaly"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));
+    if (const std::optional<QString> error = tessaly::unexpectedArgument(QApplication::arguments())) {
+        std::fprintf(stderr, "tessaly: %s (see tessaly --help)\n", qPrintable(*error));
+        return 2;
+    }
     tessaly::MainWindow window;
     window.show();
     return QApplication::exec();

@@ -16,7 +16,7 @@ void PrintTo(const BatchOptions& o, std::ostream* out)
         *out << s.key.toStdString() << '=' << s.value.toStdString() << ' ';
     *out << "] psth=" << o.psthFile.toStdString() << " experiment=" << o.experimentFile.toStdString()
          << " images=" << o.imageDirectory.toStdString() << " summary=" << o.summary
-         << " help=" << o.help << '}';
+         << " help=" << o.help << " version=" << o.version << '}';
 }
 
 namespace {
@@ -94,6 +94,14 @@ std::vector<GoodLine> goodLines()
         later.psthFile = q("p.txt");
         lines.push_back({"HelpStopsReading", args({"--psth", "p.txt", "--help", "--bogus"}), later});
     }
+    {
+        BatchOptions o;
+        o.version = true;
+        lines.push_back({"Version", args({"--version"}), o});
+        BatchOptions later = summaryOnly();
+        later.version = true;
+        lines.push_back({"VersionStopsReading", args({"--summary", "--version", "--bogus"}), later});
+    }
     return lines;
 }
 
@@ -169,7 +177,7 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
 {
     const QString usage = batchUsageText();
     for (const char* option : {"PARAMFILE", "--set KEY=VALUE", "--psth FILE", "--experiment FILE",
-                               "--images DIR", "--summary", "--help", "TimeScale",
+                               "--images DIR", "--summary", "--help", "--version", "TimeScale",
                                "end_PSTH_circular_stimulus_of_variable_radius_experiment"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
     EXPECT_GE(usage.count(QStringLiteral("Example")), 6);

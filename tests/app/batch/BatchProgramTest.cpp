@@ -9,6 +9,7 @@
 #include "NumberText.h"
 #include "ParameterFile.h"
 #include "Psth.h"
+#include "ProgramRun.h"
 #include "RecordingView.h"
 #include "SpecialFiles.h"
 
@@ -17,8 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -34,12 +33,7 @@ namespace {
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
-struct ProgramRun {
-    int exitCode = -1;
-    bool crashed = true;
-    QByteArray out;
-    QByteArray err;
-};
+using test::ProgramRun;
 
 // Every file and folder in a directory, so a failed run can be shown to have left nothing.
 QStringList entries(const QString& path)
@@ -84,7 +78,7 @@ std::unique_ptr<Model> computedHere(Parameters parameters, bool withExperiment =
     return model;
 }
 
-struct RunSetup {
+struct BatchRunSetup {
     QString standardOutputFile;    // empty: standard output is captured
     bool permissionsBind = false;  // file permissions bind the program even under root
 };
@@ -102,37 +96,15 @@ protected:
     QString in(const char* name = "") const { return QDir(work.filePath(q("in"))).filePath(q(name)); }
     QString out(const char* name = "") const { return QDir(work.filePath(q("out"))).filePath(q(name)); }
 
-    // Runs the program with a clean environment: no platform, no display, no runtime folder (as
-    // over ssh or in CI), and a home of its own so that nothing lands in the user's.
-    ProgramRun run(const QStringList& arguments, const RunSetup& setup = {}) const
+    // A program run as from a shell outside a desktop session, in a home of its own.
+    ProgramRun run(const QStringList& arguments, const BatchRunSetup& setup = {}) const
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
-            environment.remove(q(name));
-        const QString home = work.filePath(q("home"));
-        environment.insert(q("HOME"), home);
-        environment.insert(q("XDG_CACHE_HOME"), home + q("/.cache"));
-        environment.insert(q("XDG_CONFIG_HOME"), home + q("/.config"));
-
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(out());
-        if (!setup.standardOutputFile.isEmpty())
-            process.setStandardOutputFile(setup.standardOutputFile);
+        test::RunSetup runSetup;
+        runSetup.standardOutputFile = setup.standardOutputFile;
         if (setup.permissionsBind)
-            process.setChildProcessModifier(test::dropPermissionOverridesForChild);
-        process.start(q(TESSALY_BATCH_EXECUTABLE), arguments);
-        ProgramRun result;
-        if (!process.waitForStarted() || !process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.crashed = process.exitStatus() != QProcess::NormalExit;
-        result.exitCode = process.exitCode();
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
+            runSetup.childProcessModifier = test::dropPermissionOverridesForChild;
+        return test::runProgram(q(TESSALY_BATCH_EXECUTABLE), arguments, work.filePath(q("home")),
+                                out(), runSetup);
     }
 
     QTemporaryDir work;
@@ -408,8 +380,18 @@ TEST_F(BatchProgram, HelpExplainsTheOptions)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, QByteArray());
     for (const char* option : {"--set KEY=VALUE", "--psth FILE", "--experiment FILE", "--images DIR",
-                               "--summary", "Example"})
+                               "--summary", "--version", "Example"})
         EXPECT_TRUE(result.out.contains(option)) << option;
+}
+
+TEST_F(BatchProgram, VersionIsTheProjectVersion)
+{
+    const ProgramRun result = run({q("--version")});
+    ASSERT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray());
+    EXPECT_EQ(result.out, QByteArray("tessaly-batch (Tessaly) " TESSALY_PROJECT_VERSION "\n"));
+    EXPECT_EQ(entries(out()), QStringList());
 }
 
 struct BadRun {
