@@ -31,8 +31,8 @@ std::vector<Example> makeExamples()
                 "plateau without a transient."),
         example("off-centre", "OFF-centre neuron",
                 "With the soma 40 pixels away the wave reaches the centre in its negative phase: "
-                "the centre is OFF (red), the surround ON (green), and the spot lowers the "
-                "firing below the spontaneous rate."),
+                "the centre is OFF (red), the surround ON (green, bright with the attenuation at "
+                "0.02), and the spot lowers the firing below the spontaneous rate."),
         example("surround-spot", "Spot on the surround",
                 "A small spot 65 pixels above the centre lies wholly in the OFF surround: the "
                 "neuron fires below its spontaneous rate while the light is on."),

@@ -151,6 +151,7 @@ const Claim Claims[] = {
     {"off-centre",
      [](Computed& c) {
          EXPECT_EQ(c.p().DistanceToSoma, 40);
+         EXPECT_EQ(c.p().ExponentialDecay, 0.02);
          EXPECT_FALSE(c.zones.onCentre);
          expectRadius(c, 175);
          EXPECT_TRUE(red(c.fieldPixel(0)));

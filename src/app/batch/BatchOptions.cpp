@@ -1,5 +1,6 @@
 #include "BatchOptions.h"
 
+#include "Examples.h"
 #include "ParameterKeys.h"
 
 #include <QStringList>
@@ -8,7 +9,9 @@ namespace tessaly {
 
 namespace {
 
-enum class OptionKind { Set, Psth, Experiment, Images, Summary, Help, Version };
+enum class OptionKind {
+    Set, Psth, Experiment, Images, Summary, Example, ListExamples, Help, Version
+};
 
 struct OptionName {
     QLatin1String name;
@@ -22,6 +25,8 @@ constexpr OptionName Options[] = {
     {QLatin1String("--experiment"), OptionKind::Experiment, QLatin1String("FILE")},
     {QLatin1String("--images"), OptionKind::Images, QLatin1String("DIR")},
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
+    {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
+    {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
     {QLatin1String("--help"), OptionKind::Help, QLatin1String()},
     {QLatin1String("-h"), OptionKind::Help, QLatin1String()},
     {QLatin1String("--version"), OptionKind::Version, QLatin1String()},
@@ -57,6 +62,21 @@ std::optional<QString> storeOutput(QString& target, const OptionName& option, co
     if (!target.isEmpty())
         return QStringLiteral("%1 given more than once").arg(option.name);
     target = value;
+    return std::nullopt;
+}
+
+std::optional<QString> storeExample(std::optional<QString>& target, const QString& name)
+{
+    if (target)
+        return QStringLiteral("--example given more than once");
+    if (!findExample(name)) {
+        QStringList names;
+        for (const Example& example : examples())
+            names.append(example.name);
+        return QStringLiteral("unknown example \"%1\"; the examples are: %2")
+            .arg(name, names.join(QStringLiteral(", ")));
+    }
+    target = name;
     return std::nullopt;
 }
 
@@ -129,6 +149,12 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         case OptionKind::Summary:
             options.summary = true;
             break;
+        case OptionKind::Example:
+            error = storeExample(options.example, value);
+            break;
+        case OptionKind::ListExamples:
+            options.listExamples = true;
+            return parsed;
         case OptionKind::Help:
             options.help = true;
             return parsed;
@@ -140,6 +166,10 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
             return fail(*error);
     }
 
+    if (options.example && options.parameterFile)
+        return fail(QStringLiteral("--example takes the place of a parameter file: give one of "
+                                   "them, not \"%1\" as well")
+                        .arg(*options.parameterFile));
     if (options.psthFile.isEmpty() && options.experimentFile.isEmpty()
         && options.imageDirectory.isEmpty() && !options.summary)
         return fail(QStringLiteral("nothing to do: give --psth, --experiment, --images or --summary"));
@@ -170,8 +200,9 @@ QString batchUsageText()
     keys += line + u'\n';
 
     return QStringLiteral(
-               "Usage: tessaly-batch [PARAMFILE] [--set KEY=VALUE]... [--psth FILE]\n"
-               "                     [--experiment FILE] [--images DIR] [--summary]\n"
+               "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
+               "                     [--psth FILE] [--experiment FILE] [--images DIR] [--summary]\n"
+               "       tessaly-batch --list-examples\n"
                "\n"
                "Computes the PSTH of the Tessaly model neuron without a window and writes the\n"
                "results. Runs without a display (over ssh, in CI).\n"
@@ -181,9 +212,16 @@ QString batchUsageText()
                "                     that is no number takes its start-up default. Without it\n"
                "                     every parameter starts at its default.\n"
                "                       Example: tessaly-batch neuron.txt --summary\n"
-               "  --set KEY=VALUE    Overrides one parameter after PARAMFILE is read; may be\n"
-               "                     repeated and applies in order. KEY is a settings key (any\n"
-               "                     case), VALUE a number with \".\" as decimal separator:\n"
+               "  --example NAME     Starts from the bundled example NAME instead, read exactly\n"
+               "                     as its parameter file; --set applies after it.\n"
+               "                       Example: tessaly-batch --example off-centre --summary\n"
+               "  --list-examples    Prints one line per example: name, title and description,\n"
+               "                     separated by tabs.\n"
+               "                       Example: tessaly-batch --list-examples | cut -f1,2\n"
+               "  --set KEY=VALUE    Overrides one parameter after PARAMFILE or the example is\n"
+               "                     read; may be repeated and applies in order. KEY is a\n"
+               "                     settings key (any case), VALUE a number with \".\" as\n"
+               "                     decimal separator:\n"
                "%1"
                "                       Example: --set TimeScale=0.01 --set StimulusType=2\n"
                "  --psth FILE        Writes the PSTH as 1024 lines \"bin, value\" (CRLF); FILE\n"
@@ -224,6 +262,14 @@ QString batchUsageText()
                "  tessaly-batch neuron.txt --set TimeScale=0.1 --psth psth.txt \\\n"
                "      --experiment experiment.txt --images plots --summary\n")
         .arg(keys);
+}
+
+QString exampleListText()
+{
+    QString text;
+    for (const Example& example : examples())
+        text += example.name + u'\t' + example.title + u'\t' + example.description + u'\n';
+    return text;
 }
 
 }  // namespace tessaly

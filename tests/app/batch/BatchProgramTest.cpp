@@ -4,6 +4,7 @@
 #include "BatchRun.h"
 #include "ParameterLimits.h"
 #include "Experiment.h"
+#include "Examples.h"
 #include "ExportText.h"
 #include "Model.h"
 #include "NumberText.h"
@@ -373,6 +374,39 @@ TEST_F(BatchProgram, AWriteErrorGivesItsReasonAndAFailingExit)
     EXPECT_TRUE(test::isCharacterDevice(full));
 }
 
+TEST_F(BatchProgram, ListsTheExamplesOneALineNameTitleAndDescription)
+{
+    const ProgramRun result = run({q("--list-examples")});
+    ASSERT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray());
+    const QStringList lines = QString::fromUtf8(result.out).split(u'\n');
+    ASSERT_EQ(lines.size(), qsizetype(examples().size()) + 1);
+    EXPECT_EQ(lines.back(), QString());
+    for (size_t i = 0; i < examples().size(); ++i) {
+        const Example& example = examples()[i];
+        EXPECT_EQ(lines[qsizetype(i)].split(u'\t'),
+                  (QStringList{example.name, example.title, example.description}));
+    }
+}
+
+// An example gives what its file gives; --set applies after it.
+TEST_F(BatchProgram, ExampleStartsFromItsParameters)
+{
+    const ProgramRun result = run({q("--example"), q("on-transient"), q("--set"),
+                                   q("SpontaneousActivity=0"), q("--psth"), q("psth.txt"),
+                                   q("--summary")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    Parameters expected = readExample(*findExample(q("on-transient"))).parameters;
+    EXPECT_EQ(expected.TimeScale, 0.05);
+    expected.SpontaneousActivity = 0;
+    const auto model = computedHere(expected);
+    EXPECT_EQ(result.out, summaryOf(*model));
+    EXPECT_EQ(readAll(out("psth.txt")), psthDataFileText(model->PSTHValues));
+}
+
 TEST_F(BatchProgram, HelpExplainsTheOptions)
 {
     const ProgramRun result = run({q("--help")});
@@ -380,7 +414,8 @@ TEST_F(BatchProgram, HelpExplainsTheOptions)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, QByteArray());
     for (const char* option : {"--set KEY=VALUE", "--psth FILE", "--experiment FILE", "--images DIR",
-                               "--summary", "--version", "Example"})
+                               "--summary", "--version", "--example NAME", "--list-examples",
+                               "Example"})
         EXPECT_TRUE(result.out.contains(option)) << option;
 }
 
@@ -456,6 +491,11 @@ INSTANTIATE_TEST_SUITE_P(
                "only one of --psth -, --experiment - and --summary"},
         BadRun{"DataAndSummaryOnStandardOutput", argumentList({"--summary", "--experiment", "-"}),
                "only one of --psth -, --experiment - and --summary"},
+        BadRun{"UnknownExample", argumentList({"--example", "nope", "--psth", "{out}/psth.txt"}),
+               "unknown example \"nope\"; the examples are: default, "},
+        BadRun{"ExampleAndParameterFile",
+               argumentList({"{in}/file.txt", "--example", "default", "--psth", "{out}/psth.txt"}),
+               "--example takes the place of a parameter file"},
         BadRun{"ImagesIntoAFile", argumentList({"--images", "{in}/file.txt", "--psth", "{out}/p.txt"}),
                "not a folder"}),
     [](const auto& info) { return std::string(info.param.name); });
