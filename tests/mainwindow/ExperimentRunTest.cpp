@@ -373,5 +373,35 @@ TEST_F(ExperimentRunTest, MovingARangeBarMarksTheRangeOnTheShownPsthPlot)
     EXPECT_EQ(window->outputImage()->picture(), model.PSTHBitmap);
 }
 
+TEST_F(ExperimentRunTest, RangeMarkersStandOnThePsthOfTheEditorsValues)
+{
+    auto window = openWindow();
+    Model& model = window->model();
+    // A new neuron on the receptive field page: the PSTH is blanked and stale.
+    typeAndReturn(*window, u"PeriodEdit"_s, u"9"_s);
+    ASSERT_TRUE(model.PSTHStale);
+    const std::unique_ptr<Model> expected = computedFrom(model.parameters);
+    ASSERT_NE(expected->parameters.turn_off_signal_PSTH_response, 195);
+    window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
+
+    TrackBar* begin = window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar();
+    begin->setFocus();
+    QTest::keyClick(begin, Qt::Key_Right);
+
+    EXPECT_FALSE(model.PSTHStale);
+    EXPECT_EQ(model.PSTHValues, expected->PSTHValues);
+    EXPECT_EQ(begin->maximum(), expected->parameters.turn_off_signal_PSTH_response);
+    const QImage& shown = window->outputImage()->picture();
+    EXPECT_EQ(shown.pixelColor(Model::PlotOrigin + 1, 250), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(Model::PlotOrigin + 30, 250), QColor(Qt::black));
+    // Beside the markers, the new plot.
+    for (const int x : {Model::PlotOrigin + 15, Model::PlotOrigin + 100})
+        for (int y = 0; y < Model::FieldHeight; ++y)
+            ASSERT_EQ(shown.pixel(x, y), expected->PSTHBitmap.pixel(x, y)) << x << ", " << y;
+    EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::Experiment));
+    EXPECT_EQ(model.parameters.ActivePage, 4);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace tessaly::test
