@@ -407,6 +407,9 @@ void MainWindow::psthRangeMaximumChanged(int maximum)
     rangeEndEditor_->trackBar()->setMinimumSilently(0);
     rangeBeginEditor_->trackBar()->setMaximumSilently(maximum);
     rangeEndEditor_->trackBar()->setMaximumSilently(maximum);
+    // The range the edits show is the range a run averages.
+    rangeBeginEditor_->keepValueWithinBar();
+    rangeEndEditor_->keepValueWithinBar();
 }
 
 void MainWindow::report(const QString& message)

@@ -81,7 +81,15 @@ void MainWindow::runExperimentSweep()
         return;
     }
 
+    // The range bars' maximum and the bounds as the run's own PSTH computations will set them.
+    if (!bringPlotUpToDate(Page::PSTH))
+        return;
     orderAveragingRange();
+    // Every radius would record 0: refused before anything is locked or swept.
+    if (averagingRange(m).empty()) {
+        report(emptyAveragingRangeMessage(m));
+        return;
+    }
 
     // Locked for the sweep and given back on every way out, also when a computation throws.
     class RunLock {

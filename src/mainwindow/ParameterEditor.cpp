@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -197,6 +199,21 @@ void ParameterEditor::showValue()
 void ParameterEditor::setPositionFromValue()
 {
     trackBar_->setPosition(floorToInt(value() * spec_.scale));
+}
+
+void ParameterEditor::keepValueWithinBar()
+{
+    Q_ASSERT(spec_.integerMode());
+    std::int32_t& bound = model_.parameters.*spec_.integerParameter;
+    const std::int32_t limited = std::clamp(bound, trackBar_->minimum(), trackBar_->maximum());
+    if (limited == bound)
+        return;
+    bound = limited;
+    {
+        const QSignalBlocker blocker(trackBar_);
+        trackBar_->setPosition(limited);
+    }
+    showValue();
 }
 
 bool ParameterEditor::minusMayBeTyped() const

@@ -56,6 +56,10 @@ public:
     // Bar position := floor(parameter * scale); runs the change step when the bar moves.
     void setPositionFromValue();
 
+    // A bound outside the bar's range (after the range narrowed) follows to the nearer end, and
+    // its bar and edit with it, silently. Integer mode only.
+    void keepValueWithinBar();
+
     // The parameter's value when the edit last received the focus (0 before that).
     double entryValue() const { return entryValue_; }
 

@@ -403,5 +403,96 @@ TEST_F(ExperimentRunTest, RangeMarkersStandOnThePsthOfTheEditorsValues)
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
 }
 
+TEST_F(ExperimentRunTest, BoundsAboveALoweredMaximumFollowItWithTheirBarsAndEdits)
+{
+    struct Case {
+        const char* name;
+        int begin, end;
+        bool beginFollows, endFollows;
+    };
+    const Case cases[] = {
+        {"end above", 10, 150, false, true},
+        {"both below", 10, 100, false, false},
+        {"begin above, after the end", 160, 20, true, false},
+        {"both above", 130, 190, true, true},
+    };
+    Parameters larger = DefaultParameters;
+    larger.TimeScale = 0.5;
+    const int maximum = computedFrom(larger)->parameters.turn_off_signal_PSTH_response;
+    ASSERT_GT(maximum, 100);
+    ASSERT_LT(maximum, 130);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettingsText(QByteArray("[CircularStimulusExperiment]\n"
+                                     "begin_PSTH_circular_stimulus_of_variable_radius_experiment=")
+                          + QByteArray::number(c.begin)
+                          + "\nend_PSTH_circular_stimulus_of_variable_radius_experiment="
+                          + QByteArray::number(c.end) + "\n");
+        auto window = openWindow();
+        window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
+        typeAndReturn(*window, u"TimeScaleEdit"_s, u"0.5"_s);
+        const Parameters& p = window->model().parameters;
+        ASSERT_EQ(p.turn_off_signal_PSTH_response, maximum);
+
+        const int beginAfter = c.beginFollows ? maximum : c.begin;
+        const int endAfter = c.endFollows ? maximum : c.end;
+        EXPECT_EQ(p.begin_PSTH_circular_stimulus_of_variable_radius_experiment, beginAfter);
+        EXPECT_EQ(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, endAfter);
+        EXPECT_EQ(window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar()->position(), beginAfter);
+        EXPECT_EQ(window->editor(u"PSTHendLabeledEdit"_s)->trackBar()->position(), endAfter);
+        EXPECT_EQ(editOf(*window, u"PSTHbeginLabeledEdit"_s).text(), QString::number(beginAfter));
+        EXPECT_EQ(editOf(*window, u"PSTHendLabeledEdit"_s).text(), QString::number(endAfter));
+        // Following is no user's move: the PSTH page keeps its plot, unmarked.
+        EXPECT_EQ(window->outputImage()->picture(), window->model().PSTHBitmap);
+    }
+}
+
+TEST_F(ExperimentRunTest, ARunWithAnEmptyRangeIsRefusedBeforeAnythingIsLocked)
+{
+    struct Case {
+        const char* name;
+        int begin, end;
+        int bin;  // where the range begins and ends; -1: the bars' maximum
+    };
+    const Case cases[] = {
+        {"begin equals end", 8, 8, 8},
+        {"both follow the maximum", 300, 400, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettingsText(QByteArray(SmallNeuronSettings) + "[CircularStimulusExperiment]\n"
+                          + "begin_PSTH_circular_stimulus_of_variable_radius_experiment="
+                          + QByteArray::number(c.begin)
+                          + "\nend_PSTH_circular_stimulus_of_variable_radius_experiment="
+                          + QByteArray::number(c.end) + "\n");
+        auto window = openWindow();
+        Model& model = window->model();
+        const int bin = c.bin >= 0 ? c.bin : model.parameters.turn_off_signal_PSTH_response;
+        ASSERT_LT(bin, 100);
+        bool locked = false;
+        QObject::connect(radiusBar(*window), &TrackBar::positionChanged, window.get(),
+                         [&] { locked = locked || window->experimentRunning(); });
+
+        clickRun(*window);
+
+        EXPECT_EQ(reporter.messages,
+                  QStringList{u"The averaging range is empty: it begins and ends at bin %1, so "
+                              "the experiment has nothing to average. Please set the end of the "
+                              "range above its beginning."_s.arg(bin)});
+        reporter.messages.clear();
+        EXPECT_FALSE(locked);
+        EXPECT_EQ(radiusBar(*window)->position(), 36);
+        EXPECT_EQ(model.parameters.RadiusOfStimulus, 36.0);
+        EXPECT_EQ(model.parameters.StimulusYOffset, 30.0);
+        EXPECT_EQ(model.ExperimentValues, std::vector<double>(Model::ExperimentLength, 0.0));
+        EXPECT_TRUE(window->experimentTable()->cellText(1, 1).isEmpty());
+        EXPECT_EQ(progressBar(*window)->value(), 0);
+        EXPECT_FALSE(model.StimulusStale);
+        EXPECT_FALSE(model.PSTHStale);
+        EXPECT_TRUE(allControls(*window, true));
+    }
+}
+
 }  // namespace
 }  // namespace tessaly::test
