@@ -201,6 +201,21 @@ void ParameterEditor::setPositionFromValue()
     trackBar_->setPosition(floorToInt(value() * spec_.scale));
 }
 
+ParameterEditor::Snapshot ParameterEditor::snapshot() const
+{
+    return {value(), trackBar_->position(), edit_->text()};
+}
+
+void ParameterEditor::restore(const Snapshot& snapshot)
+{
+    setValue(snapshot.value);
+    {
+        const QSignalBlocker blocker(trackBar_);
+        trackBar_->setPosition(snapshot.position);
+    }
+    edit_->setText(snapshot.text);
+}
+
 void ParameterEditor::keepValueWithinBar()
 {
     Q_ASSERT(spec_.integerMode());

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,16 @@ public:
     void showValue();
     // Bar position := floor(parameter * scale); runs the change step when the bar moves.
     void setPositionFromValue();
+
+    // What the editor holds and shows; restore() puts it back without running the change step,
+    // so no preview or markers are drawn.
+    struct Snapshot {
+        double value = 0.0;
+        int position = 0;
+        QString text;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
 
     // A bound outside the bar's range (after the range narrowed) follows to the nearer end, and
     // its bar and edit with it, silently. Integer mode only.
