@@ -113,6 +113,16 @@ private:
     // Runs a handler's work; an error escaping it goes to the reporter.
     void guarded(const std::function<void()>& work);
 
+    // Rebuilds the page's plot when it is stale, through the given view; true when a rebuild
+    // ran and succeeded (a failure has been reported). Nothing is rebuilt during an experiment
+    // run, which owns the model, nor before the deferred start-up step.
+    bool rebuildIfStale(Page page, ModelView& view);
+    bool isStale(Page page) const;
+    // What an export or the range markers show is what the editors hold: a stale plot is
+    // rebuilt first, as showing its page would, but the page and the output image stay as they
+    // are. False when the plot could not be brought up to date; the reason has been reported.
+    bool bringPlotUpToDate(Page page);
+
     // The three computations, as the hidden buttons and the editors start them.
     void runComputation(Computation computation);
     void createNeuronButtonClick();

@@ -6,6 +6,8 @@
 #include "PlotPainter.h"
 #include "Psth.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +75,21 @@ void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentContro
     }
     drawExperimentPlot(model);
     view.showBitmap(Page::Experiment);
+}
+
+QString emptyAveragingRangeMessage(const Model& model)
+{
+    const AveragingRange range = averagingRange(model);
+    if (range.begin >= Model::PSTHLength)
+        return QStringLiteral("The averaging range lies beyond the last PSTH bin, %1, so the "
+                              "experiment has nothing to average. Please move the range below "
+                              "bin %2.")
+            .arg(Model::PSTHLength - 1)
+            .arg(Model::PSTHLength);
+    return QStringLiteral("The averaging range is empty: it begins and ends at bin %1, so the "
+                          "experiment has nothing to average. Please set the end of the range "
+                          "above its beginning.")
+        .arg(range.begin);
 }
 
 void drawExperimentPlot(Model& model)

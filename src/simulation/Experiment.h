@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace tessaly {
 
 struct Model;
@@ -34,6 +36,10 @@ private:
 // ExperimentValues, then ExperimentBitmap drawn and shown. Stops early when
 // ExperimentStopRequested is set between two radii.
 void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentControls& controls);
+
+// Why a run with this averaging range would have nothing to average; ask only when
+// averagingRange(model).empty().
+QString emptyAveragingRangeMessage(const Model& model);
 
 // Draws ExperimentValues against the radius into ExperimentBitmap.
 void drawExperimentPlot(Model& model);

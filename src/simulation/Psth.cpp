@@ -218,7 +218,7 @@ QString stimulusDoesNotCoverMessage()
                           "Please create new stimulus which covers the receptive field of neuron.");
 }
 
-double averagingRangeMean(const Model& model)
+AveragingRange averagingRange(const Model& model)
 {
     const Parameters& p = model.parameters;
     const std::int32_t top = std::max(0, p.turn_off_signal_PSTH_response);
@@ -228,12 +228,18 @@ double averagingRangeMean(const Model& model)
         std::swap(begin, end);
     end = std::min(end, Model::PSTHLength);
     begin = std::min(begin, end);
-    if (end == begin)
+    return {begin, end};
+}
+
+double averagingRangeMean(const Model& model)
+{
+    const AveragingRange range = averagingRange(model);
+    if (range.empty())
         return 0.0;
     double sum = 0.0;
-    for (std::int32_t j = begin; j < end; ++j)
+    for (std::int32_t j = range.begin; j < range.end; ++j)
         sum += model.PSTHValues[static_cast<size_t>(j)];
-    return sum / (end - begin);
+    return sum / (range.end - range.begin);
 }
 
 void computePSTH(Model& model, ModelView& view)

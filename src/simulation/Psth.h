@@ -20,8 +20,16 @@ QString unusableTimeScaleMessage(double timeScale);
 // The two lines shown when no stimulated pixel lies inside the receptive field.
 QString stimulusDoesNotCoverMessage();
 
-// Mean of PSTHValues over the averaging range as the range bars hold it: each bound limited to
-// 0 .. turn_off_signal_PSTH_response, the two ordered, only bins that exist; empty gives 0.
+// The bins a run averages, begin up to but not including end: each stored bound limited to
+// 0 .. turn_off_signal_PSTH_response, the two ordered, only bins that exist.
+struct AveragingRange {
+    int begin = 0;
+    int end = 0;
+    bool empty() const { return end <= begin; }
+};
+AveragingRange averagingRange(const Model& model);
+
+// Mean of PSTHValues over the averaging range; an empty range gives 0.
 double averagingRangeMean(const Model& model);
 
 }  // namespace tessaly
