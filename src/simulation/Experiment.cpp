@@ -71,7 +71,8 @@ void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentContro
             ++model.ExperimentIndex;
         }
     }
-    drawExperimentPlot(model);
+    if (model.drawsPictures)
+        drawExperimentPlot(model);
     view.showBitmap(Page::Experiment);
 }
 

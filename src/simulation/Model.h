@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parameters.h"
+#include "ZeroedArray.h"
 
 #include <QImage>
 #include <QRgb>
@@ -10,11 +11,17 @@
 
 namespace tessaly {
 
+// Whether a model draws its four plot bitmaps. A model without pictures (the batch tool's runs
+// that write numbers only) leaves the bitmaps null and skips every drawing step; its numbers
+// are the same.
+enum class Pictures { Drawn, None };
+
 // The whole simulated state: geometry, parameters, per-pixel and per-time arrays, the four
 // plot bitmaps and the flags that chain the computations. One instance, owned by whoever
 // shows it (the main window, the batch tool, a test); the computations take it by reference.
+// The large arrays cost memory only where a computation has written into them.
 struct Model {
-    Model();
+    explicit Model(Pictures pictures = Pictures::Drawn);
 
     // Field geometry, fixed for the whole run. A per-pixel array holds pixel (x, y) at
     // index x * FieldHeight + y, so consecutive indices walk down one column.
@@ -46,21 +53,21 @@ struct Model {
 
     // Per-pixel arrays, in pixel order.
     std::vector<double> RadialProfile;  // FieldWidth entries: cos(omega L) along the centre row
-    std::vector<double> PathLength;     // -1 outside the receptive field
-    std::vector<double> ArrivalDelay;   // 0 outside the receptive field
-    std::vector<double> PrimaryWeight;
-    std::vector<double> SecondaryWeight;
-    std::vector<double> StimulusMap;    // 1.0 stimulated, 0.0 not
-    std::vector<std::uint8_t> stimulusMask;  // the same as bytes: small enough to stay in cache
+    ZeroedArray<double> PathLength;     // -1 outside the receptive field
+    ZeroedArray<double> ArrivalDelay;   // 0 outside the receptive field
+    ZeroedArray<double> PrimaryWeight;
+    ZeroedArray<double> SecondaryWeight;
+    ZeroedArray<double> StimulusMap;    // 1.0 stimulated, 0.0 not
+    ZeroedArray<std::uint8_t> stimulusMask;  // the same as bytes: small enough to stay in cache
 
     // Delay order: position k holds pixel DelayOrder[k], the k-th smallest delay, which is
     // SortedArrivalDelay[k]. ArrivalDelay itself stays in pixel order, so that a stimulus
     // change need not rebuild it.
-    std::vector<std::int32_t> DelayOrder;
-    std::vector<double> SortedArrivalDelay;
-    std::vector<double> SortedPrimaryInput;
-    std::vector<double> SortedSecondaryInput;
-    std::vector<double> SortedStimulus;
+    ZeroedArray<std::int32_t> DelayOrder;
+    ZeroedArray<double> SortedArrivalDelay;
+    ZeroedArray<double> SortedPrimaryInput;
+    ZeroedArray<double> SortedSecondaryInput;
+    ZeroedArray<double> SortedStimulus;
 
     // Per-time arrays.
     std::vector<double> PSTHValues;        // PSTHLength bins; bin j is time j * TimeScale
@@ -71,6 +78,8 @@ struct Model {
     QImage StimulusBitmap;
     QImage PSTHBitmap;
     QImage ExperimentBitmap;
+
+    bool drawsPictures = true;  // fixed at construction
 
     // Flags chaining the computations.
     bool ReceptiveFieldStale = true;
@@ -98,29 +107,33 @@ struct Model {
     std::int32_t insideSquaredDistanceLimit = -1;  // largest n = dx^2 + dy^2 inside the field
     std::int32_t ringSquaredDistanceLimit = -1;    // largest n on the blue edge ring
 
-    // A pixel's receptive field values depend only on its squared distance n from the centre.
-    // The distinct distances of the field, ascending, are its distance classes; every pixel
-    // and every rank below knows its class, and a build computes each class inside the field
-    // once. The table is dense, so that the per-pixel passes find their entries in cache.
+    // A pixel's receptive field values depend only on its squared distance n = dx^2 + dy^2
+    // from the centre, so a build computes each distance inside the field once, into tables
+    // indexed by n. The distance tables are made by the first build.
     static constexpr std::int32_t LargestSquaredDistance =
         CentreX * CentreX + CentreY * CentreY + 2 * FieldWidth;
+    static constexpr std::int32_t squaredDistanceOf(std::int32_t pixelIndex)
+    {
+        const std::int32_t dx = CentreX - pixelIndex / FieldHeight;
+        const std::int32_t dy = CentreY - pixelIndex % FieldHeight;
+        return dx * dx + dy * dy;
+    }
     struct RadialValues {
         double pathLength, delay, primary, secondary;
     };
-    std::vector<std::int32_t> classSquaredDistance;  // n of each class, ascending
-    std::vector<std::int32_t> classOfPixel;          // by pixel index
-    std::vector<RadialValues> radialValues;          // by class
-    std::vector<QRgb> radialColour;                  // by n: the pixel colour, edge ring included
-    std::int32_t insideClassCount = 0;               // classes inside the field
+    std::vector<std::int32_t> squaredDistances;  // every n that some pixel has, ascending
+    ZeroedArray<RadialValues> radialValues;      // by n, valid up to insideSquaredDistanceLimit
+    ZeroedArray<QRgb> radialColour;              // by n: the pixel colour, edge ring included
 
     // Every pixel by ascending squared distance from the centre (pixel order within one
-    // distance), and its class. Delays ascend with the distance, so a delay order is this
-    // order with the pixels outside the field moved to the front.
-    std::vector<std::int32_t> pixelsByDistance;
-    std::vector<std::int32_t> classByRank;
+    // distance). Delays ascend with the distance, so a delay order is this order with the
+    // pixels outside the field moved to the front.
+    ZeroedArray<std::int32_t> pixelsByDistance;
     std::int32_t outsideCount = 0;  // pixels outside the field, in front of that order
+    // SortedArrivalDelay holds zeros in front of this position (the array starts zeroed).
+    std::int32_t sortedDelaysZeroBelow = FieldPixelCount;
     // The neuron's weights in delay order when the order had to be sorted.
-    std::vector<RadialValues> sortedWeights;
+    ZeroedArray<RadialValues> sortedWeights;
 };
 
 // Sets every parameter to its default and every flag to its start-up value; arrays zeroed.

@@ -42,18 +42,24 @@ bool delaysAscendWithDistance(const Model& model)
 std::int32_t orderByDistance(Model& model)
 {
     // Ranks below insideCount hold the pixels of the field, nearest first.
-    const auto& byRank = model.classByRank;
+    const std::int32_t* pixels = model.pixelsByDistance.data();
+    const std::int32_t limit = model.insideSquaredDistanceLimit;
     const auto insideCount = static_cast<std::int32_t>(
-        std::lower_bound(byRank.begin(), byRank.end(), model.insideClassCount) - byRank.begin());
+        std::partition_point(pixels, pixels + Model::FieldPixelCount,
+                             [limit](std::int32_t pixel) { return Model::squaredDistanceOf(pixel) <= limit; })
+        - pixels);
     const std::int32_t outsideCount = Model::FieldPixelCount - insideCount;
-    const auto* pixels = model.pixelsByDistance.data();
     std::copy(pixels + insideCount, pixels + Model::FieldPixelCount, model.DelayOrder.begin());
     std::copy(pixels, pixels + insideCount, model.DelayOrder.begin() + outsideCount);
 
-    std::fill_n(model.SortedArrivalDelay.begin(), outsideCount, 0.0);
+    // The outside delays are 0; only what an earlier order wrote there needs clearing.
+    double* sorted = model.SortedArrivalDelay.data();
+    if (model.sortedDelaysZeroBelow < outsideCount)
+        std::fill(sorted + model.sortedDelaysZeroBelow, sorted + outsideCount, 0.0);
+    model.sortedDelaysZeroBelow = outsideCount;
     for (std::int32_t rank = 0; rank < insideCount; ++rank) {
-        const auto c = static_cast<size_t>(byRank[static_cast<size_t>(rank)]);
-        model.SortedArrivalDelay[static_cast<size_t>(outsideCount + rank)] = model.radialValues[c].delay;
+        const auto n = static_cast<size_t>(Model::squaredDistanceOf(pixels[rank]));
+        sorted[outsideCount + rank] = model.radialValues[n].delay;
     }
     model.outsideCount = outsideCount;
     return outsideCount;
@@ -63,6 +69,7 @@ void orderBySorting(Model& model)
 {
     std::iota(model.DelayOrder.begin(), model.DelayOrder.end(), 0);
     model.SortedArrivalDelay = model.ArrivalDelay;  // same size: copies, no allocation
+    model.sortedDelaysZeroBelow = 0;
     SortDelays(model.SortedArrivalDelay.data(), Model::FieldPixelCount, model.DelayOrder.data());
     for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k) {
         const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
@@ -110,13 +117,11 @@ void orderDelays(Model& model)
         model.neuronOrderBuilt = true;
     }
     if (model.orderIsMonotone) {
-        // Position k holds the pixel of rank k - outsideCount by distance: its weights come
-        // straight from the per-distance table.
+        // Each position's weights come straight from the per-distance table.
         const Model::RadialValues* table = model.radialValues.data();
-        const std::int32_t* byRank = model.classByRank.data();
-        const auto outside = static_cast<size_t>(model.outsideCount);
+        const std::int32_t* order = model.DelayOrder.data();
         gatherStimulus(model, [&](size_t k) -> const Model::RadialValues& {
-            return table[byRank[k - outside]];
+            return table[Model::squaredDistanceOf(order[k])];
         });
     } else {
         gatherStimulus(model, [&](size_t k) -> const Model::RadialValues& {
@@ -270,7 +275,8 @@ void computePSTH(Model& model, ModelView& view)
         value += p.SpontaneousActivity;
 
     if (model.PSTHDisplayEnabled) {
-        drawPSTHPlot(model);
+        if (model.drawsPictures)
+            drawPSTHPlot(model);
         if (p.ActivePage == static_cast<int>(Page::PSTH))
             view.showBitmap(Page::PSTH);
         view.psthComputed();

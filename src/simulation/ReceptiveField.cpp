@@ -61,25 +61,42 @@ std::int32_t largestSquaredDistanceWithin(double limit)
     return n;
 }
 
-// The neuron's values of every distance class inside the field, nearest first.
+// Every pixel by its squared distance from the centre (a counting sort, stable in pixel
+// order), and the list of the distances that occur. Made once, by the first build.
+void makeDistanceTables(Model& model)
+{
+    std::vector<std::int32_t> start(Model::LargestSquaredDistance + 2, 0);
+    for (int x = 0; x < Model::FieldWidth; ++x)
+        for (int y = 0; y < Model::FieldHeight; ++y)
+            ++start[static_cast<size_t>(Model::squaredDistanceOf(Model::pixelIndex(x, y))) + 1];
+    for (size_t n = 0; n + 1 < start.size(); ++n) {
+        if (start[n + 1] > 0)
+            model.squaredDistances.push_back(static_cast<std::int32_t>(n));
+        start[n + 1] += start[n];
+    }
+    std::int32_t* pixels = model.pixelsByDistance.data();
+    for (std::int32_t index = 0; index < Model::FieldPixelCount; ++index)
+        pixels[start[static_cast<size_t>(Model::squaredDistanceOf(index))]++] = index;
+}
+
+// The neuron's values of every distance inside the field, nearest first.
 struct RadialComputation {
     double radius, distanceToSoma, speed, omega, decay;
 
     void computeInside(Model& model) const
     {
-        const auto& distances = model.classSquaredDistance;
-        model.insideClassCount = static_cast<std::int32_t>(
-            std::upper_bound(distances.begin(), distances.end(), model.insideSquaredDistanceLimit)
-            - distances.begin());
-        for (std::int32_t c = 0; c < model.insideClassCount; ++c) {
-            const std::int32_t n = distances[static_cast<size_t>(c)];
+        for (const std::int32_t n : model.squaredDistances) {
+            if (n > model.insideSquaredDistanceLimit)
+                break;
             const double r = std::sqrt(static_cast<double>(n));
             const double pathLength = std::sqrt(r * r + distanceToSoma * distanceToSoma);
             const double primary = std::cos(omega * pathLength) * std::exp(-pathLength * decay);
             // The secondary weight attenuates the already attenuated primary weight once more.
-            model.radialValues[static_cast<size_t>(c)] = {
+            model.radialValues[static_cast<size_t>(n)] = {
                 pathLength, pathLength / speed, primary,
                 std::exp(-2.0 * pathLength * decay) * primary};
+            if (!model.drawsPictures)
+                continue;
             const bool onEdge = std::abs(r - radius) <= 1.0;
             const PixelColour colour = receptiveFieldColour(primary);
             model.radialColour[static_cast<size_t>(n)] =
@@ -88,9 +105,9 @@ struct RadialComputation {
     }
 };
 
-// Pixels outside the field: path length -1, delay and weights 0; inside: their class's values.
-// Written in pixel order, each column's lower half and the right half of the field copied from
-// their mirror images at the centre, which hold the same distances.
+// Pixels outside the field: path length -1, delay and weights 0; inside: their distance's
+// values. Written in pixel order, each column's lower half and the right half of the field
+// copied from their mirror images at the centre, which hold the same distances.
 void fillArrays(Model& model)
 {
     double* pathLength = model.PathLength.data();
@@ -98,8 +115,7 @@ void fillArrays(Model& model)
     double* primary = model.PrimaryWeight.data();
     double* secondary = model.SecondaryWeight.data();
     const Model::RadialValues* table = model.radialValues.data();
-    const std::int32_t* classOf = model.classOfPixel.data();
-    const std::int32_t inside = model.insideClassCount;
+    const std::int32_t inside = model.insideSquaredDistanceLimit;
     size_t index = 0;
     for (int x = 0; x < Model::FieldWidth; ++x) {
         const int mirror = 2 * Model::CentreX - x;
@@ -114,20 +130,22 @@ void fillArrays(Model& model)
             continue;
         }
         const size_t columnStart = index;
+        const std::int32_t dx = Model::CentreX - x;
         for (int y = 0; y < Model::FieldHeight; ++y, ++index) {
             const int rowMirror = 2 * Model::CentreY - y;
             const size_t from = rowMirror >= 0 && rowMirror < y
                                     ? columnStart + static_cast<size_t>(rowMirror) : index;
+            const std::int32_t dy = Model::CentreY - y;
             if (from != index) {
                 pathLength[index] = pathLength[from];
                 delay[index] = delay[from];
                 primary[index] = primary[from];
                 secondary[index] = secondary[from];
-            } else if (const std::int32_t c = classOf[index]; c >= inside) {
+            } else if (const std::int32_t n = dx * dx + dy * dy; n > inside) {
                 pathLength[index] = -1.0;
                 delay[index] = primary[index] = secondary[index] = 0.0;
             } else {
-                const Model::RadialValues& v = table[c];
+                const Model::RadialValues& v = table[n];
                 pathLength[index] = v.pathLength;
                 delay[index] = v.delay;
                 primary[index] = v.primary;
@@ -209,7 +227,8 @@ PixelColour receptiveFieldColour(double primaryWeight)
 
 void blankPSTH(Model& model, ModelView& view)
 {
-    fillWhite(model.PSTHBitmap);
+    if (model.drawsPictures)
+        fillWhite(model.PSTHBitmap);
     std::fill(model.PSTHValues.begin() + 1, model.PSTHValues.end(), 0.0);
     view.psthCleared();
 }
@@ -235,11 +254,13 @@ void buildReceptiveField(Model& model, ModelView& view)
         model.insideSquaredDistanceLimit = largestSquaredDistanceWithin(radius);
         model.ringSquaredDistanceLimit = largestSquaredDistanceWithin(radius + 1.0);
 
+        if (model.squaredDistances.empty())
+            makeDistanceTables(model);
         RadialComputation{radius, d, p.Parameter1, omega, p.ExponentialDecay}.computeInside(model);
         fillArrays(model);
-        if (model.GraphicsEngine == CanvasGraphicsEngine)
+        if (model.drawsPictures && model.GraphicsEngine == CanvasGraphicsEngine)
             drawOnCanvas(model);
-        else
+        else if (model.drawsPictures)
             drawDirect(model);
 
         model.builtNeuron = inputs;

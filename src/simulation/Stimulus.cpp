@@ -164,6 +164,20 @@ void lightenStimulated(Lightener& lightener, const Model& model)
                 lightener.lighten(x, y);
 }
 
+// The field picture with every stimulated pixel lightened. Copied into the existing pixel
+// memory: no allocation, no sharing with the field picture.
+void drawStimulus(Model& model, StimulusCentre centre)
+{
+    const Parameters& p = model.parameters;
+    std::memcpy(model.StimulusBitmap.bits(), model.ReceptiveFieldBitmap.constBits(),
+                static_cast<size_t>(model.ReceptiveFieldBitmap.sizeInBytes()));
+    Lightener lightener(model.StimulusBitmap, model.GraphicsEngine == CanvasGraphicsEngine);
+    if (p.StimulusType == GratingStimulus)
+        lightenStimulated(lightener, model);
+    else
+        lightenSpot(lightener, centre, p.RadiusOfStimulus, p.InvertedStimulus != 0);
+}
+
 }  // namespace
 
 void buildStimulus(Model& model, ModelView& view)
@@ -180,14 +194,8 @@ void buildStimulus(Model& model, ModelView& view)
     else
         fillSpot(model, centre, p.RadiusOfStimulus, inverted);
 
-    // Copy into the existing pixel memory: no allocation, no sharing with the field picture.
-    std::memcpy(model.StimulusBitmap.bits(), model.ReceptiveFieldBitmap.constBits(),
-                static_cast<size_t>(model.ReceptiveFieldBitmap.sizeInBytes()));
-    Lightener lightener(model.StimulusBitmap, model.GraphicsEngine == CanvasGraphicsEngine);
-    if (grating)
-        lightenStimulated(lightener, model);
-    else
-        lightenSpot(lightener, centre, p.RadiusOfStimulus, inverted);
+    if (model.drawsPictures)
+        drawStimulus(model, centre);
 
     if (p.ActivePage == static_cast<int>(Page::Stimulus))
         view.showBitmap(Page::Stimulus);

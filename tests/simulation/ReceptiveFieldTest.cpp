@@ -129,7 +129,7 @@ TEST_F(ReceptiveField, ABadEditTextStopsTheBuildBeforeAnyArrayIsWritten)
 {
     buildReceptiveField(*model, view);
     const QImage before = model->ReceptiveFieldBitmap.copy();
-    const std::vector<double> lengths = model->PathLength;
+    const auto lengths = model->PathLength;
     parameters().Parameter2 = 5;
     FailingEditView failing;
     EXPECT_THROW(buildReceptiveField(*model, failing), std::runtime_error);

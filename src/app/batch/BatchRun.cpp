@@ -120,8 +120,10 @@ QString summaryText(const Model& model)
 BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view)
 {
     BatchResult result;
-    // The model holds several megabytes of per-pixel arrays: keep it off the stack.
-    auto model = std::make_unique<Model>();
+    // The model holds several megabytes of per-pixel arrays: keep it off the stack. Its
+    // pictures are drawn only when they are written.
+    auto model = std::make_unique<Model>(options.imageDirectory.isEmpty() ? Pictures::None
+                                                                          : Pictures::Drawn);
     model->parameters = parameters;
     model->StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
     model->PSTHDisplayEnabled = true;

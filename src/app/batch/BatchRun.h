@@ -29,8 +29,8 @@ struct BatchResult {
 };
 
 // One display-mode PSTH from the given parameters (already limited), then the outputs the
-// options ask for; the experiment runs after the PSTH outputs have been taken. Needs a
-// QGuiApplication for the plots' text.
+// options ask for; the experiment runs after the PSTH outputs have been taken. With an image
+// folder it needs a QGuiApplication for the plots' text; without one nothing is drawn.
 BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view);
 
 }  // namespace tessaly

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -72,16 +73,20 @@ int main(int argc, char* argv[])
     }
 
     // The plots need fonts and therefore a GUI application, but never a display: without a
-    // platform chosen by the user, the offscreen one serves (ssh sessions, CI).
-    const bool offscreenChosenHere = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (offscreenChosenHere) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quietStartupHandler);
-    }
+    // platform chosen by the user, the offscreen one serves (ssh sessions, CI). Runs that
+    // write numbers only draw nothing and start no application at all.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication application(qtArgc, qtArgv);
-    qInstallMessageHandler(nullptr);
+    std::optional<QGuiApplication> application;
+    if (!options.imageDirectory.isEmpty()) {
+        const bool offscreenChosenHere = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+        if (offscreenChosenHere) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qInstallMessageHandler(quietStartupHandler);
+        }
+        application.emplace(qtArgc, qtArgv);
+        qInstallMessageHandler(nullptr);
+    }
 
     StandardErrorView view;
     const BatchResult result = runBatch(options, parameters, view);
