@@ -93,7 +93,8 @@ std::optional<QString> prepareOutputs(const BatchOptions& options)
             if (std::optional<QString> error = checkOutputFile(imagePath(options, name)))
                 return error;
     }
-    for (const QString* path : {&options.psthFile, &options.experimentFile})
+    const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
+    for (const QString* path : {&options.psthFile, &options.experimentFile, &table})
         if (!path->isEmpty())
             if (std::optional<QString> error = checkOutputFile(*path))
                 return error;
@@ -117,6 +118,20 @@ QString summaryText(const Model& model)
     return text;
 }
 
+void computeDisplayPSTH(Model& model, const Parameters& parameters, ModelView& view)
+{
+    model.parameters = parameters;
+    model.StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
+    model.PSTHDisplayEnabled = true;
+    computePSTH(model, view);
+}
+
+void runExperiment(Model& model, ModelView& view)
+{
+    HeadlessRadiusBar radiusBar(model);
+    runVariableRadiusExperiment(model, view, radiusBar);
+}
+
 BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view)
 {
     BatchResult result;
@@ -124,10 +139,7 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
     // pictures are drawn only when they are written.
     auto model = std::make_unique<Model>(options.imageDirectory.isEmpty() ? Pictures::None
                                                                           : Pictures::Drawn);
-    model->parameters = parameters;
-    model->StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
-    model->PSTHDisplayEnabled = true;
-    computePSTH(*model, view);
+    computeDisplayPSTH(*model, parameters, view);
 
     // Everything is encoded first and written afterwards, so that the outputs of the
     // display-mode computation are taken before the experiment redraws the field and stimulus.
@@ -148,8 +160,7 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
         result.summary = summaryText(*model);
 
     if (!options.experimentFile.isEmpty()) {
-        HeadlessRadiusBar radiusBar(*model);
-        runVariableRadiusExperiment(*model, view, radiusBar);
+        runExperiment(*model, view);
         files.push_back({options.experimentFile, experimentDataFileText(model->ExperimentValues)});
         if (!options.imageDirectory.isEmpty())
             if ((result.error = encodePng(model->ExperimentBitmap,

@@ -23,6 +23,13 @@ std::optional<QString> prepareOutputs(const BatchOptions& options);
 // "key: value" lines of the derived quantities of the last PSTH computation.
 QString summaryText(const Model& model);
 
+// The start of every run and of every set of a sweep: the parameters (already limited) into
+// the model, then one display-mode PSTH.
+void computeDisplayPSTH(Model& model, const Parameters& parameters, ModelView& view);
+
+// The variable-radius experiment that --experiment runs after the display-mode PSTH.
+void runExperiment(Model& model, ModelView& view);
+
 struct BatchResult {
     QString summary;               // empty unless asked for
     std::optional<QString> error;  // the first output that could not be written

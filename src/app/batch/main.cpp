@@ -5,11 +5,13 @@
 #include "ParameterLimits.h"
 #include "Parameters.h"
 #include "StandardErrorView.h"
+#include "SweepRun.h"
 
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <unistd.h>
 #include <optional>
 
 namespace {
@@ -66,11 +68,21 @@ int main(int argc, char* argv[])
         printError(*error);
         return ExitFailure;
     }
-    limitLoadedParameters(parameters);
     if (std::optional<QString> error = prepareOutputs(options)) {
         printError(*error);
         return ExitFailure;
     }
+    if (!options.tableFile.isEmpty()) {
+        // Each set is limited on its own, after its values are applied.
+        SweepStreams streams;
+        streams.progress = isatty(fileno(stderr)) != 0;
+        if (std::optional<QString> error = runSweep(options, parameters, streams)) {
+            printError(*error);
+            return ExitFailure;
+        }
+        return 0;
+    }
+    limitLoadedParameters(parameters);
 
     // The plots need fonts and therefore a GUI application, but never a display: without a
     // platform chosen by the user, the offscreen one serves (ssh sessions, CI). Runs that
