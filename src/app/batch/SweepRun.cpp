@@ -3,7 +3,7 @@
 #include "AtomicFile.h"
 #include "BatchOptions.h"
 #include "Model.h"
-#include "ModelView.h"
+#include "HeadlessView.h"
 #include "ParameterLimits.h"
 #include "SweepGrid.h"
 #include "SweepTable.h"
@@ -25,13 +25,8 @@ namespace tessaly {
 namespace {
 
 // Keeps the messages of one set, to be printed with its row.
-class CollectingView : public ModelView {
+class CollectingView : public HeadlessView {
 public:
-    void showBitmap(Page) override {}
-    void receptiveFieldRadiusChanged(double) override {}
-    void psthCleared() override {}
-    void psthComputed() override {}
-    void psthRangeMaximumChanged(int) override {}
     void report(const QString& message) override { messages.append(message); }
 
     QStringList messages;
