@@ -202,7 +202,7 @@ void MainWindow::neuronPageControlChange()
     QWidget* current = pageControl_->currentWidget();
     // ActivePage is set before a stale plot is rebuilt, so that the build shows its own
     // picture in the output image.
-    auto bringUpToDate = [&](Page page, const bool& stale, void (*build)(Model&, ModelView&)) {
+    auto bringUpToDate = [&](Page page, const bool& stale, void (*build)(ModelState&, ModelView&)) {
         m.parameters.ActivePage = static_cast<int>(page);
         // A page looked at during an experiment run shows its bitmap as it stands: the sweep
         // owns the model until it ends.
@@ -279,7 +279,7 @@ void MainWindow::showRangeMarkers()
 
 // ModelView.
 
-void MainWindow::readNeuronParameters(Model& model)
+void MainWindow::readNeuronParameters(ModelState& model)
 {
     // In this order; a bad text stops the build, the values read before it stay.
     const std::pair<ParameterEditor*, double Parameters::*> edits[] = {

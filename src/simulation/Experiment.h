@@ -2,7 +2,7 @@
 
 namespace tessaly {
 
-struct Model;
+struct ModelState;
 class ModelView;
 
 // What the sweep needs of the window besides the model: the stimulus-size track bar, whose
@@ -19,13 +19,13 @@ public:
 // The size bar without a window: range 0 .. 600, and a change sets RadiusOfStimulus.
 class HeadlessRadiusBar : public ExperimentControls {
 public:
-    explicit HeadlessRadiusBar(Model& model);
+    explicit HeadlessRadiusBar(ModelState& model);
     int radiusBarPosition() const override { return position_; }
     void setRadiusBarPosition(int position) override;
     void radiusDone(int) override {}
 
 private:
-    Model& model_;
+    ModelState& model_;
     int position_;
 };
 
@@ -33,9 +33,6 @@ private:
 // radius, one experiment-mode PSTH per radius recording the mean over the averaging range into
 // ExperimentValues, then ExperimentBitmap drawn and shown. Stops early when
 // ExperimentStopRequested is set between two radii.
-void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentControls& controls);
-
-// Draws ExperimentValues against the radius into ExperimentBitmap.
-void drawExperimentPlot(Model& model);
+void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentControls& controls);
 
 }  // namespace tessaly

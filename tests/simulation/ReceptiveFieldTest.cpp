@@ -122,7 +122,7 @@ TEST_F(ReceptiveField, OutsideAComputationItBlanksThePSTHAndMarksTheRestStale)
 // A window whose neuron edit holds no number stops the build before anything is written.
 class FailingEditView : public RecordingView {
 public:
-    void readNeuronParameters(Model&) override { throw std::runtime_error("\"x\" is an invalid float"); }
+    void readNeuronParameters(ModelState&) override { throw std::runtime_error("\"x\" is an invalid float"); }
 };
 
 TEST_F(ReceptiveField, ABadEditTextStopsTheBuildBeforeAnyArrayIsWritten)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Page.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -7,7 +10,7 @@
 namespace tessaly {
 
 struct BatchOptions;
-struct Model;
+struct ModelState;
 struct Parameters;
 class ModelView;
 
@@ -21,23 +24,32 @@ std::optional<QString> loadBatchParameters(const BatchOptions& options, Paramete
 std::optional<QString> prepareOutputs(const BatchOptions& options);
 
 // "key: value" lines of the derived quantities of the last PSTH computation.
-QString summaryText(const Model& model);
+QString summaryText(const ModelState& model);
 
 // The start of every run and of every set of a sweep: the parameters (already limited) into
 // the model, then one display-mode PSTH.
-void computeDisplayPSTH(Model& model, const Parameters& parameters, ModelView& view);
+void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view);
 
 // The variable-radius experiment that --experiment runs after the display-mode PSTH.
-void runExperiment(Model& model, ModelView& view);
+void runExperiment(ModelState& model, ModelView& view);
 
 struct BatchResult {
     QString summary;               // empty unless asked for
     std::optional<QString> error;  // the first output that could not be written
 };
 
-// One display-mode PSTH from the given parameters (already limited), then the outputs the
-// options ask for; the experiment runs after the PSTH outputs have been taken. With an image
-// folder it needs a QGuiApplication for the plots' text; without one nothing is drawn.
-BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view);
+// The plots of a model that draws its pictures, as PNG files.
+class PictureEncoder {
+public:
+    virtual ~PictureEncoder() = default;
+    // Nothing when the encoder fails.
+    virtual std::optional<QByteArray> png(Page page) const = 0;
+};
+
+// One display-mode PSTH from the given parameters (already limited) on the given model, then
+// the outputs the options ask for; the experiment runs after the PSTH outputs have been taken.
+// The images are written when pictures are given: the model is then the one they encode.
+BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view,
+                     ModelState& model, const PictureEncoder* pictures);
 
 }  // namespace tessaly

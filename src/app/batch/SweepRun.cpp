@@ -2,7 +2,7 @@
 
 #include "AtomicFile.h"
 #include "BatchOptions.h"
-#include "Model.h"
+#include "ModelState.h"
 #include "HeadlessView.h"
 #include "ParameterLimits.h"
 #include "SweepGrid.h"
@@ -154,7 +154,7 @@ private:
     int lastPercent_ = -1;
 };
 
-SetOutcome computeSet(Model& model, const SweepGrid& grid, const Parameters& base,
+SetOutcome computeSet(ModelState& model, const SweepGrid& grid, const Parameters& base,
                       std::int64_t index, bool withExperiment)
 {
     SetOutcome outcome;
@@ -203,7 +203,7 @@ std::optional<QString> runSweep(const BatchOptions& options, const Parameters& b
         workers.emplace_back([&] {
             // One model per worker, reused from set to set: work that depends only on the
             // neuron stays valid while the neuron does not change.
-            auto model = std::make_unique<Model>(Pictures::None);
+            auto model = std::make_unique<ModelState>();
             for (std::int64_t p = outcomes.claim(); p >= 0; p = outcomes.claim())
                 outcomes.deliver(p, computeSet(*model, grid, base, sets.index(p), withExperiment));
         });

@@ -1,7 +1,7 @@
 #include "SweepTable.h"
 
 #include "BatchRun.h"
-#include "Model.h"
+#include "ModelState.h"
 #include "ModelView.h"
 #include "NumberText.h"
 #include "ParameterKeys.h"
@@ -22,7 +22,7 @@ constexpr const char* ExperimentColumns[] = {"OptimalRadius", "OptimalResponse",
 
 // The first bin holding the largest (or, with the other comparison, the smallest) value.
 template <class Better>
-SetMeasures::Extreme extremeBin(const Model& model, Better better)
+SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
 {
     SetMeasures::Extreme extreme{model.PSTHValues[1], 1};
     for (std::int32_t j = 2; j < model.ComputedBinCount; ++j)
@@ -31,7 +31,7 @@ SetMeasures::Extreme extremeBin(const Model& model, Better better)
     return extreme;
 }
 
-std::optional<SetMeasures::AreaSummation> areaSummationOf(const Model& model)
+std::optional<SetMeasures::AreaSummation> areaSummationOf(const ModelState& model)
 {
     const std::int32_t radii = floorToInt(model.parameters.RadiusOfReceptiveField);
     if (radii < 1)
@@ -52,7 +52,7 @@ std::optional<SetMeasures::AreaSummation> areaSummationOf(const Model& model)
 
 }  // namespace
 
-SetMeasures measureSet(Model& model, const Parameters& parameters, bool withExperiment,
+SetMeasures measureSet(ModelState& model, const Parameters& parameters, bool withExperiment,
                        ModelView& view)
 {
     computeDisplayPSTH(model, parameters, view);

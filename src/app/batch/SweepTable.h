@@ -8,7 +8,7 @@
 
 namespace tessaly {
 
-struct Model;
+struct ModelState;
 struct Parameters;
 class ModelView;
 class SweepGrid;
@@ -41,7 +41,7 @@ struct SetMeasures {
 
 // Computes one set on a model that may have served other sets before: the display-mode PSTH
 // exactly as a single run computes it, then, when asked for, the experiment.
-SetMeasures measureSet(Model& model, const Parameters& parameters, bool withExperiment,
+SetMeasures measureSet(ModelState& model, const Parameters& parameters, bool withExperiment,
                        ModelView& view);
 
 // The CSV header: index, the swept keys, then the measures' columns.
