@@ -44,8 +44,16 @@ public:
 
     void lightenRange(int y, int first, int last)
     {
-        for (int x = first; x <= last; ++x)
-            lighten(x, y);
+        if (canvas_) {
+            for (int x = first; x <= last; ++x)
+                lighten(x, y);
+            return;
+        }
+        // The run's bytes lie side by side: one pass over them, the same bytes as pixel by pixel.
+        uchar* byte = bits_ + y * stride_ + first * bytesPerPixel_;
+        uchar* const end = bits_ + y * stride_ + (last + 1) * bytesPerPixel_;
+        for (; byte < end; ++byte)
+            *byte = static_cast<uchar>(lightened(*byte));
     }
 
 private:
