@@ -27,25 +27,23 @@ std::optional<Decimal> decimalOf(const QString& text)
 {
     const QString s = text.trimmed();
     Decimal result;
-    qsizetype i = 0;
-    const bool negative = i < s.size() && s[i] == u'-';
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
-        ++i;
-    int digitCount = 0;
+    const bool negative = s.startsWith(u'-');
+    qsizetype i = negative || s.startsWith(u'+') ? 1 : 0;
+    bool afterPoint = false;
+    int significantDigits = 0;
     for (; i < s.size() && s[i] != u'e' && s[i] != u'E'; ++i) {
         if (s[i] == u'.') {
-            result.exponent = 1;  // marks the point; the fraction digits count below
+            afterPoint = true;
             continue;
         }
         if (result.digits != 0 || s[i] != u'0')
-            ++digitCount;
-        if (digitCount > LargestDigitCount)
+            ++significantDigits;
+        if (significantDigits > LargestDigitCount)
             return std::nullopt;
         result.digits = result.digits * 10 + (s[i].unicode() - '0');
-        if (result.exponent != 0)
-            ++result.exponent;
+        if (afterPoint)
+            --result.exponent;
     }
-    result.exponent = result.exponent == 0 ? 0 : -(result.exponent - 1);
     if (i < s.size()) {
         bool ok = false;
         const int written = s.mid(i + 1).toInt(&ok);
@@ -124,7 +122,8 @@ std::optional<QString> parseSweepAxis(const QString& text, SweepAxis& axis)
             return QStringLiteral("--sweep: %1").arg(*error);
         const std::optional<Decimal> decimal = decimalOf(numbers[i]);
         if (!decimal)
-            return QStringLiteral("--sweep %1: \"%2\" has too many digits to step exactly")
+            return QStringLiteral("--sweep %1: \"%2\" has too many digits or too large an exponent "
+                                  "to step exactly")
                 .arg(key, numbers[i].trimmed());
         *targets[i] = *decimal;
     }

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -95,8 +96,9 @@ protected:
     QString out(const char* name = "") const { return QDir(work.filePath(q("out"))).filePath(q(name)); }
 
     // Runs the program with a clean environment: no platform, no display, no runtime folder (as
-    // over ssh or in CI), and a home of its own so that nothing lands in the user's.
-    ProgramRun run(const QStringList& arguments) const
+    // over ssh or in CI), and a home of its own so that nothing lands in the user's. Extra
+    // variables come as NAME=VALUE.
+    ProgramRun run(const QStringList& arguments, const QStringList& variables = {}) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
@@ -105,6 +107,8 @@ protected:
         environment.insert(q("HOME"), home);
         environment.insert(q("XDG_CACHE_HOME"), home + q("/.cache"));
         environment.insert(q("XDG_CONFIG_HOME"), home + q("/.config"));
+        for (const QString& variable : variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
 
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -296,6 +300,45 @@ TEST_F(BatchProgram, StimulusOutsideTheFieldIsReportedAndTheRunGoesOn)
     ASSERT_EQ(lines.size(), 1025);
     for (int i = 0; i < 1024; ++i)
         ASSERT_EQ(lines[i], QByteArray::number(i) + ", 30\r");
+}
+
+// The dynamic loader's own record of the libraries a run loads.
+QByteArray librariesLoadedBy(const ProgramRun& run, const QString& logPrefix)
+{
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QByteArray log;
+    const QFileInfo prefix(logPrefix);
+    for (const QString& name : QDir(prefix.path()).entryList({prefix.fileName() + q("*")}))
+        log += readAll(QDir(prefix.path()).filePath(name));
+    return log;
+}
+
+TEST_F(BatchProgram, RunsThatWriteNumbersLoadNoGraphicsLibraryAndNoFonts)
+{
+    const QStringList runs[] = {
+        {q("--summary")},
+        {q("--psth"), q("p.txt")},
+        {q("--experiment"), q("e.txt")},
+        {q("--sweep"), q("TimeScale=0.3:0.4:0.1"), q("--experiment-metrics"), q("--table"), q("t.csv")},
+    };
+    int number = 0;
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const QString logPrefix = in(QStringLiteral("ld%1").arg(number++).toUtf8().constData());
+        const ProgramRun result = run(arguments, {q("LD_DEBUG=libs"), q("LD_DEBUG_OUTPUT=") + logPrefix});
+        const QByteArray log = librariesLoadedBy(result, logPrefix);
+        ASSERT_TRUE(log.contains("libQt6Core")) << "no record of the loaded libraries";
+        EXPECT_FALSE(log.contains("libQt6Gui"));
+        EXPECT_FALSE(log.contains("libfontconfig"));
+    }
+    // The record does show them when images are drawn.
+    const QString logPrefix = in("ldimages");
+    const ProgramRun images =
+        run({q("--images"), q("plots")}, {q("LD_DEBUG=libs"), q("LD_DEBUG_OUTPUT=") + logPrefix});
+    const QByteArray log = librariesLoadedBy(images, logPrefix);
+    EXPECT_TRUE(log.contains("libQt6Gui"));
+    EXPECT_TRUE(log.contains("libfontconfig"));
 }
 
 TEST_F(BatchProgram, HelpExplainsTheOptions)
