@@ -38,14 +38,17 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One run: prints "seconds kilobytes". The command is run through /usr/bin/time for its peak
-# resident set; the wall time is taken around it by the shell.
+# One run: prints "seconds kilobytes cpu-seconds". The command is run through /usr/bin/time for
+# its peak resident set and its processor time (user and system, children included); the wall
+# time is taken around it by the shell.
 run_once() {
   local start end
   start=$EPOCHREALTIME
-  /usr/bin/time -f %M -o "$work/rss" "$@" > /dev/null 2> "$work/err" || { cat "$work/err" >&2; return 1; }
+  /usr/bin/time -f "%M %U %S" -o "$work/rss" "$@" > /dev/null 2> "$work/err" \
+    || { cat "$work/err" >&2; return 1; }
   end=$EPOCHREALTIME
-  echo "$(echo "$end - $start" | bc -l) $(tail -n 1 "$work/rss")"
+  read -r rss user system < <(tail -n 1 "$work/rss")
+  echo "$(echo "$end - $start" | bc -l) $rss $(echo "$user + $system" | bc -l)"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -62,11 +65,12 @@ compare() {
     run_once "${a[@]}" >> "$work/a"
     run_once "${b[@]}" >> "$work/b"
   done
-  local ta tb ma mb
+  local ta tb ma mb ca cb
   ta=$(cut -d' ' -f1 "$work/a" | median); tb=$(cut -d' ' -f1 "$work/b" | median)
   ma=$(cut -d' ' -f2 "$work/a" | median); mb=$(cut -d' ' -f2 "$work/b" | median)
-  printf '%-34s %9.4f s %8.1f MB | %9.4f s %8.1f MB | time ratio %.3f (%.1f x)\n' \
-    "$name" "$ta" "$(echo "$ma / 1024" | bc -l)" "$tb" "$(echo "$mb / 1024" | bc -l)" \
+  ca=$(cut -d' ' -f3 "$work/a" | median); cb=$(cut -d' ' -f3 "$work/b" | median)
+  printf '%-34s %9.4f s %6.1f MB %8.3f s cpu | %9.4f s %6.1f MB %8.3f s cpu | wall ratio %.3f (%.1f x)\n' \
+    "$name" "$ta" "$(echo "$ma / 1024" | bc -l)" "$ca" "$tb" "$(echo "$mb / 1024" | bc -l)" "$cb" \
     "$(echo "$ta / $tb" | bc -l)" "$(echo "$tb / $ta" | bc -l)"
 }
 
@@ -79,7 +83,7 @@ heavy_set=(--set DistanceToSoma=0 --set Parameter1=22 --set Parameter2=15
            --set RadiusOfStimulus=200 --set StimulusYOffset=0 --set TimeScale=0.001)
 
 echo "median of $runs runs each, the two programs alternated; $(nproc) cores, load: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-34s %24s | %24s |\n' "case" "first program" "second program"
+printf '%-34s %35s | %35s |\n' "case" "first program: wall, memory, cpu" "second program: wall, memory, cpu"
 compare "--summary (batch | plain)" "$runs" "$batch" --summary -- "$literal" --summary
 compare "--psth (batch | plain)" "$runs" "$batch" --psth "$work/p.txt" -- "$literal" --psth "$work/p.txt"
 compare "--experiment (batch | plain)" "$runs" "$batch" --experiment "$work/e.txt" -- \
