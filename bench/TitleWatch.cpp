@@ -1,5 +1,6 @@
-// Starts a program and reports how long it takes until one of its top-level windows carries a
-// given title, as a person sees the title bar change. Event driven (the X server reports every
+// Starts a program and reports how long it takes until one of its shown top-level windows
+// carries a given title, as a person sees the title bar change. (Qt also makes a hidden window
+// named after the application: hidden windows do not count.) Event driven (the X server reports every
 // new window and every title change), so that watching costs the program no processor time.
 //
 //   tessaly_title_watch TITLE PROGRAM [ARGUMENT]...
@@ -37,6 +38,12 @@ std::string titleOf(Display* display, Window window)
         }
     }
     return {};
+}
+
+bool shown(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }  // a window may vanish while we look
@@ -77,9 +84,11 @@ int main(int argc, char** argv)
             XSelectInput(display, window, PropertyChangeMask);  // then look at once: no race
         } else if (event.type == PropertyNotify) {
             window = event.xproperty.window;
+        } else if (event.type == MapNotify) {
+            window = event.xmap.window;
         }
         if (window != None)
-            found = titleOf(display, window) == wanted;
+            found = titleOf(display, window) == wanted && shown(display, window);
     }
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("%.1f\n", elapsed.count());

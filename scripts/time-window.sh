@@ -4,23 +4,29 @@
 # five-tab widget and the same 100 ms timer (tessaly_bare_window). Both run under one Xvfb
 # server, their runs alternated; medians reported.
 #
-#   bash scripts/time-window.sh [--runs N] [BUILD_DIR]
+#   bash scripts/time-window.sh [--runs N] [--instructions] [BUILD_DIR]
 #
 # BUILD_DIR is a Release build with the benchmarks (default build/test). The program runs
-# from a copy in a temporary folder, so that its settings file lands there.
+# from a copy in a temporary folder, so that its settings file lands there. --instructions
+# also counts, with callgrind, the instructions each program runs from its start to the
+# title: a figure that does not depend on how busy the machine is (the 100 ms timer costs
+# none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=11
+instructions=""
 build=build/test
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
+    --instructions) instructions=--instructions; shift ;;
     *) build="$1"; shift ;;
   esac
 done
 if [ -z "${TESSALY_UNDER_XVFB:-}" ]; then
-  TESSALY_UNDER_XVFB=1 exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" bash "$0" --runs "$runs" "$build"
+  TESSALY_UNDER_XVFB=1 exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" \
+    bash "$0" --runs "$runs" $instructions "$build"
 fi
 
 for program in tessaly tessaly_bare_window tessaly_title_watch; do
@@ -46,3 +52,15 @@ echo "start to the title \"Tessaly\", median of $runs runs; load: $(cut -d' ' -f
 echo "  bare window: $bare ms   ($(tr '\n' ' ' < "$work/bare"))"
 echo "  Tessaly:     $window ms   ($(tr '\n' ' ' < "$work/window"))"
 echo "  ratio: $(echo "scale=3; $window / $bare" | bc -l)"
+
+if [ -n "$instructions" ]; then
+  # Every process the program runs is counted (Qt starts helpers of its own in both).
+  count() {
+    "$watch" Tessaly valgrind --tool=callgrind --trace-children=yes --callgrind-out-file=/dev/null "$@" 2>&1 \
+      | sed -n 's/.*Collected : \([0-9]*\).*/\1/p' | paste -sd+ | bc
+  }
+  bare_count=$(count "$build/bin/tessaly_bare_window")
+  window_count=$(count "$work/tessaly")
+  echo "instructions from the start to the title (callgrind):"
+  echo "  bare window: $bare_count   Tessaly: $window_count   ratio: $(echo "scale=3; $window_count / $bare_count" | bc -l)"
+fi
