@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Times whole tessaly-batch processes against whole processes of the plain reference algorithm
 # (tessaly_literal_program), as a user's script would run them: wall time and peak resident
-# memory of each process, the two programs' runs alternated, medians reported.
+# memory of each process and its processor time, the two programs' runs alternated, medians
+# reported.
 #
 #   bash scripts/time-processes.sh [--runs N] [--heavy] [--instructions] [BUILD_DIR]
 #
 #   --runs N         runs per program and case (default 7)
 #   --heavy          also the heavy experiment (field radius 248, TimeScale 0.001); the plain
 #                    algorithm takes minutes per run there, so it runs 3 times at most
-#   --instructions   also counts the instructions of one run of each cheap case with callgrind:
-#                    a figure that does not depend on how busy the machine is
+#   --instructions   also counts the instructions of one --summary and one --psth run of each
+#                    program with callgrind (valgrind): a figure that does not depend on how
+#                    busy the machine is (the plain experiment would take an hour there)
 #   BUILD_DIR        a Release build with the benchmarks (default build/test)
 #
 # Wall times on a shared machine measure the neighbours too: read the medians, and compare
@@ -107,7 +109,7 @@ if $instructions; then
       | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
   }
   echo "instructions of one run (callgrind), batch | plain:"
-  for case in "--summary" "--psth $work/p.txt" "--experiment $work/e.txt"; do
+  for case in "--summary" "--psth $work/p.txt"; do
     # shellcheck disable=SC2086
     a=$(count "$batch" $case); b=$(count "$literal" $case)
     printf '  %-30s %14d | %14d | ratio %.3f (%.1f x)\n' "$case" "$a" "$b" \
