@@ -341,6 +341,23 @@ TEST_F(BatchProgram, RunsThatWriteNumbersLoadNoGraphicsLibraryAndNoFonts)
     EXPECT_TRUE(log.contains("libfontconfig"));
 }
 
+TEST_F(BatchProgram, SweepTableGoesToStandardOutputWithoutProgressWhenNotATerminal)
+{
+    const QStringList sweep{q("--sweep"), q("Parameter2=12:13:0.5"), q("--table"), q("-")};
+    const ProgramRun one = run(QStringList(sweep) << q("--jobs") << q("1"));
+    ASSERT_FALSE(one.crashed);
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_EQ(one.err, QByteArray());  // standard error is a pipe here: no progress line
+    const QList<QByteArray> lines = one.out.split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, three sets, the empty rest after the last line end
+    EXPECT_TRUE(lines[0].startsWith("index,Parameter2,RadiusOfReceptiveField,"));
+    EXPECT_TRUE(lines[2].startsWith("1,12.5,"));
+    EXPECT_EQ(entries(out()), QStringList());
+
+    const ProgramRun two = run(QStringList(sweep) << q("--jobs") << q("2"));
+    EXPECT_EQ(two.out, one.out);
+}
+
 TEST_F(BatchProgram, HelpExplainsTheOptions)
 {
     const ProgramRun result = run({q("--help")});
@@ -411,7 +428,13 @@ INSTANTIATE_TEST_SUITE_P(
                "the folder does not exist"},
         BadRun{"OutputOntoAFolder", argumentList({"--psth", "{out}", "--summary"}), "it is a folder"},
         BadRun{"ImagesIntoAFile", argumentList({"--images", "{in}/file.txt", "--psth", "{out}/p.txt"}),
-               "not a folder"}),
+               "not a folder"},
+        BadRun{"SweepStepAway",
+               argumentList({"--sweep", "TimeScale=0.5:0.1:0.1", "--table", "{out}/t.csv"}),
+               "never reaches 0.1 from 0.5"},
+        BadRun{"TableIntoMissingFolder",
+               argumentList({"--sweep", "TimeScale=0.1:0.5:0.1", "--table", "{out}/none/t.csv"}),
+               "the folder does not exist"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
