@@ -149,8 +149,11 @@ struct ModelState {
     std::int32_t weightsColumnReach = -1;
     std::int32_t stimulusFirstColumn = FieldWidth;
     std::int32_t stimulusLastColumn = -1;
-    // The neuron's weights in delay order when the order had to be sorted.
-    ZeroedArray<RadialValues> sortedWeights;
+    // The neuron's weights in delay order, from FirstInsideIndex on.
+    struct Weights {
+        double primary, secondary;
+    };
+    ZeroedArray<Weights> sortedWeights;
 };
 
 // Sets every parameter to its default and every flag to its start-up value; arrays zeroed.

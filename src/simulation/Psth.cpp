@@ -58,7 +58,10 @@ std::int32_t orderByDistance(ModelState& model)
     model.sortedDelaysZeroBelow = outsideCount;
     for (std::int32_t rank = 0; rank < insideCount; ++rank) {
         const auto n = static_cast<size_t>(ModelState::squaredDistanceOf(pixels[rank]));
-        sorted[outsideCount + rank] = model.radialValues[n].delay;
+        const ModelState::RadialValues& values = model.radialValues[n];
+        const auto position = static_cast<size_t>(outsideCount + rank);
+        sorted[position] = values.delay;
+        model.sortedWeights[position] = {values.primary, values.secondary};
     }
     model.outsideCount = outsideCount;
     return outsideCount;
@@ -72,7 +75,7 @@ void orderBySorting(ModelState& model)
     SortDelays(model.SortedArrivalDelay.data(), ModelState::FieldPixelCount, model.DelayOrder.data());
     for (std::int32_t k = 0; k < ModelState::FieldPixelCount; ++k) {
         const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
-        model.sortedWeights[static_cast<size_t>(k)] = {0.0, 0.0, model.PrimaryWeight[pixel],
+        model.sortedWeights[static_cast<size_t>(k)] = {model.PrimaryWeight[pixel],
                                                         model.SecondaryWeight[pixel]};
     }
 }
@@ -85,24 +88,8 @@ std::int32_t firstPositiveDelay(const ModelState& model, std::int32_t from)
     return 0;
 }
 
-// The stimulus in delay order, with each position's weights from weightsAt(k).
-template <class Weights>
-void gatherStimulus(ModelState& model, Weights weightsAt)
-{
-    const std::int32_t* order = model.DelayOrder.data();
-    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
-    for (auto k = static_cast<size_t>(model.FirstInsideIndex);
-         k < static_cast<size_t>(ModelState::FieldPixelCount); ++k) {
-        const auto stimulus = static_cast<double>(stimulated[order[k]]);  // 0 or 1, no branch
-        const ModelState::RadialValues& weights = weightsAt(k);
-        model.SortedPrimaryInput[k] = weights.primary * stimulus;
-        model.SortedSecondaryInput[k] = weights.secondary * stimulus;
-        model.SortedStimulus[k] = stimulus;
-    }
-}
-
-// The order depends only on the neuron, so it is kept until the neuron changes; the stimulus
-// is gathered into it on every computation.
+// The order and the weights in it depend only on the neuron, so they are kept until the
+// neuron changes; the stimulus is gathered into the order on every computation.
 void orderDelays(ModelState& model)
 {
     if (!model.neuronOrderBuilt) {
@@ -115,17 +102,15 @@ void orderDelays(ModelState& model)
         }
         model.neuronOrderBuilt = true;
     }
-    if (model.orderIsMonotone) {
-        // Each position's weights come straight from the per-distance table.
-        const ModelState::RadialValues* table = model.radialValues.data();
-        const std::int32_t* order = model.DelayOrder.data();
-        gatherStimulus(model, [&](size_t k) -> const ModelState::RadialValues& {
-            return table[ModelState::squaredDistanceOf(order[k])];
-        });
-    } else {
-        gatherStimulus(model, [&](size_t k) -> const ModelState::RadialValues& {
-            return model.sortedWeights[k];
-        });
+    const std::int32_t* order = model.DelayOrder.data();
+    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
+    const ModelState::Weights* weights = model.sortedWeights.data();
+    for (auto k = static_cast<size_t>(model.FirstInsideIndex);
+         k < static_cast<size_t>(ModelState::FieldPixelCount); ++k) {
+        const auto stimulus = static_cast<double>(stimulated[order[k]]);  // 0 or 1, no branch
+        model.SortedPrimaryInput[k] = weights[k].primary * stimulus;
+        model.SortedSecondaryInput[k] = weights[k].secondary * stimulus;
+        model.SortedStimulus[k] = stimulus;
     }
     model.DelayOrderValid = 1;
 }
