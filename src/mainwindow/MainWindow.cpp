@@ -42,7 +42,7 @@ class OutputImageKeepingView : public ModelView {
 public:
     explicit OutputImageKeepingView(ModelView& window) : window_(window) {}
 
-    void readNeuronParameters(Model& model) override { window_.readNeuronParameters(model); }
+    void readNeuronParameters(ModelState& model) override { window_.readNeuronParameters(model); }
     void showBitmap(Page) override {}
     void receptiveFieldRadiusChanged(double radius) override
     {
@@ -348,7 +348,7 @@ void MainWindow::showRangeMarkers()
 
 // ModelView.
 
-void MainWindow::readNeuronParameters(Model& model)
+void MainWindow::readNeuronParameters(ModelState& model)
 {
     // In this order; a bad text stops the build, the values read before it stay.
     const std::pair<ParameterEditor*, double Parameters::*> edits[] = {

@@ -26,6 +26,7 @@ namespace tessaly {
 struct EditorSpec;
 class FileDialogs;
 struct Model;
+struct ModelState;
 struct ParameterFileValues;
 class OutputImage;
 class ParameterEditor;
@@ -82,7 +83,7 @@ public:
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
 
     // ModelView.
-    void readNeuronParameters(Model& model) override;
+    void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
     void receptiveFieldRadiusChanged(double radius) override;
     void psthCleared() override;
