@@ -27,14 +27,15 @@ QStringList aboutLines(const QString& productVersion, const QString& buildLine,
         QString(),
         QString(),
         QString(),
+        // Each address line ends the sentence above it. No web page exists yet: the README
+        // that comes with the sources is the full description.
         u"Full description is available at the address:"_s,
-        // No web page exists; the README shipped with the sources is the full description.
-        u"the README.md that comes with Tessaly"_s,
+        u"README.md, the file that comes with the Tessaly sources."_s,
         QString(),
         buildLine,
         QString(),
         u"Please check out official \"Orlavine\" site which is available at the address:"_s,
-        u"There is no project site yet."_s,
+        u"none yet, as the site has not opened; until it does, README.md has everything."_s,
         QString(),
         u"INI file location:"_s,
         settingsFilePath,

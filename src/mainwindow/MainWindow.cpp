@@ -34,6 +34,31 @@ namespace tessaly {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The window as a rebuild for an export sees it: everything reaches the window but the
+// pictures, so that the output image keeps what the current page shows.
+class OutputImageKeepingView : public ModelView {
+public:
+    explicit OutputImageKeepingView(ModelView& window) : window_(window) {}
+
+    void readNeuronParameters(ModelState& model) override { window_.readNeuronParameters(model); }
+    void showBitmap(Page) override {}
+    void receptiveFieldRadiusChanged(double radius) override
+    {
+        window_.receptiveFieldRadiusChanged(radius);
+    }
+    void psthCleared() override { window_.psthCleared(); }
+    void psthComputed() override { window_.psthComputed(); }
+    void psthRangeMaximumChanged(int maximum) override { window_.psthRangeMaximumChanged(maximum); }
+    void report(const QString& message) override { window_.report(message); }
+
+private:
+    ModelView& window_;
+};
+
+}  // namespace
+
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), model_(std::make_unique<Model>())
 {
@@ -201,36 +226,75 @@ void MainWindow::neuronPageControlChange()
     if (!handlersAttached_)
         return;
     const BusyCursor busy(this);
-    Model& m = *model_;
     QWidget* current = pageControl_->currentWidget();
     // ActivePage is set before a stale plot is rebuilt, so that the build shows its own
-    // picture in the output image.
-    auto bringUpToDate = [&](Page page, const bool& stale, void (*build)(Model&, ModelView&)) {
-        m.parameters.ActivePage = static_cast<int>(page);
-        // A page looked at during an experiment run shows its bitmap as it stands: the sweep
-        // owns the model until it ends.
-        const bool wasStale = stale && !experimentRunning_;
-        if (wasStale)
-            guarded([&] { build(m, *this); });
-        // A successful build has shown its picture; otherwise the page shows its own bitmap
-        // as it stands, never the previous page's.
-        if (!wasStale || stale)
+    // picture in the output image; otherwise the page shows its own bitmap as it stands, never
+    // the previous page's.
+    auto enter = [this](Page page) {
+        model_->parameters.ActivePage = static_cast<int>(page);
+        if (!rebuildIfStale(page, *this))
             showBitmap(page);
     };
     if (current == receptiveFieldPage_) {
-        bringUpToDate(Page::ReceptiveField, m.ReceptiveFieldStale, buildReceptiveField);
+        enter(Page::ReceptiveField);
     } else if (current == stimulusPage_) {
         // Display mode comes back here, but never in the middle of a sweep.
         if (!experimentRunning_)
-            m.PSTHDisplayEnabled = true;
-        bringUpToDate(Page::Stimulus, m.StimulusStale, buildStimulus);
+            model_->PSTHDisplayEnabled = true;
+        enter(Page::Stimulus);
     } else if (current == psthPage_) {
-        bringUpToDate(Page::PSTH, m.PSTHStale, computePSTH);
+        enter(Page::PSTH);
     } else if (current == experimentPage_) {
         // The experiment's plot is only ever drawn by a run.
-        m.parameters.ActivePage = static_cast<int>(Page::Experiment);
-        showBitmap(Page::Experiment);
+        enter(Page::Experiment);
     }
+}
+
+bool MainWindow::isStale(Page page) const
+{
+    switch (page) {
+    case Page::ReceptiveField:
+        return model_->ReceptiveFieldStale;
+    case Page::Stimulus:
+        return model_->StimulusStale;
+    case Page::PSTH:
+        return model_->PSTHStale;
+    case Page::Experiment:
+        return false;
+    }
+    return false;
+}
+
+bool MainWindow::rebuildIfStale(Page page, ModelView& view)
+{
+    // During an experiment run the sweep owns the model: every plot stands as it is. Before
+    // the deferred start-up step the edits hold no values to build from.
+    if (experimentRunning_ || !startupDone_ || !isStale(page))
+        return false;
+    Model& m = *model_;
+    guarded([&] {
+        switch (page) {
+        case Page::ReceptiveField:
+            buildReceptiveField(m, view);
+            return;
+        case Page::Stimulus:
+            buildStimulus(m, view);
+            return;
+        case Page::PSTH:
+            computePSTH(m, view);
+            return;
+        case Page::Experiment:
+            return;
+        }
+    });
+    return !isStale(page);
+}
+
+bool MainWindow::bringPlotUpToDate(Page page)
+{
+    OutputImageKeepingView view(*this);
+    rebuildIfStale(page, view);
+    return experimentRunning_ || !startupDone_ || !isStale(page);
 }
 
 void MainWindow::runComputation(Computation computation)
@@ -274,6 +338,8 @@ void MainWindow::showStimulusPreview()
 
 void MainWindow::showRangeMarkers()
 {
+    // The markers stand on the PSTH of the parameters in the editors.
+    bringPlotUpToDate(Page::PSTH);
     const Parameters& p = model_->parameters;
     outputImage_->showRangeMarkers(model_->PSTHBitmap,
                                    p.begin_PSTH_circular_stimulus_of_variable_radius_experiment,
@@ -282,7 +348,7 @@ void MainWindow::showRangeMarkers()
 
 // ModelView.
 
-void MainWindow::readNeuronParameters(Model& model)
+void MainWindow::readNeuronParameters(ModelState& model)
 {
     // In this order; a bad text stops the build, the values read before it stay.
     const std::pair<ParameterEditor*, double Parameters::*> edits[] = {
@@ -344,6 +410,9 @@ void MainWindow::psthRangeMaximumChanged(int maximum)
     rangeEndEditor_->trackBar()->setMinimumSilently(0);
     rangeBeginEditor_->trackBar()->setMaximumSilently(maximum);
     rangeEndEditor_->trackBar()->setMaximumSilently(maximum);
+    // The range the edits show is the range a run averages.
+    rangeBeginEditor_->keepValueWithinBar();
+    rangeEndEditor_->keepValueWithinBar();
 }
 
 void MainWindow::report(const QString& message)

@@ -26,6 +26,7 @@ namespace tessaly {
 struct EditorSpec;
 class FileDialogs;
 struct Model;
+struct ModelState;
 struct ParameterFileValues;
 class OutputImage;
 class ParameterEditor;
@@ -82,7 +83,7 @@ public:
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
 
     // ModelView.
-    void readNeuronParameters(Model& model) override;
+    void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
     void receptiveFieldRadiusChanged(double radius) override;
     void psthCleared() override;
@@ -112,6 +113,16 @@ private:
 
     // Runs a handler's work; an error escaping it goes to the reporter.
     void guarded(const std::function<void()>& work);
+
+    // Rebuilds the page's plot when it is stale, through the given view; true when a rebuild
+    // ran and succeeded (a failure has been reported). Nothing is rebuilt during an experiment
+    // run, which owns the model, nor before the deferred start-up step.
+    bool rebuildIfStale(Page page, ModelView& view);
+    bool isStale(Page page) const;
+    // What an export or the range markers show is what the editors hold: a stale plot is
+    // rebuilt first, as showing its page would, but the page and the output image stay as they
+    // are. False when the plot could not be brought up to date; the reason has been reported.
+    bool bringPlotUpToDate(Page page);
 
     // The three computations, as the hidden buttons and the editors start them.
     void runComputation(Computation computation);

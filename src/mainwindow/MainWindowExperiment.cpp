@@ -1,6 +1,6 @@
 // The variable-radius experiment as the window runs it: the averaging range put in order, the
 // window locked for the sweep, one pause for the event loop per radius, then the table, the
-// plot and the controls given back.
+// plot, the user's stimulus and the controls given back.
 #include "MainWindow.h"
 
 #include "BusyCursor.h"
@@ -18,6 +18,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace tessaly {
 
@@ -48,6 +52,34 @@ public:
 private:
     TrackBar& radiusBar_;
     QProgressBar& progress_;
+};
+
+// The stimulus the user set up, taken before the sweep centres and resizes it, and put back
+// into the model, the bars and the edits when the run ends, however it ends. The stimulus and
+// PSTH of the last swept radius are marked stale, so that the pictures, the grid and the
+// exports are made again for the user's stimulus when they are next shown or exported.
+class UserStimulusKeeper {
+public:
+    UserStimulusKeeper(Model& model, std::initializer_list<ParameterEditor*> editors)
+        : model_(model)
+    {
+        for (ParameterEditor* editor : editors)
+            kept_.emplace_back(editor, editor->snapshot());
+    }
+    ~UserStimulusKeeper()
+    {
+        for (const auto& [editor, snapshot] : kept_)
+            editor->restore(snapshot);
+        model_.StimulusStale = true;
+        model_.PSTHStale = true;
+        model_.DelayOrderValid = 0;
+    }
+    UserStimulusKeeper(const UserStimulusKeeper&) = delete;
+    UserStimulusKeeper& operator=(const UserStimulusKeeper&) = delete;
+
+private:
+    Model& model_;
+    std::vector<std::pair<ParameterEditor*, ParameterEditor::Snapshot>> kept_;
 };
 
 }  // namespace
@@ -81,7 +113,15 @@ void MainWindow::runExperimentSweep()
         return;
     }
 
+    // The range bars' maximum and the bounds as the run's own PSTH computations will set them.
+    if (!bringPlotUpToDate(Page::PSTH))
+        return;
     orderAveragingRange();
+    // Every radius would record 0: refused before anything is locked or swept.
+    if (averagingRange(m).empty()) {
+        report(emptyAveragingRangeMessage(m));
+        return;
+    }
 
     // Locked for the sweep and given back on every way out, also when a computation throws.
     class RunLock {
@@ -115,6 +155,7 @@ void MainWindow::runExperimentSweep()
         bool loadWasEnabled_;
     };
     const RunLock lock(*this);
+    const UserStimulusKeeper keeper(m, {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_});
 
     experimentTable_->clear();
     experimentProgressBar_->setValue(0);

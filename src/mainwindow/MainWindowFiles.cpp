@@ -1,6 +1,6 @@
 // The file and clipboard commands: saving and loading parameter sets, saving the plots as
 // images and the PSTH as text, and copying both to the clipboard. The commands export what
-// the model holds at that moment; only Load computes.
+// the model holds at that moment, once a stale stimulus or PSTH has been brought up to date.
 #include "MainWindow.h"
 
 #include "AtomicFile.h"
@@ -156,16 +156,20 @@ void MainWindow::menuSaveNeuronReceptiveFieldImageClick()
 
 void MainWindow::menuSaveStimulusImageClick()
 {
-    saveImageOf(&Model::StimulusBitmap);
+    if (bringPlotUpToDate(Page::Stimulus))
+        saveImageOf(&Model::StimulusBitmap);
 }
 
 void MainWindow::menuSavePSTHimageClick()
 {
-    saveImageOf(&Model::PSTHBitmap);
+    if (bringPlotUpToDate(Page::PSTH))
+        saveImageOf(&Model::PSTHBitmap);
 }
 
 void MainWindow::menuSavePSTHdataClick()
 {
+    if (!bringPlotUpToDate(Page::PSTH))
+        return;
     guarded([this] {
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
         if (!chosen)
@@ -183,16 +187,22 @@ void MainWindow::menuCopyNeuronFieldImageClick()
 
 void MainWindow::menuCopyStimulusImageClick()
 {
+    if (!bringPlotUpToDate(Page::Stimulus))
+        return;
     QGuiApplication::clipboard()->setImage(model_->StimulusBitmap);
 }
 
 void MainWindow::menuCopyPSTHImageClick()
 {
+    if (!bringPlotUpToDate(Page::PSTH))
+        return;
     QGuiApplication::clipboard()->setImage(model_->PSTHBitmap);
 }
 
 void MainWindow::menuCopyPSTHDataClick()
 {
+    if (!bringPlotUpToDate(Page::PSTH))
+        return;
     // The three NUL characters at the end go along.
     QGuiApplication::clipboard()->setText(psthClipboardText(model_->PSTHValues));
 }

@@ -52,37 +52,33 @@ void MainWindow::outputImageMouseUp(int x, int y)
         return;
 
     // A mode can only have been armed on the stimulus page; applied from another page it would
-    // move the stimulus out of sight, so there the release only rebuilds.
-    if (pageControl_->currentWidget() == stimulusPage_) {
-        // The new values, limited to the bars' ranges, go into the parameters first and then
-        // onto the bars, whose change steps follow; the edits are written in any case, so that
-        // parameter, bar and edit agree also when a bar stays where it was.
-        std::pair<ParameterEditor*, double> targets[2] = {};
-        switch (release.action) {
-        case PointerReleaseResult::Action::None:
-            break;
-        case PointerReleaseResult::Action::Move:
-            targets[0] = {xOffsetEditor_, limitedToBar(*xOffsetEditor_, release.xOffset)};
-            targets[1] = {yOffsetEditor_, limitedToBar(*yOffsetEditor_, release.yOffset)};
-            break;
-        case PointerReleaseResult::Action::Resize:
-            targets[0] = {radiusOfStimulusEditor_,
-                          limitedToBar(*radiusOfStimulusEditor_, release.radius)};
-            break;
-        }
-        for (const auto& [editor, value] : targets)
-            if (editor)
-                model_->parameters.*editor->spec().parameter = value;
-        for (const auto& [editor, value] : targets) {
-            if (editor) {
-                editor->trackBar()->setPosition(floorToInt(value));
-                editor->showValue();
-            }
+    // move the stimulus out of sight. A release that applies nothing changes nothing.
+    if (release.action == PointerReleaseResult::Action::None ||
+        pageControl_->currentWidget() != stimulusPage_)
+        return;
+
+    // The new values, limited to the bars' ranges, go into the parameters first and then onto
+    // the bars, whose change steps follow; the edits are written in any case, so that
+    // parameter, bar and edit agree also when a bar stays where it was.
+    std::pair<ParameterEditor*, double> targets[2] = {};
+    if (release.action == PointerReleaseResult::Action::Move) {
+        targets[0] = {xOffsetEditor_, limitedToBar(*xOffsetEditor_, release.xOffset)};
+        targets[1] = {yOffsetEditor_, limitedToBar(*yOffsetEditor_, release.yOffset)};
+    } else {
+        targets[0] = {radiusOfStimulusEditor_,
+                      limitedToBar(*radiusOfStimulusEditor_, release.radius)};
+    }
+    for (const auto& [editor, value] : targets)
+        if (editor)
+            model_->parameters.*editor->spec().parameter = value;
+    for (const auto& [editor, value] : targets) {
+        if (editor) {
+            editor->trackBar()->setPosition(floorToInt(value));
+            editor->showValue();
         }
     }
 
-    // Runs whether or not anything changed; on the stimulus page the new stimulus replaces the
-    // preview.
+    // The new stimulus replaces the preview.
     createStimulusButtonClick();
 }
 

@@ -180,7 +180,10 @@ void MainWindow::resetCircularExperimentButtonClick()
         rangeEndEditor_->showValue();
         rangeBeginEditor_->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
         rangeEndEditor_->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
-        // A bound above the maximum is clamped, and follows the bar only when the bar moves.
+        // A default above the maximum follows to it before the bars move, so that the markers
+        // show the range a run averages.
+        rangeBeginEditor_->keepValueWithinBar();
+        rangeEndEditor_->keepValueWithinBar();
         rangeBeginEditor_->setPositionFromValue();
         rangeEndEditor_->setPositionFromValue();
     });

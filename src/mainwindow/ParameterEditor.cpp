@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -53,14 +55,17 @@ private:
     FocusHook onFocusOut_;
 };
 
-// Whether a key that goes down in an editor's edit reaches it. Return is handled before this.
-bool keyPasses(std::uint16_t code, const QString& text, bool integerMode)
+// Whether a key that goes down in an editor's edit reaches it. Return is handled before this;
+// minusAllowed says whether a minus sign typed now would start a text that has none.
+bool keyPasses(std::uint16_t code, const QString& text, bool integerMode, bool minusAllowed)
 {
     using namespace VirtualKey;
     if (code == Delete || code == Backspace || code == Left || code == Right || code == Return)
         return true;
     if (text.size() >= LongestTypedText)
         return false;
+    if (code == Minus || code == Subtract)
+        return minusAllowed;
     // The decimal separator is always the full stop; the comma key never types one.
     if (!integerMode) {
         if (code == Comma)
@@ -196,6 +201,49 @@ void ParameterEditor::setPositionFromValue()
     trackBar_->setPosition(floorToInt(value() * spec_.scale));
 }
 
+ParameterEditor::Snapshot ParameterEditor::snapshot() const
+{
+    return {value(), trackBar_->position(), edit_->text()};
+}
+
+void ParameterEditor::restore(const Snapshot& snapshot)
+{
+    setValue(snapshot.value);
+    {
+        const QSignalBlocker blocker(trackBar_);
+        trackBar_->setPosition(snapshot.position);
+    }
+    edit_->setText(snapshot.text);
+}
+
+void ParameterEditor::keepValueWithinBar()
+{
+    Q_ASSERT(spec_.integerMode());
+    std::int32_t& bound = model_.parameters.*spec_.integerParameter;
+    const std::int32_t limited = std::clamp(bound, trackBar_->minimum(), trackBar_->maximum());
+    if (limited == bound)
+        return;
+    bound = limited;
+    {
+        const QSignalBlocker blocker(trackBar_);
+        trackBar_->setPosition(limited);
+    }
+    showValue();
+}
+
+bool ParameterEditor::minusMayBeTyped() const
+{
+    if (trackBar_->minimum() >= 0)
+        return false;
+    QString remaining = edit_->text();
+    qsizetype at = edit_->cursorPosition();
+    if (edit_->hasSelectedText()) {
+        at = edit_->selectionStart();
+        remaining.remove(at, edit_->selectedText().size());
+    }
+    return at == 0 && !remaining.contains(QLatin1Char('-'));
+}
+
 void ParameterEditor::updateRotationRadians()
 {
     if (spec_.isRotation)
@@ -230,7 +278,8 @@ void ParameterEditor::leave()
     entered_ = false;
 
     const QString text = edit_->text();
-    bool invalid = text.isEmpty();
+    // A lone minus sign is as good as nothing typed.
+    bool invalid = text.isEmpty() || text == QStringLiteral("-");
     if (spec_.integerMode()) {
         const std::int32_t bound =
             parseInteger(text).value_or(DefaultParameters.*spec_.integerParameter);
@@ -309,16 +358,29 @@ bool ParameterEditor::eventFilter(QObject* watched, QEvent* event)
 
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const std::uint16_t code = virtualKeyCode(*keyEvent);
-    const bool passes = keyPasses(code, edit_->text(), spec_.integerMode());
 
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Claim a swallowed key before any shortcut of the window can act on it; its key press
-        // then comes here and is dropped.
-        if (!passes) {
-            event->accept();
-            return true;
-        }
+    // Tab and Shift+Tab reach the edit, which moves the focus on; leaving runs its check.
+    if (code == VirtualKey::Tab)
         return false;
+    if (code == VirtualKey::Escape) {
+        // Claimed before any shortcut can take it; the key press undoes the typing.
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        else
+            showValue();
+        return true;
+    }
+
+    const bool passes =
+        keyPasses(code, edit_->text(), spec_.integerMode(), minusMayBeTyped());
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A key that passes goes to the edit's own handling. A swallowed key is left to the
+        // window's shortcuts (Ctrl+Q quits): when none takes it, its key press comes here and
+        // is dropped.
+        if (passes)
+            return false;
+        event->ignore();
+        return true;
     }
 
     if (code == VirtualKey::Return) {

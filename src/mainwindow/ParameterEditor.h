@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -22,12 +23,16 @@ class TrackBar;
 // through its signals, which the window connects.
 //
 // - Entering the edit saves the entry value.
-// - Keys: only digits and one full stop reach the edit (integer mode: digits only); Delete,
-//   Backspace, Left and Right always do; Return applies; at 62 characters typing stops.
+// - Keys: only digits and one full stop reach the edit (integer mode: digits only), and a minus
+//   sign at the start where the range has negative values; Delete, Backspace, Left and Right
+//   always do; Return applies; at 62 characters typing stops. Tab and Shift+Tab move the focus
+//   on (leaving the edit), Escape puts back the value in force, and a swallowed key that is one
+//   of the window's shortcuts (Ctrl+Q) still works as that shortcut.
 // - Return: the text read strictly (an error goes to the reporter and changes nothing), stored,
 //   the bar set to floor(value * scale), then the computation is requested.
-// - Leaving: the text read leniently and stored; empty or outside the bar's range gives the range
-//   message, the entry value back and the focus back with the text selected. No bar moves.
+// - Leaving: the text read leniently and stored; empty (or a lone minus sign) or outside the
+//   bar's range gives the range message, the entry value back and the focus back with the text
+//   selected. No bar moves.
 // - Every bar position change: parameter := position / scale, edit := its text.
 // - A mouse release over the bar requests the computation.
 // The editor owns its three controls: deleting it takes them off the page.
@@ -51,6 +56,20 @@ public:
     void showValue();
     // Bar position := floor(parameter * scale); runs the change step when the bar moves.
     void setPositionFromValue();
+
+    // What the editor holds and shows; restore() puts it back without running the change step,
+    // so no preview or markers are drawn.
+    struct Snapshot {
+        double value = 0.0;
+        int position = 0;
+        QString text;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& snapshot);
+
+    // A bound outside the bar's range (after the range narrowed) follows to the nearer end, and
+    // its bar and edit with it, silently. Integer mode only.
+    void keepValueWithinBar();
 
     // The parameter's value when the edit last received the focus (0 before that).
     double entryValue() const { return entryValue_; }
@@ -80,6 +99,9 @@ private:
     QString valueText(double value) const;
     QString rangeMessage() const;
     void updateRotationRadians();
+    // Typing a minus sign now would put it first in a text without one, in an editor whose
+    // range reaches below zero.
+    bool minusMayBeTyped() const;
 
     EditorSpec spec_;
     Model& model_;

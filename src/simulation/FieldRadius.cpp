@@ -1,6 +1,6 @@
 #include "FieldRadius.h"
 
-#include "Model.h"
+#include "ModelState.h"
 
 #include <array>
 #include <cmath>
@@ -18,8 +18,8 @@ void fillRadialProfile(std::span<double> profile, double distanceToSoma, double 
 {
     const double omega = dendriticWaveNumber(parameter1, parameter2);
     const double d = distanceToSoma;
-    for (int i = 0; i < Model::FieldWidth; ++i) {
-        const int column = Model::CentreX - i;
+    for (int i = 0; i < ModelState::FieldWidth; ++i) {
+        const int column = ModelState::CentreX - i;
         const double pathLength = std::sqrt(static_cast<double>(column * column) + d * d);
         profile[static_cast<size_t>(i)] = std::cos(omega * pathLength);
     }
@@ -30,12 +30,12 @@ FieldZones fieldZonesOfProfile(std::span<const double> profile)
     FieldZones zones;
     int previousSign = 0;
     int changes = 0;
-    for (int i = Model::CentreX; i < Model::FieldWidth; ++i) {
+    for (int i = ModelState::CentreX; i < ModelState::FieldWidth; ++i) {
         const double value = profile[static_cast<size_t>(i)];
         const int sign = (value >= 0.0 || std::isnan(value)) ? 1 : -1;
         if (sign != previousSign)
             ++changes;
-        const double distance = std::abs(0.5 * Model::FieldWidth - i);
+        const double distance = std::abs(0.5 * ModelState::FieldWidth - i);
         if (changes == 2 && sign != previousSign)
             zones.centreRadius = distance;
         if (changes > 2) {
@@ -49,7 +49,7 @@ FieldZones fieldZonesOfProfile(std::span<const double> profile)
 
 FieldZones receptiveFieldZones(double distanceToSoma, double parameter1, double parameter2)
 {
-    std::array<double, Model::FieldWidth> profile{};
+    std::array<double, ModelState::FieldWidth> profile{};
     fillRadialProfile(profile, distanceToSoma, parameter1, parameter2);
     return fieldZonesOfProfile(profile);
 }

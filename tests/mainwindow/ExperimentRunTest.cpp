@@ -4,6 +4,7 @@
 
 #include "EditorTable.h"
 #include "Experiment.h"
+#include "ExportText.h"
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "RecordingView.h"
@@ -12,9 +13,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -161,11 +165,11 @@ TEST_F(ExperimentRunTest, ARunTabulatesEveryRadiusAndShowsThePlot)
     EXPECT_EQ(window->outputImage()->picture(), model.ExperimentBitmap);
     EXPECT_NE(model.ExperimentBitmap.pixelColor(Model::PlotOrigin, 250), QColor(Qt::white));
 
-    // The radius bar stops at the first radius not computed; the stimulus was centred.
-    EXPECT_EQ(radiusBar(*window)->position(), SmallFieldRadius);
-    EXPECT_EQ(model.parameters.RadiusOfStimulus, SmallFieldRadius);
-    EXPECT_EQ(editOf(*window, u"RadiusOfStimulusEdit"_s).text(), u"17"_s);
-    EXPECT_EQ(model.parameters.StimulusYOffset, 0.0);
+    // The user's stimulus is back where the run found it.
+    EXPECT_EQ(radiusBar(*window)->position(), 36);
+    EXPECT_EQ(model.parameters.RadiusOfStimulus, 36.0);
+    EXPECT_EQ(editOf(*window, u"RadiusOfStimulusEdit"_s).text(), u"36"_s);
+    EXPECT_EQ(model.parameters.StimulusYOffset, 30.0);
 
     EXPECT_TRUE(allControls(*window, true));
     EXPECT_FALSE(window->experimentRunning());
@@ -174,7 +178,7 @@ TEST_F(ExperimentRunTest, ARunTabulatesEveryRadiusAndShowsThePlot)
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
 
-    // A second run gives the same curve, from the bar where the first one left it.
+    // A second run gives the same curve.
     clickRun(*window);
     EXPECT_EQ(model.ExperimentValues, expected);
 }
@@ -238,12 +242,17 @@ TEST_F(ExperimentRunTest, StopEndsTheRunAfterTheRadiusInProgress)
         QTest::mouseClick(stopButton(*window), Qt::LeftButton);
     });
 
+    QSignalSpy sweptRadii(radiusBar(*window), &TrackBar::positionChanged);
+
     clickRun(*window);
 
-    // Radius 5 was in progress when Stop was clicked: it is recorded, the bar moved on to 6.
+    // Radius 5 was in progress when Stop was clicked: it is recorded, the bar moved on to 6,
+    // and then the user's size came back.
     EXPECT_EQ(progressWhenStopped, int(std::floor(5 * 100.0 / SmallFieldRadius)));
     EXPECT_EQ(progressBar(*window)->value(), 100);
-    EXPECT_EQ(radiusBar(*window)->position(), 6);
+    ASSERT_FALSE(sweptRadii.isEmpty());
+    EXPECT_EQ(sweptRadii.constLast().constFirst().toInt(), 6);
+    EXPECT_EQ(radiusBar(*window)->position(), 36);
     for (size_t radius = 0; radius < full.size(); ++radius)
         ASSERT_EQ(model.ExperimentValues[radius], radius <= 5 ? full[radius] : 0.0) << radius;
     const ValueTable& table = *window->experimentTable();
@@ -279,11 +288,79 @@ TEST_F(ExperimentRunTest, ClosingDuringARunClosesAfterTheRadiusInProgress)
     EXPECT_FALSE(window->experimentRunning());
     EXPECT_NE(model.ExperimentValues[4], 0.0);
     EXPECT_EQ(model.ExperimentValues[5], 0.0);
-    // The settings are saved as the run left them: the radius bar at the first radius not done.
+    // The settings hold the user's stimulus, not the radius the run stopped at.
     const QByteArray saved = settingsText();
-    EXPECT_TRUE(saved.contains("RadiusOfStimulus=5\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("RadiusOfStimulus=36\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("StimulusYOffset=30\n")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("ActivePage=4\n")) << saved.toStdString();
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+}
+
+TEST_F(ExperimentRunTest, TheUserStimulusComesBackHoweverTheRunEnds)
+{
+    enum class Ending { Finished, Stopped, Error };
+    const std::pair<const char*, Ending> cases[] = {
+        {"finished", Ending::Finished}, {"stopped", Ending::Stopped}, {"error", Ending::Error}};
+    for (const auto& [name, ending] : cases) {
+        SCOPED_TRACE(name);
+        auto window = openSmallWindow();
+        Model& model = window->model();
+        // A stimulus off the centre whose size lies inside a step of its bar.
+        window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
+        typeAndReturn(*window, u"StimulusXOffsetEdit"_s, u"-12"_s);
+        typeAndReturn(*window, u"StimulusYOffsetEdit"_s, u"-5"_s);
+        typeAndReturn(*window, u"RadiusOfStimulusEdit"_s, u"20"_s);
+        typeAndReturn(*window, u"RadiusOfStimulusEdit"_s, u"20.5"_s);
+        window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
+        ASSERT_EQ(model.parameters.RadiusOfStimulus, 20.5);
+        ASSERT_EQ(radiusBar(*window)->position(), 20);
+        const std::unique_ptr<Model> expected = computedFrom(model.parameters);
+
+        if (ending == Ending::Stopped)
+            atRadius(*window, 5, [&] { stopButton(*window)->click(); });
+        if (ending == Ending::Error)
+            atRadius(*window, 5, [&] { editOf(*window, u"PeriodEdit"_s).setText(QString()); });
+        clickRun(*window);
+        if (ending == Ending::Error) {
+            EXPECT_EQ(reporter.messages, QStringList{u"\"\" is an invalid float"_s});
+            editOf(*window, u"PeriodEdit"_s).setText(u"1"_s);
+            reporter.messages.clear();
+        }
+        ASSERT_FALSE(window->experimentRunning());
+
+        // Model, bars and edits hold the user's stimulus again.
+        const struct {
+            QString editName;
+            double value;
+            int position;
+            QString text;
+        } editors[] = {{u"StimulusXOffsetEdit"_s, -12, -12, u"-12"_s},
+                       {u"StimulusYOffsetEdit"_s, -5, -5, u"-5"_s},
+                       {u"RadiusOfStimulusEdit"_s, 20.5, 20, u"20.5"_s}};
+        for (const auto& e : editors) {
+            EXPECT_EQ(window->editor(e.editName)->value(), e.value) << e.editName.toStdString();
+            EXPECT_EQ(window->editor(e.editName)->trackBar()->position(), e.position);
+            EXPECT_EQ(editOf(*window, e.editName).text(), e.text);
+        }
+        EXPECT_TRUE(model.StimulusStale);
+        EXPECT_TRUE(model.PSTHStale);
+        const QImage experimentPlot = model.ExperimentBitmap;
+        const QString experimentCell = window->experimentTable()->cellText(3, 1);
+
+        // What is exported and shown next is made for the user's stimulus.
+        window->findChild<QAction*>(u"MenuCopyPSTHData"_s)->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), psthClipboardText(expected->PSTHValues));
+        window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
+        EXPECT_EQ(window->outputImage()->picture(), expected->StimulusBitmap);
+        window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
+        EXPECT_EQ(window->outputImage()->picture(), expected->PSTHBitmap);
+        EXPECT_EQ(window->psthTable()->cellText(20, 1), formatNumber(expected->PSTHValues[20]));
+        // The run's own results stay as it left them.
+        EXPECT_EQ(model.ExperimentBitmap, experimentPlot);
+        EXPECT_EQ(window->experimentTable()->cellText(3, 1), experimentCell);
+        EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+        reporter.messages.clear();
+    }
 }
 
 TEST_F(ExperimentRunTest, TheRangeIsPutInOrderBeforeTheRun)
@@ -371,6 +448,127 @@ TEST_F(ExperimentRunTest, MovingARangeBarMarksTheRangeOnTheShownPsthPlot)
     // The PSTH page shows its plot without the markers.
     window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
     EXPECT_EQ(window->outputImage()->picture(), model.PSTHBitmap);
+}
+
+TEST_F(ExperimentRunTest, RangeMarkersStandOnThePsthOfTheEditorsValues)
+{
+    auto window = openWindow();
+    Model& model = window->model();
+    // A new neuron on the receptive field page: the PSTH is blanked and stale.
+    typeAndReturn(*window, u"PeriodEdit"_s, u"9"_s);
+    ASSERT_TRUE(model.PSTHStale);
+    const std::unique_ptr<Model> expected = computedFrom(model.parameters);
+    ASSERT_NE(expected->parameters.turn_off_signal_PSTH_response, 195);
+    window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
+
+    TrackBar* begin = window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar();
+    begin->setFocus();
+    QTest::keyClick(begin, Qt::Key_Right);
+
+    EXPECT_FALSE(model.PSTHStale);
+    EXPECT_EQ(model.PSTHValues, expected->PSTHValues);
+    EXPECT_EQ(begin->maximum(), expected->parameters.turn_off_signal_PSTH_response);
+    const QImage& shown = window->outputImage()->picture();
+    EXPECT_EQ(shown.pixelColor(Model::PlotOrigin + 1, 250), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(Model::PlotOrigin + 30, 250), QColor(Qt::black));
+    // Beside the markers, the new plot.
+    for (const int x : {Model::PlotOrigin + 15, Model::PlotOrigin + 100})
+        for (int y = 0; y < Model::FieldHeight; ++y)
+            ASSERT_EQ(shown.pixel(x, y), expected->PSTHBitmap.pixel(x, y)) << x << ", " << y;
+    EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::Experiment));
+    EXPECT_EQ(model.parameters.ActivePage, 4);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
+}
+
+TEST_F(ExperimentRunTest, BoundsAboveALoweredMaximumFollowItWithTheirBarsAndEdits)
+{
+    struct Case {
+        const char* name;
+        int begin, end;
+        bool beginFollows, endFollows;
+    };
+    const Case cases[] = {
+        {"end above", 10, 150, false, true},
+        {"both below", 10, 100, false, false},
+        {"begin above, after the end", 160, 20, true, false},
+        {"both above", 130, 190, true, true},
+    };
+    Parameters larger = DefaultParameters;
+    larger.TimeScale = 0.5;
+    const int maximum = computedFrom(larger)->parameters.turn_off_signal_PSTH_response;
+    ASSERT_GT(maximum, 100);
+    ASSERT_LT(maximum, 130);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettingsText(QByteArray("[CircularStimulusExperiment]\n"
+                                     "begin_PSTH_circular_stimulus_of_variable_radius_experiment=")
+                          + QByteArray::number(c.begin)
+                          + "\nend_PSTH_circular_stimulus_of_variable_radius_experiment="
+                          + QByteArray::number(c.end) + "\n");
+        auto window = openWindow();
+        window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
+        typeAndReturn(*window, u"TimeScaleEdit"_s, u"0.5"_s);
+        const Parameters& p = window->model().parameters;
+        ASSERT_EQ(p.turn_off_signal_PSTH_response, maximum);
+
+        const int beginAfter = c.beginFollows ? maximum : c.begin;
+        const int endAfter = c.endFollows ? maximum : c.end;
+        EXPECT_EQ(p.begin_PSTH_circular_stimulus_of_variable_radius_experiment, beginAfter);
+        EXPECT_EQ(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, endAfter);
+        EXPECT_EQ(window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar()->position(), beginAfter);
+        EXPECT_EQ(window->editor(u"PSTHendLabeledEdit"_s)->trackBar()->position(), endAfter);
+        EXPECT_EQ(editOf(*window, u"PSTHbeginLabeledEdit"_s).text(), QString::number(beginAfter));
+        EXPECT_EQ(editOf(*window, u"PSTHendLabeledEdit"_s).text(), QString::number(endAfter));
+        // Following is no user's move: the PSTH page keeps its plot, unmarked.
+        EXPECT_EQ(window->outputImage()->picture(), window->model().PSTHBitmap);
+    }
+}
+
+TEST_F(ExperimentRunTest, ARunWithAnEmptyRangeIsRefusedBeforeAnythingIsLocked)
+{
+    struct Case {
+        const char* name;
+        int begin, end;
+        int bin;  // where the range begins and ends; -1: the bars' maximum
+    };
+    const Case cases[] = {
+        {"begin equals end", 8, 8, 8},
+        {"both follow the maximum", 300, 400, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettingsText(QByteArray(SmallNeuronSettings) + "[CircularStimulusExperiment]\n"
+                          + "begin_PSTH_circular_stimulus_of_variable_radius_experiment="
+                          + QByteArray::number(c.begin)
+                          + "\nend_PSTH_circular_stimulus_of_variable_radius_experiment="
+                          + QByteArray::number(c.end) + "\n");
+        auto window = openWindow();
+        Model& model = window->model();
+        const int bin = c.bin >= 0 ? c.bin : model.parameters.turn_off_signal_PSTH_response;
+        ASSERT_LT(bin, 100);
+        bool locked = false;
+        QObject::connect(radiusBar(*window), &TrackBar::positionChanged, window.get(),
+                         [&] { locked = locked || window->experimentRunning(); });
+
+        clickRun(*window);
+
+        EXPECT_EQ(reporter.messages,
+                  QStringList{u"The averaging range is empty: it begins and ends at bin %1, so "
+                              "the experiment has nothing to average. Please set the end of the "
+                              "range above its beginning."_s.arg(bin)});
+        reporter.messages.clear();
+        EXPECT_FALSE(locked);
+        EXPECT_EQ(radiusBar(*window)->position(), 36);
+        EXPECT_EQ(model.parameters.RadiusOfStimulus, 36.0);
+        EXPECT_EQ(model.parameters.StimulusYOffset, 30.0);
+        EXPECT_EQ(model.ExperimentValues, std::vector<double>(Model::ExperimentLength, 0.0));
+        EXPECT_TRUE(window->experimentTable()->cellText(1, 1).isEmpty());
+        EXPECT_EQ(progressBar(*window)->value(), 0);
+        EXPECT_FALSE(model.StimulusStale);
+        EXPECT_FALSE(model.PSTHStale);
+        EXPECT_TRUE(allControls(*window, true));
+    }
 }
 
 }  // namespace

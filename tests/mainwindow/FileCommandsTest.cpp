@@ -262,22 +262,76 @@ TEST_F(FileCommandTest, EverySaveCommandAsksBeforeReplacingTheFileItWrites)
 
 // PSTH data
 
-TEST_F(FileCommandTest, PsthDataOfABlankedPsthIsBinNumbersAndZeros)
+TEST_F(FileCommandTest, StimulusAndPsthExportsBringAStalePlotUpToDateFirst)
+{
+    enum class Output { File, Clipboard };
+    struct Case {
+        const char* action;
+        Output output;
+        QImage Model::*bitmap;  // null: the PSTH values
+    };
+    const Case cases[] = {
+        {"MenuSavePSTHdata", Output::File, nullptr},
+        {"MenuCopyPSTHData", Output::Clipboard, nullptr},
+        {"MenuSavePSTHimage", Output::File, &Model::PSTHBitmap},
+        {"MenuCopyPSTHImage", Output::Clipboard, &Model::PSTHBitmap},
+        {"MenuSaveStimulusImage", Output::File, &Model::StimulusBitmap},
+        {"MenuCopyStimulusImage", Output::Clipboard, &Model::StimulusBitmap},
+    };
+    auto window = open();
+    const Model& model = window->model();
+    int period = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        // A new neuron on the receptive field page blanks the PSTH and leaves the stimulus and
+        // the PSTH to be rebuilt.
+        typeAndReturn(*window, u"PeriodEdit"_s, QString::number(++period));
+        ASSERT_TRUE(model.StimulusStale);
+        ASSERT_TRUE(model.PSTHStale);
+        const QImage shown = window->outputImage()->picture();
+        const std::unique_ptr<Model> expected = computedFrom(model.parameters);
+        QGuiApplication::clipboard()->clear();
+        chooseSave(u"export"_s, 1);
+
+        trigger(*window, c.action);
+        if (!c.bitmap && c.output == Output::File) {
+            EXPECT_EQ(contentOf(path(u"export.txt"_s)), psthDataFileText(expected->PSTHValues));
+        } else if (!c.bitmap) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), psthClipboardText(expected->PSTHValues));
+        } else {
+            const QImage exported = c.output == Output::File ? QImage(path(u"export.png"_s))
+                                                             : QGuiApplication::clipboard()->image();
+            EXPECT_EQ(asRgb(exported), asRgb((*expected).*c.bitmap));
+        }
+        EXPECT_FALSE(c.bitmap == &Model::StimulusBitmap ? model.StimulusStale : model.PSTHStale);
+        // The page and what the output image shows stay as they were.
+        EXPECT_EQ(window->pageControl()->currentWidget(), window->page(Page::ReceptiveField));
+        EXPECT_EQ(window->outputImage()->picture(), shown);
+        EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+        for (const QString& name : writtenFiles())
+            QFile::remove(path(name));
+    }
+}
+
+TEST_F(FileCommandTest, APsthThatCannotBeBroughtUpToDateIsNotExported)
 {
     auto window = open();
-    // A new neuron blanks the PSTH: every value but the first is 0 until it is computed again.
     typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
-    ASSERT_TRUE(window->model().PSTHStale);
-    QByteArray expected = "0, " + formatNumber(window->model().PSTHValues[0]).toLatin1() + "\r\n";
-    for (int i = 1; i < 1024; ++i)
-        expected += QByteArray::number(i) + ", 0\r\n";
-
-    chooseSave(u"blank.csv"_s);
-    trigger(*window, "MenuSavePSTHdata");
-    EXPECT_EQ(dialogs.saveFilters.constLast(), TextFilter);
-    EXPECT_EQ(contentOf(path(u"blank.txt"_s)), expected);
-    EXPECT_EQ(writtenFiles(), QStringList{u"blank.txt"_s});
-    EXPECT_TRUE(messages.messages.isEmpty());
+    // As it stands while the user is still typing: the rebuild reads the neuron's edits.
+    editOf(*window, u"PeriodEdit"_s).setText(QString());
+    QGuiApplication::clipboard()->setText(u"kept"_s);
+    for (const char* action : {"MenuSavePSTHdata", "MenuCopyPSTHData", "MenuSavePSTHimage",
+                               "MenuCopyPSTHImage", "MenuSaveStimulusImage"}) {
+        SCOPED_TRACE(action);
+        messages.messages.clear();
+        chooseSave(u"export"_s, 1);
+        trigger(*window, action);
+        EXPECT_EQ(messages.messages, QStringList{u"\"\" is an invalid float"_s});
+    }
+    EXPECT_TRUE(dialogs.saveFilters.isEmpty());
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"kept"_s);
+    EXPECT_TRUE(window->model().PSTHStale);
 }
 
 TEST_F(FileCommandTest, PsthDataOfAComputedPsthHasOneCrlfLinePerBin)

@@ -114,7 +114,7 @@ struct ExperimentResetCase {
 class ExperimentResetTest : public WindowTest,
                             public testing::WithParamInterface<ExperimentResetCase> {};
 
-TEST_P(ExperimentResetTest, EndFollowsTheBarOnlyWhenTheBarMoves)
+TEST_P(ExperimentResetTest, AnEndAboveTheMaximumFollowsIt)
 {
     writeSettingsText(QByteArray("[ReceptiveField]\nParameter1=26\nParameter2=15\n"
                                  "[CircularStimulusExperiment]\n"
@@ -135,7 +135,7 @@ TEST_P(ExperimentResetTest, EndFollowsTheBarOnlyWhenTheBarMoves)
     EXPECT_EQ(window->editor(u"PSTHendLabeledEdit"_s)->trackBar()->position(), 13);
     EXPECT_EQ(window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar()->maximum(), 13);
     // The begin bar moved from 5 to 0, so the PSTH plot with the range markers is shown; the
-    // end marker stands where the end bound was when a bar last moved.
+    // end marker stands at the end bound.
     const QImage& shown = window->outputImage()->picture();
     const int markerX = Model::PlotOrigin + GetParam().markedEnd;
     EXPECT_EQ(shown.pixelColor(markerX, 5), QColor(Qt::black));
@@ -144,7 +144,7 @@ TEST_P(ExperimentResetTest, EndFollowsTheBarOnlyWhenTheBarMoves)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExperimentResetTest,
                          testing::Values(ExperimentResetCase{"EndBarBelowTheMaximum", "10", 13, "13", 13},
-                                         ExperimentResetCase{"EndBarAtTheMaximum", "13", 30, "30", 30}),
+                                         ExperimentResetCase{"EndBarAtTheMaximum", "13", 13, "13", 13}),
                          [](const testing::TestParamInfo<ExperimentResetCase>& info) {
                              return std::string(info.param.name);
                          });

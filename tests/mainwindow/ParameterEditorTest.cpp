@@ -2,6 +2,7 @@
 // track bar changes and releases, plus the track bar and key code mapping they rest on.
 #include "EditorTable.h"
 #include "Model.h"
+#include "NumberText.h"
 #include "ParameterEditor.h"
 #include "Reporter.h"
 #include "TrackBar.h"
@@ -288,7 +289,6 @@ TEST_F(EditorTest, KeyFilterAdmitsDigitsOneFullStopAndEditingKeys)
         {"letter", "PeriodEdit", u"1"_s, Qt::Key_A, {}, u"1"_s, -1},
         {"exponent letter", "PeriodEdit", u"1"_s, Qt::Key_E, {}, u"1"_s, -1},
         {"Space", "PeriodEdit", u"1"_s, Qt::Key_Space, {}, u"1"_s, -1},
-        {"Tab", "PeriodEdit", u"1"_s, Qt::Key_Tab, {}, u"1"_s, -1},
         {"Home", "PeriodEdit", u"12"_s, Qt::Key_Home, {}, u"12"_s, 2},
         {"Ctrl+V", "PeriodEdit", u"1"_s, Qt::Key_V, Qt::ControlModifier, u"1"_s, -1},
         {"Ctrl+A", "PeriodEdit", u"12"_s, Qt::Key_A, Qt::ControlModifier, u"12"_s, 2},
@@ -332,19 +332,151 @@ TEST_F(EditorTest, KeyFilterAdmitsDigitsOneFullStopAndEditingKeys)
     EXPECT_TRUE(computations.empty());
 }
 
-TEST_F(EditorTest, SwallowedKeyTriggersNoWindowShortcut)
+TEST_F(EditorTest, AMinusSignMayStartTheTextWhereTheRangeGoesBelowZero)
+{
+    struct Case {
+        const char* name;
+        const char* editName;
+        QString before;
+        int selectionStart;  // the cursor before the key, or where the selection starts
+        int selectionLength;
+        Qt::KeyboardModifiers modifiers;
+        QString after;
+    };
+    const Case cases[] = {
+        {"empty offset edit", "StimulusXOffsetEdit", u""_s, 0, 0, {}, u"-"_s},
+        {"keypad minus", "StimulusYOffsetEdit", u""_s, 0, 0, Qt::KeypadModifier, u"-"_s},
+        {"before the digits", "StimulusXOffsetEdit", u"40"_s, 0, 0, {}, u"-40"_s},
+        {"replacing the whole text", "StimulusYOffsetEdit", u"30"_s, 0, 2, {}, u"-"_s},
+        {"after a digit", "StimulusXOffsetEdit", u"40"_s, 1, 0, {}, u"40"_s},
+        {"at the end", "StimulusXOffsetEdit", u"40"_s, 2, 0, {}, u"40"_s},
+        {"a second minus", "StimulusXOffsetEdit", u"-40"_s, 0, 0, {}, u"-40"_s},
+        {"replacing the minus itself", "StimulusXOffsetEdit", u"-40"_s, 0, 1, {}, u"-40"_s},
+        {"range from zero", "PeriodEdit", u""_s, 0, 0, {}, u""_s},
+        {"integer range from zero", "PSTHbeginLabeledEdit", u"5"_s, 0, 0, {}, u"5"_s},
+        {"at 62 characters", "StimulusXOffsetEdit", QString(62, QLatin1Char('1')), 0, 0, {},
+         QString(62, QLatin1Char('1'))},
+    };
+    for (const Case& c : cases) {
+        ParameterEditor& editor = open(QLatin1String(c.editName));
+        QLineEdit* edit = editor.lineEdit();
+        enter(editor);
+        edit->setText(c.before);
+        edit->setSelection(c.selectionStart, c.selectionLength);
+        QTest::keyClick(edit, Qt::Key_Minus, c.modifiers);
+        EXPECT_EQ(edit->text(), c.after) << c.name;
+        delete &editor;
+    }
+
+    // Typed all the way and applied: a negative offset.
+    ParameterEditor& x = open(QStringLiteral("StimulusXOffsetEdit"));
+    enter(x);
+    x.lineEdit()->clear();
+    QTest::keyClicks(x.lineEdit(), QStringLiteral("-12"));
+    pressReturn(x);
+    EXPECT_EQ(model.parameters.StimulusXOffset, -12.0);
+    EXPECT_EQ(x.trackBar()->position(), -12);
+    EXPECT_EQ(x.lineEdit()->text(), QStringLiteral("-12"));
+
+    // A lone minus sign is no value: leaving gives the range message, as an empty edit does,
+    // and the value on entering comes back.
+    x.lineEdit()->setText(QStringLiteral("-"));
+    reporter.messages.clear();
+    leave();
+    EXPECT_EQ(reporter.messages, QStringList{QStringLiteral("Please enter value from -250 to 250")});
+    EXPECT_EQ(model.parameters.StimulusXOffset, 0.0);
+    EXPECT_EQ(x.lineEdit()->text(), QStringLiteral("0"));
+}
+
+TEST_F(EditorTest, WindowShortcutsWorkWhileAnEditHasTheFocus)
 {
     ParameterEditor& period = open(QStringLiteral("PeriodEdit"));
-    QAction action(&page);
-    action.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    page.addAction(&action);
-    QSignalSpy triggered(&action, &QAction::triggered);
+    ParameterEditor& end = open(QStringLiteral("PSTHendLabeledEdit"));
+    // Ctrl+Q as the desktop's Quit key; the offscreen platform defines no standard keys.
+    QAction quit(&page);
+    quit.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    page.addAction(&quit);
+    QSignalSpy triggered(&quit, &QAction::triggered);
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
 
-    enter(period);
-    period.lineEdit()->setText(QStringLiteral("1"));
-    QTest::keyClick(period.lineEdit(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(triggered.isEmpty());
-    EXPECT_EQ(period.lineEdit()->text(), QStringLiteral("1"));
+    for (ParameterEditor* editor : {&period, &end}) {
+        enter(*editor);
+        editor->lineEdit()->setText(QStringLiteral("1"));
+        triggered.clear();
+        QTest::keyClick(editor->lineEdit(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(triggered.size(), 1) << editor->spec().editName.toStdString();
+        // A key that is no shortcut stays swallowed: pasting types nothing.
+        QTest::keyClick(editor->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(editor->lineEdit()->text(), QStringLiteral("1"));
+        EXPECT_TRUE(editor->lineEdit()->hasFocus());
+    }
+}
+
+TEST_F(EditorTest, TabAndShiftTabLeaveTheEditThroughItsCheck)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        QString message;  // empty: accepted, and the focus moved on
+        double valueAfter;
+    };
+    const QString noMessage;
+    const Case cases[] = {
+        {"Tab, valid", Qt::Key_Tab, {}, u"7"_s, noMessage, 7},
+        {"Shift+Tab, valid", Qt::Key_Backtab, Qt::ShiftModifier, u"8.5"_s, noMessage, 8.5},
+        {"Tab, out of range", Qt::Key_Tab, {}, u"99"_s, u"Please enter value from 0 to 15"_s, 13},
+        {"Shift+Tab, empty", Qt::Key_Backtab, Qt::ShiftModifier, u""_s,
+         u"Please enter value from 0 to 15"_s, 13},
+    };
+    for (const Case& c : cases) {
+        ParameterEditor& period = open(QStringLiteral("PeriodEdit"));
+        model.parameters.Parameter2 = 13;
+        period.showValue();
+        enter(period);
+        period.lineEdit()->setText(c.text);
+        reporter.messages.clear();
+
+        QTest::keyClick(period.lineEdit(), c.key, c.modifiers);
+        const bool rejected = !c.message.isEmpty();
+        EXPECT_EQ(reporter.messages, rejected ? QStringList{c.message} : QStringList{}) << c.name;
+        EXPECT_EQ(model.parameters.Parameter2, c.valueAfter) << c.name;
+        EXPECT_EQ(period.lineEdit()->hasFocus(), rejected) << c.name;
+        EXPECT_NE(QApplication::focusWidget(), nullptr) << c.name;
+        EXPECT_TRUE(computations.empty()) << c.name;
+        delete &period;
+    }
+}
+
+TEST_F(EditorTest, EscapeUndoesTheTypingAndKeepsTheFocus)
+{
+    struct Case {
+        const char* editName;
+        QString typed;
+        QString shown;  // the value in force
+    };
+    const Case cases[] = {
+        {"PeriodEdit", u"7.25"_s, u"13"_s},
+        {"TimeScaleEdit", u"5"_s, u"0.3"_s},
+        {"PSTHendLabeledEdit", u"12"_s, u"30"_s},
+    };
+    for (const Case& c : cases) {
+        ParameterEditor& editor = open(QLatin1String(c.editName));
+        editor.showValue();
+        enter(editor);
+        QTest::keyClicks(editor.lineEdit(), c.typed);
+        ASSERT_NE(editor.lineEdit()->text(), c.shown) << c.editName;
+
+        QTest::keyClick(editor.lineEdit(), Qt::Key_Escape);
+        EXPECT_EQ(editor.lineEdit()->text(), c.shown) << c.editName;
+        EXPECT_TRUE(editor.lineEdit()->hasFocus()) << c.editName;
+        leave();
+        EXPECT_EQ(editor.value(), parseNumber(c.shown).value()) << c.editName;
+        EXPECT_TRUE(reporter.messages.isEmpty()) << c.editName;
+        EXPECT_TRUE(computations.empty()) << c.editName;
+        delete &editor;
+    }
 }
 
 TEST_F(EditorTest, ReturnAtFullLengthStillApplies)

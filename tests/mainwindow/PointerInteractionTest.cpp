@@ -174,7 +174,6 @@ TEST_F(PointerTest, AClickAppliesTheModeArmedByHoveringAndRebuildsTheStimulus)
         {"armed over the disc, clicked far outside: moves there", {{250, 220}, {400, 100}},
          {400, 100}, 150, 150, 36},
         {"the last zone hovered wins", {{270, 242}, {255, 225}}, {255, 225}, 5, 25, 36},
-        {"never over the stimulus: nothing to apply", {{450, 450}}, {450, 450}, 0, 30, 36},
         {"released outside the image: limited to the bars' ranges", {{250, 220}}, {-40, 620},
          -250, -250, 36},
     };
@@ -315,28 +314,51 @@ TEST_F(PointerTest, PreviewsDrawAWhiteDiscOnACopyOfTheField)
     EXPECT_EQ(model.ReceptiveFieldBitmap, field);
 }
 
-TEST_F(PointerTest, AwayFromTheStimulusPageOnlyAReleaseActsAndItOnlyRebuilds)
+TEST_F(PointerTest, AReleaseThatAppliesNothingChangesNothing)
 {
+    struct Case {
+        const char* name;
+        QWidget* page;
+        QPoint armedAt;  // hovered on the stimulus page before the page is shown
+    };
+    // Off the stimulus at (450, 450); over its inner disc at the centre, which arms a move.
+    const Case cases[] = {
+        {"stimulus page, no mode armed", window->page(Page::Stimulus), {450, 450}},
+        {"receptive field page", window->page(Page::ReceptiveField), {CentreX, CentreY}},
+        {"PSTH page", window->page(Page::PSTH), {CentreX, CentreY}},
+        {"experiment page", window->page(Page::Experiment), {CentreX, CentreY}},
+        {"About page", window->aboutPage(), {CentreX, CentreY}},
+    };
     Model& model = window->model();
-    // Armed on the stimulus page, then another page: the mode is not applied there.
-    hover(CentreX, CentreY);
-    showPage(Page::PSTH);
-    ASSERT_FALSE(model.PSTHStale);
-    ASSERT_FALSE(window->psthTable()->cellText(1, 1).isEmpty());
-    const QImage psth = model.PSTHBitmap;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every plot up to date, so that any rebuild would show in the flags or the grid.
+        showPage(Page::PSTH);
+        showPage(Page::Stimulus);
+        hover(c.armedAt.x(), c.armedAt.y());
+        window->pageControl()->setCurrentWidget(c.page);
+        ASSERT_FALSE(model.StimulusStale);
+        ASSERT_FALSE(model.PSTHStale);
+        const std::vector<double> psth = model.PSTHValues;
+        const QImage shown = image->picture();
 
-    hover(CentreX + 30, CentreY);  // would be the rim
-    EXPECT_EQ(cursor(), Qt::ArrowCursor);
-    press(CentreX + 30, CentreY);
-    drag(300, 300);
-    EXPECT_EQ(image->picture(), psth);  // no preview
-    release(300, 300);
+        // A stray click and drag away from the stimulus.
+        hover(450, 450);
+        press(450, 450);
+        drag(460, 440);
+        EXPECT_EQ(image->picture(), shown);  // no preview
+        release(460, 440);
 
-    expectStimulus(0, 30, 36);
-    EXPECT_FALSE(model.StimulusStale);  // rebuilt ...
-    EXPECT_TRUE(model.PSTHStale);      // ... which blanks the PSTH outputs
-    EXPECT_TRUE(window->psthTable()->cellText(1, 1).isEmpty());
-    EXPECT_EQ(image->picture(), psth);  // the page keeps its plot
+        expectStimulus(0, 30, 36);
+        EXPECT_FALSE(model.StimulusStale);
+        EXPECT_FALSE(model.PSTHStale);
+        EXPECT_EQ(model.PSTHValues, psth);
+        EXPECT_FALSE(window->psthTable()->cellText(1, 1).isEmpty());
+        EXPECT_EQ(image->picture(), shown);
+        EXPECT_EQ(cursor(), Qt::ArrowCursor);
+        EXPECT_FALSE(window->stimulusPointer().moveMode());
+    }
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'|').toStdString();
 
     // Back on the stimulus page nothing is left armed.
     showPage(Page::Stimulus);

@@ -87,6 +87,13 @@ TEST(AboutText, HasTwentyLinesWithTheBuildAndTheSettingsPath)
     EXPECT_EQ(lines[13], u"Tessaly compiled for Linux 64-bit, compilation date: 2026/01/02, time: 09:05"_s);
     EXPECT_EQ(lines[15],
               u"Please check out official \"Orlavine\" site which is available at the address:"_s);
+    // Each address line ends the sentence begun on the line above it.
+    EXPECT_EQ(lines[10] + u' ' + lines[11],
+              u"Full description is available at the address: README.md, the file that comes "
+              "with the Tessaly sources."_s);
+    EXPECT_EQ(lines[15] + u' ' + lines[16],
+              u"Please check out official \"Orlavine\" site which is available at the address: "
+              "none yet, as the site has not opened; until it does, README.md has everything."_s);
     EXPECT_EQ(lines[18], u"INI file location:"_s);
     EXPECT_EQ(lines[19], u"/opt/t/tessaly.ini"_s);
     for (int empty : {1, 3, 7, 8, 9, 12, 14, 17})

@@ -1,5 +1,8 @@
 #include "WindowTestSupport.h"
 
+#include "Psth.h"
+#include "RecordingView.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
@@ -62,6 +65,15 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
         QTest::qWait(10);
     }
     return true;
+}
+
+std::unique_ptr<Model> computedFrom(const Parameters& parameters)
+{
+    auto model = std::make_unique<Model>();
+    model->parameters = parameters;
+    RecordingView view;
+    computePSTH(*model, view);
+    return model;
 }
 
 }  // namespace tessaly::test

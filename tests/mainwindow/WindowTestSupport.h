@@ -45,4 +45,8 @@ void typeAndReturn(const MainWindow& window, const QString& editName, const QStr
 // Processes events until the condition holds or the time is up.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 3000);
 
+// A model without a window after one PSTH computation from these parameters: what the window's
+// stimulus, PSTH plot and values must be for them.
+std::unique_ptr<Model> computedFrom(const Parameters& parameters);
+
 }  // namespace tessaly::test

@@ -3,6 +3,8 @@
 #include "PlotPainter.h"
 #include "Psth.h"
 
+#include <QString>
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 namespace tessaly {
 namespace {
 
+using namespace Qt::StringLiterals;
 using Psth = CoreTest;
 
 TEST_F(Psth, DefaultParametersGiveTheKnownTimeAxis)
@@ -138,7 +141,7 @@ TEST_F(Psth, ParametersThatAreNotNumbersNeverCrashAndComeOutFlat)
 
 class FailingEditView : public RecordingView {
 public:
-    void readNeuronParameters(Model&) override { throw std::runtime_error("bad edit"); }
+    void readNeuronParameters(ModelState&) override { throw std::runtime_error("bad edit"); }
 };
 
 TEST_F(Psth, AFailedRebuildNeverLeavesTheComputationInProgress)
@@ -180,6 +183,38 @@ TEST_F(Psth, TheAveragingRangeIsTakenAsTheBarsHoldIt)
         parameters().end_PSTH_circular_stimulus_of_variable_radius_experiment = c.end;
         parameters().turn_off_signal_PSTH_response = c.turnOff;
         EXPECT_DOUBLE_EQ(averagingRangeMean(*model), c.mean) << c.begin << ".." << c.end;
+    }
+}
+
+TEST_F(Psth, AnEmptyAveragingRangeSaysWhyNothingIsAveraged)
+{
+    const struct {
+        int begin, end, turnOff;
+        bool empty;
+        QString message;
+    } cases[] = {
+        {5, 5, 195, true,
+         u"The averaging range is empty: it begins and ends at bin 5, so the experiment has "
+         "nothing to average. Please set the end of the range above its beginning."_s},
+        // Both bounds limited to the switch-off bin.
+        {200, 250, 117, true,
+         u"The averaging range is empty: it begins and ends at bin 117, so the experiment has "
+         "nothing to average. Please set the end of the range above its beginning."_s},
+        {2000, 3000, 5000, true,
+         u"The averaging range lies beyond the last PSTH bin, 1023, so the experiment has "
+         "nothing to average. Please move the range below bin 1024."_s},
+        {5, 6, 195, false, {}},
+        {30, 0, 195, false, {}},
+    };
+    for (const auto& c : cases) {
+        parameters().begin_PSTH_circular_stimulus_of_variable_radius_experiment = c.begin;
+        parameters().end_PSTH_circular_stimulus_of_variable_radius_experiment = c.end;
+        parameters().turn_off_signal_PSTH_response = c.turnOff;
+        EXPECT_EQ(averagingRange(*model).empty(), c.empty) << c.begin << ".." << c.end;
+        if (c.empty) {
+            EXPECT_EQ(emptyAveragingRangeMessage(*model).toStdString(), c.message.toStdString())
+                << c.begin << ".." << c.end;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "BatchOptions.h"
 
 #include "Examples.h"
+#include "NumberText.h"
 #include "ParameterKeys.h"
 
 #include <QStringList>
@@ -10,7 +11,8 @@ namespace tessaly {
 namespace {
 
 enum class OptionKind {
-    Set, Psth, Experiment, Images, Summary, Example, ListExamples, Help, Version
+    Set, Psth, Experiment, Images, Summary, Example, ListExamples, Sweep, Table,
+    ExperimentMetrics, Jobs, Shard, Help, Version
 };
 
 struct OptionName {
@@ -27,6 +29,11 @@ constexpr OptionName Options[] = {
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
     {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
     {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
+    {QLatin1String("--sweep"), OptionKind::Sweep, QLatin1String("KEY=FROM:TO:STEP")},
+    {QLatin1String("--table"), OptionKind::Table, QLatin1String("FILE")},
+    {QLatin1String("--experiment-metrics"), OptionKind::ExperimentMetrics, QLatin1String()},
+    {QLatin1String("--jobs"), OptionKind::Jobs, QLatin1String("N")},
+    {QLatin1String("--shard"), OptionKind::Shard, QLatin1String("K/N")},
     {QLatin1String("--help"), OptionKind::Help, QLatin1String()},
     {QLatin1String("-h"), OptionKind::Help, QLatin1String()},
     {QLatin1String("--version"), OptionKind::Version, QLatin1String()},
@@ -80,6 +87,57 @@ std::optional<QString> storeExample(std::optional<QString>& target, const QStrin
     return std::nullopt;
 }
 
+std::optional<QString> parseJobs(const QString& text, int& jobs)
+{
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value || *value < 1)
+        return QStringLiteral("--jobs needs a whole number of at least 1, got \"%1\"").arg(text);
+    jobs = *value;
+    return std::nullopt;
+}
+
+std::optional<QString> parseShard(const QString& text, ShardOption& shard)
+{
+    const qsizetype slash = text.indexOf(u'/');
+    const std::optional<std::int32_t> index = parseInteger(text.left(slash));
+    const std::optional<std::int32_t> count = parseInteger(text.mid(slash + 1));
+    if (slash < 0 || !index || !count || *count < 1 || *index < 0 || *index >= *count)
+        return QStringLiteral("--shard needs K/N with N at least 1 and K from 0 to N - 1, got \"%1\"")
+            .arg(text);
+    shard = {*index, *count};
+    return std::nullopt;
+}
+
+std::optional<QString> addSweep(const QString& text, std::vector<SweepAxis>& sweeps)
+{
+    SweepAxis axis;
+    if (std::optional<QString> error = parseSweepAxis(text, axis))
+        return error;
+    for (const SweepAxis& earlier : sweeps)
+        if (earlier.key == axis.key)
+            return QStringLiteral("--sweep %1 given more than once").arg(axis.key->key);
+    sweeps.push_back(axis);
+    return checkSweepSize(sweeps);
+}
+
+// What a sweep cannot be combined with, and what needs a sweep's table.
+std::optional<QString> checkCombination(const BatchOptions& options, const QStringList& given)
+{
+    const bool singleRunOutput = !options.psthFile.isEmpty() || !options.experimentFile.isEmpty()
+                              || !options.imageDirectory.isEmpty() || options.summary;
+    if (!options.tableFile.isEmpty() && singleRunOutput)
+        return QStringLiteral("--table cannot be combined with --psth, --experiment, --images or "
+                              "--summary: a sweep writes its table only");
+    if (options.tableFile.isEmpty()) {
+        for (const char* tableOption : {"--sweep", "--experiment-metrics", "--jobs", "--shard"})
+            if (given.contains(QLatin1String(tableOption)))
+                return QStringLiteral("%1 needs --table FILE").arg(QLatin1String(tableOption));
+    }
+    if (!singleRunOutput && options.tableFile.isEmpty())
+        return QStringLiteral("nothing to do: give --psth, --experiment, --images, --summary or --table");
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
@@ -98,6 +156,7 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         return std::nullopt;
     };
 
+    QStringList given;  // the options used, by name
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -129,6 +188,7 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         if (!option->argumentName.isEmpty() && value.isEmpty())
             return fail(QStringLiteral("%1 needs %2").arg(option->name, option->argumentName));
 
+        given.append(option->name);
         std::optional<QString> error;
         switch (option->kind) {
         case OptionKind::Set: {
@@ -155,6 +215,21 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         case OptionKind::ListExamples:
             options.listExamples = true;
             return parsed;
+        case OptionKind::Sweep:
+            error = addSweep(value, options.sweeps);
+            break;
+        case OptionKind::Table:
+            error = storeOutput(options.tableFile, *option, value);
+            break;
+        case OptionKind::ExperimentMetrics:
+            options.experimentMetrics = true;
+            break;
+        case OptionKind::Jobs:
+            error = parseJobs(value, options.jobs);
+            break;
+        case OptionKind::Shard:
+            error = parseShard(value, options.shard);
+            break;
         case OptionKind::Help:
             options.help = true;
             return parsed;
@@ -170,15 +245,15 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         return fail(QStringLiteral("--example takes the place of a parameter file: give one of "
                                    "them, not \"%1\" as well")
                         .arg(*options.parameterFile));
-    if (options.psthFile.isEmpty() && options.experimentFile.isEmpty()
-        && options.imageDirectory.isEmpty() && !options.summary)
-        return fail(QStringLiteral("nothing to do: give --psth, --experiment, --images or --summary"));
+    if (std::optional<QString> error = checkCombination(options, given))
+        return fail(*error);
     // Two texts in one stream could not be told apart.
     const int standardOutputs = int(options.psthFile == StandardOutputName)
-        + int(options.experimentFile == StandardOutputName) + int(options.summary);
+        + int(options.experimentFile == StandardOutputName) + int(options.summary)
+        + int(options.tableFile == StandardOutputName);
     if (standardOutputs > 1)
         return fail(QStringLiteral(
-            "only one of --psth -, --experiment - and --summary can write to standard output"));
+            "only one of --psth -, --experiment -, --table - and --summary can write to standard output"));
     return parsed;
 }
 
@@ -202,10 +277,14 @@ QString batchUsageText()
     return QStringLiteral(
                "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--psth FILE] [--experiment FILE] [--images DIR] [--summary]\n"
+               "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
+               "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
+               "                     [--experiment-metrics] [--jobs N] [--shard K/N]\n"
                "       tessaly-batch --list-examples\n"
                "\n"
                "Computes the PSTH of the Tessaly model neuron without a window and writes the\n"
-               "results. Runs without a display (over ssh, in CI).\n"
+               "results, for one parameter set or for a whole grid of them. Runs without a\n"
+               "display (over ssh, in CI).\n"
                "\n"
                "  PARAMFILE          Neuron parameter file or Tessaly settings file (INI text),\n"
                "                     read like \"Load neuron parameters\": a missing key or a value\n"
@@ -240,6 +319,40 @@ QString batchUsageText()
                "                     TurnOffTime, ResponseDuration, turn_off_signal_PSTH_response\n"
                "                     and ComputedBinCount as \"key: value\" lines.\n"
                "                       Example: tessaly-batch --summary\n"
+               "\n"
+               "Sweeps (one table row per parameter set, computed exactly as a single run with\n"
+               "the same --set values):\n"
+               "  --sweep KEY=FROM:TO:STEP\n"
+               "                     Steps KEY from FROM to TO inclusive (a last value beyond TO\n"
+               "                     is not taken; STEP may be negative, not 0). Several --sweep\n"
+               "                     options make the grid of all combinations, the first key\n"
+               "                     varying slowest. Applies after PARAMFILE and every --set.\n"
+               "                       Example: --sweep Parameter2=10:16:0.5\n"
+               "  --table FILE       Writes the table as CSV (\"-\": standard output): a header,\n"
+               "                     then per set index, the swept keys, RadiusOfReceptiveField,\n"
+               "                     turn_off_signal_PSTH_response, ComputedBinCount, PSTHPeak,\n"
+               "                     PSTHPeakBin, PSTHTrough and PSTHTroughBin (the largest and\n"
+               "                     smallest value over bins 1 to ComputedBinCount - 1 and the\n"
+               "                     first bin holding it). Numbers in their shortest exact form.\n"
+               "                       Example: --table sweep.csv\n"
+               "  --experiment-metrics\n"
+               "                     Also runs each set's variable-radius experiment and adds\n"
+               "                     OptimalRadius (first radius with the largest average),\n"
+               "                     OptimalResponse, LargestRadiusResponse (the average at the\n"
+               "                     largest radius swept) and SuppressionIndex = (OptimalResponse\n"
+               "                     - LargestRadiusResponse) / (OptimalResponse -\n"
+               "                     SpontaneousActivity), empty unless that divisor is positive.\n"
+               "                       Example: --sweep DistanceToSoma=0:40:5 --experiment-metrics\n"
+               "  --jobs N           Computes N sets at once (default: one per processor core).\n"
+               "                     The rows come out in index order whatever N is.\n"
+               "                       Example: --jobs 4\n"
+               "  --shard K/N        Computes only the sets whose index is K modulo N (K from 0),\n"
+               "                     to spread a sweep over N machines or jobs; the tables\n"
+               "                     concatenate and sort back by index.\n"
+               "                       Example: --shard 0/10\n"
+               "  Progress is shown on standard error when it is a terminal; the model's\n"
+               "  messages name their set there (\"set 12: ...\").\n"
+               "\n"
                "  -h, --help         Shows this text.\n"
                "  --version          Shows the version.\n"
                "\n"
@@ -258,9 +371,11 @@ QString batchUsageText()
                "Exit status: 0 done, 1 a file (or standard output) could not be read or written,\n"
                "2 bad command line.\n"
                "\n"
-               "Example:\n"
+               "Examples:\n"
                "  tessaly-batch neuron.txt --set TimeScale=0.1 --psth psth.txt \\\n"
-               "      --experiment experiment.txt --images plots --summary\n")
+               "      --experiment experiment.txt --images plots --summary\n"
+               "  tessaly-batch --sweep Parameter2=10:16:1 --sweep RadiusOfStimulus=10:60:10 \\\n"
+               "      --experiment-metrics --table sweep.csv\n")
         .arg(keys);
 }
 

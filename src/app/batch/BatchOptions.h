@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SweepGrid.h"
+
 #include <QtCore/qcontainerfwd.h>
 #include <QString>
 
@@ -18,6 +20,13 @@ struct ParameterOverride {
 // The output file name that stands for standard output.
 inline constexpr QLatin1String StandardOutputName{"-"};
 
+// "--shard K/N": only the sets whose index is K modulo N.
+struct ShardOption {
+    int index = 0;
+    int count = 1;
+    bool operator==(const ShardOption&) const = default;
+};
+
 // What the command line asks for. An empty output name means that output is not wanted.
 struct BatchOptions {
     std::optional<QString> parameterFile;  // none: every parameter at its start-up default
@@ -30,6 +39,12 @@ struct BatchOptions {
     bool help = false;
     bool version = false;
     bool listExamples = false;
+    // A sweep: the table of every parameter set of the grid ("-": standard output).
+    std::vector<SweepAxis> sweeps;
+    QString tableFile;
+    bool experimentMetrics = false;
+    int jobs = 0;  // 0: one worker per processor core
+    ShardOption shard;
     bool operator==(const BatchOptions&) const = default;
 };
 

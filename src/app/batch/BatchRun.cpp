@@ -7,17 +7,15 @@
 #include "Examples.h"
 #include "Experiment.h"
 #include "ExportText.h"
-#include "Model.h"
+#include "ModelState.h"
 #include "NumberText.h"
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
 #include "Psth.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 
 #include <cerrno>
 #include <cstdio>
@@ -57,14 +55,13 @@ std::optional<QString> checkOutputFile(const QString& path)
     return std::nullopt;
 }
 
-std::optional<QString> encodePng(const QImage& image, const QString& path, std::vector<OutputFile>& files)
+std::optional<QString> encodePng(const PictureEncoder& pictures, Page page, const QString& path,
+                                 std::vector<OutputFile>& files)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    std::optional<QByteArray> bytes = pictures.png(page);
+    if (!bytes)
         return writeErrorMessage(path, QStringLiteral("the PNG encoder failed"));
-    files.push_back({path, std::move(bytes)});
+    files.push_back({path, std::move(*bytes)});
     return std::nullopt;
 }
 
@@ -114,7 +111,8 @@ std::optional<QString> prepareOutputs(const BatchOptions& options)
             if (std::optional<QString> error = checkOutputFile(imagePath(options, name)))
                 return error;
     }
-    for (const QString* path : {&options.psthFile, &options.experimentFile})
+    const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
+    for (const QString* path : {&options.psthFile, &options.experimentFile, &table})
         if (!path->isEmpty())
             if (std::optional<QString> error = checkOutputFile(*path))
                 return error;
@@ -134,7 +132,7 @@ std::optional<QString> writeStandardOutput(const QByteArray& bytes)
     return QStringLiteral("Cannot write to standard output: %1").arg(reason);
 }
 
-QString summaryText(const Model& model)
+QString summaryText(const ModelState& model)
 {
     const Parameters& p = model.parameters;
     const std::pair<const char*, QString> lines[] = {
@@ -151,40 +149,49 @@ QString summaryText(const Model& model)
     return text;
 }
 
-BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view)
+void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view)
+{
+    model.parameters = parameters;
+    model.StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
+    model.PSTHDisplayEnabled = true;
+    computePSTH(model, view);
+}
+
+void runExperiment(ModelState& model, ModelView& view)
+{
+    HeadlessRadiusBar radiusBar(model);
+    runVariableRadiusExperiment(model, view, radiusBar);
+}
+
+BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view,
+                     ModelState& model, const PictureEncoder* pictures)
 {
     BatchResult result;
-    // The model holds several megabytes of per-pixel arrays: keep it off the stack.
-    auto model = std::make_unique<Model>();
-    model->parameters = parameters;
-    model->StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
-    model->PSTHDisplayEnabled = true;
-    computePSTH(*model, view);
+    computeDisplayPSTH(model, parameters, view);
 
     // Everything is encoded first and written afterwards, so that the outputs of the
     // display-mode computation are taken before the experiment redraws the field and stimulus.
     std::vector<OutputFile> files;
     if (!options.psthFile.isEmpty())
-        files.push_back({options.psthFile, psthDataFileText(model->PSTHValues)});
-    if (!options.imageDirectory.isEmpty()) {
-        const std::pair<const char*, const QImage*> images[] = {
-            {"receptive-field.png", &model->ReceptiveFieldBitmap},
-            {"stimulus.png", &model->StimulusBitmap},
-            {"psth.png", &model->PSTHBitmap},
+        files.push_back({options.psthFile, psthDataFileText(model.PSTHValues)});
+    if (pictures) {
+        const std::pair<const char*, Page> images[] = {
+            {"receptive-field.png", Page::ReceptiveField},
+            {"stimulus.png", Page::Stimulus},
+            {"psth.png", Page::PSTH},
         };
-        for (const auto& [name, image] : images)
-            if ((result.error = encodePng(*image, imagePath(options, name), files)))
+        for (const auto& [name, page] : images)
+            if ((result.error = encodePng(*pictures, page, imagePath(options, name), files)))
                 return result;
     }
     if (options.summary)
-        result.summary = summaryText(*model);
+        result.summary = summaryText(model);
 
     if (!options.experimentFile.isEmpty()) {
-        HeadlessRadiusBar radiusBar(*model);
-        runVariableRadiusExperiment(*model, view, radiusBar);
-        files.push_back({options.experimentFile, experimentDataFileText(model->ExperimentValues)});
-        if (!options.imageDirectory.isEmpty())
-            if ((result.error = encodePng(model->ExperimentBitmap,
+        runExperiment(model, view);
+        files.push_back({options.experimentFile, experimentDataFileText(model.ExperimentValues)});
+        if (pictures)
+            if ((result.error = encodePng(*pictures, Page::Experiment,
                                           imagePath(options, "experiment.png"), files)))
                 return result;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Page.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,7 +10,7 @@
 namespace tessaly {
 
 struct BatchOptions;
-struct Model;
+struct ModelState;
 struct Parameters;
 class ModelView;
 
@@ -26,17 +28,37 @@ std::optional<QString> prepareOutputs(const BatchOptions& options);
 // message with the reason.
 std::optional<QString> writeStandardOutput(const QByteArray& bytes);
 
+// The bytes on standard output, flushed; a write error (a full disk, a closed pipe) gives a
+// message with the reason.
+std::optional<QString> writeStandardOutput(const QByteArray& bytes);
+
 // "key: value" lines of the derived quantities of the last PSTH computation.
-QString summaryText(const Model& model);
+QString summaryText(const ModelState& model);
+
+// The start of every run and of every set of a sweep: the parameters (already limited) into
+// the model, then one display-mode PSTH.
+void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view);
+
+// The variable-radius experiment that --experiment runs after the display-mode PSTH.
+void runExperiment(ModelState& model, ModelView& view);
 
 struct BatchResult {
     QString summary;               // empty unless asked for
     std::optional<QString> error;  // the first output that could not be written
 };
 
-// One display-mode PSTH from the given parameters (already limited), then the outputs the
-// options ask for; the experiment runs after the PSTH outputs have been taken. Needs a
-// QGuiApplication for the plots' text.
-BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view);
+// The plots of a model that draws its pictures, as PNG files.
+class PictureEncoder {
+public:
+    virtual ~PictureEncoder() = default;
+    // Nothing when the encoder fails.
+    virtual std::optional<QByteArray> png(Page page) const = 0;
+};
+
+// One display-mode PSTH from the given parameters (already limited) on the given model, then
+// the outputs the options ask for; the experiment runs after the PSTH outputs have been taken.
+// The images are written when pictures are given: the model is then the one they encode.
+BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view,
+                     ModelState& model, const PictureEncoder* pictures);
 
 }  // namespace tessaly

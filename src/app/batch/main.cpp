@@ -2,14 +2,18 @@
 
 #include "BatchOptions.h"
 #include "BatchRun.h"
+#include "ModelState.h"
 #include "ParameterLimits.h"
 #include "Parameters.h"
+#include "PicturesModule.h"
 #include "StandardErrorView.h"
+#include "SweepRun.h"
 
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -27,24 +31,14 @@ void printError(const QString& message)
     print(stderr, QStringLiteral("tessaly-batch: %1\n").arg(message));
 }
 
-// While the GUI application starts, Qt warns about the environment of a session without a
-// desktop (no XDG_RUNTIME_DIR over ssh or in CI) although nothing is wrong for drawing into
-// images; standard error stays for this tool's own messages. Critical and fatal messages pass;
-// a platform the user chose keeps all of its messages.
-void quietStartupHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        print(stderr, qFormatLogMessage(type, context, message) + u'\n');
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     using namespace tessaly;
 
-    // The user's arguments are read here, from the original argv; Qt gets only the program
-    // name, so that none of them is taken for one of Qt's own options.
+    // The user's arguments are read here, from the original argv; no Qt application sees them,
+    // so none of them is taken for one of Qt's own options.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -79,26 +73,33 @@ int main(int argc, char* argv[])
         printError(*error);
         return ExitFailure;
     }
-    limitLoadedParameters(parameters);
     if (std::optional<QString> error = prepareOutputs(options)) {
         printError(*error);
         return ExitFailure;
     }
-
-    // The plots need fonts and therefore a GUI application, but never a display: without a
-    // platform chosen by the user, the offscreen one serves (ssh sessions, CI).
-    const bool offscreenChosenHere = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (offscreenChosenHere) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quietStartupHandler);
+    if (!options.tableFile.isEmpty()) {
+        // Each set is limited on its own, after its values are applied.
+        SweepStreams streams;
+        streams.progress = isatty(fileno(stderr)) != 0;
+        if (std::optional<QString> error = runSweep(options, parameters, streams)) {
+            printError(*error);
+            return ExitFailure;
+        }
+        return 0;
     }
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication application(qtArgc, qtArgv);
-    qInstallMessageHandler(nullptr);
+    limitLoadedParameters(parameters);
 
-    StandardErrorView view;
-    const BatchResult result = runBatch(options, parameters, view);
+    // Runs that write numbers only draw nothing: no graphics library, no fonts. Images are
+    // drawn by the pictures module, loaded for them alone.
+    BatchResult result;
+    if (options.imageDirectory.isEmpty()) {
+        auto model = std::make_unique<ModelState>();  // megabytes of arrays: off the stack
+        StandardErrorView view;
+        result = runBatch(options, parameters, view, *model, nullptr);
+    } else if (std::optional<QString> error = runBatchWithPictures(options, parameters, result, argv[0])) {
+        printError(*error);
+        return ExitFailure;
+    }
     if (result.error) {
         printError(*result.error);
         return ExitFailure;

@@ -17,7 +17,10 @@ void PrintTo(const BatchOptions& o, std::ostream* out)
         *out << s.key.toStdString() << '=' << s.value.toStdString() << ' ';
     *out << "] psth=" << o.psthFile.toStdString() << " experiment=" << o.experimentFile.toStdString()
          << " images=" << o.imageDirectory.toStdString() << " summary=" << o.summary
-         << " help=" << o.help << " version=" << o.version << " list=" << o.listExamples << '}';
+         << " help=" << o.help << " version=" << o.version << " list=" << o.listExamples
+         << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
+         << " metrics=" << o.experimentMetrics << " jobs=" << o.jobs << " shard=" << o.shard.index << '/'
+         << o.shard.count << '}';
 }
 
 namespace {
@@ -85,6 +88,26 @@ std::vector<GoodLine> goodLines()
         BatchOptions o = summaryOnly();
         o.parameterFile = q("--odd-name.txt");
         lines.push_back({"DoubleDashEndsOptions", args({"--summary", "--", "--odd-name.txt"}), o});
+    }
+    {
+        BatchOptions o;
+        o.tableFile = q("-");
+        o.experimentMetrics = true;
+        o.jobs = 3;
+        o.shard = {2, 5};
+        SweepAxis slow, fast;
+        EXPECT_FALSE(parseSweepAxis(q("Parameter2=10:16:1"), slow));
+        EXPECT_FALSE(parseSweepAxis(q("RadiusOfStimulus=60:10:-10"), fast));
+        o.sweeps = {slow, fast};
+        o.overrides = {{q("TimeScale"), q("0.5")}};
+        lines.push_back({"SweepWithEveryOption",
+                         args({"--sweep", "Parameter2=10:16:1", "--set", "TimeScale=0.5",
+                               "--sweep=RadiusOfStimulus=60:10:-10", "--table", "-",
+                               "--experiment-metrics", "--jobs", "3", "--shard", "2/5"}),
+                         o});
+        BatchOptions table;
+        table.tableFile = q("t.csv");
+        lines.push_back({"TableOfOneSet", args({"--table", "t.csv"}), table});
     }
     {
         BatchOptions o;
@@ -183,6 +206,55 @@ std::vector<BadLine> badLines()
         {"ExampleAndParameterFile", args({"neuron.txt", "--example", "default", "--summary"}),
          "--example takes the place of a parameter file"},
         {"ListExamplesWithValue", args({"--list-examples=all"}), "--list-examples takes no value"},
+        // Sweeps.
+        {"SweepWithoutTable", args({"--sweep", "TimeScale=0.1:0.5:0.1", "--summary"}),
+         "--sweep needs --table FILE"},
+        {"SweepAlone", args({"--sweep", "TimeScale=0.1:0.5:0.1"}), "--sweep needs --table FILE"},
+        {"JobsWithoutTable", args({"--jobs", "2", "--psth", "p.txt"}), "--jobs needs --table FILE"},
+        {"ShardAlone", args({"--shard", "0/2"}), "--shard needs --table FILE"},
+        {"MetricsAlone", args({"--experiment-metrics"}), "--experiment-metrics needs --table FILE"},
+        {"TableWithPsth", args({"--table", "t.csv", "--psth", "p.txt"}), "--table cannot be combined"},
+        {"TableTwice", args({"--table", "a.csv", "--table", "b.csv"}), "--table given more than once"},
+        {"SweepWithoutEquals", args({"--sweep", "TimeScale", "--table", "-"}),
+         "--sweep needs KEY=FROM:TO:STEP, got \"TimeScale\""},
+        {"SweepTwoNumbers", args({"--sweep", "TimeScale=0.1:0.5", "--table", "-"}),
+         "--sweep needs KEY=FROM:TO:STEP"},
+        {"SweepFourNumbers", args({"--sweep", "TimeScale=0.1:0.5:0.1:1", "--table", "-"}),
+         "--sweep needs KEY=FROM:TO:STEP"},
+        {"SweepUnknownKey", args({"--sweep", "Bogus=1:2:1", "--table", "-"}), "Unknown parameter \"Bogus\""},
+        {"SweepNotANumber", args({"--sweep", "TimeScale=0.1:x:0.1", "--table", "-"}),
+         "\"x\" is an invalid float"},
+        {"SweepDecimalComma", args({"--sweep", "TimeScale=0,1:0,5:0,1", "--table", "-"}),
+         "\"0,1\" is an invalid float"},
+        {"SweepFractionOfAnInteger", args({"--sweep", "StimulusType=1:2:0.5", "--table", "-"}),
+         "\"0.5\" is an invalid integer"},
+        {"SweepZeroStep", args({"--sweep", "TimeScale=0.1:0.5:0", "--table", "-"}), "the step is 0"},
+        {"SweepZeroStepWritten", args({"--sweep", "TimeScale=0.1:0.5:-0.0e3", "--table", "-"}),
+         "the step is 0"},
+        {"SweepStepAway", args({"--sweep", "TimeScale=0.5:0.1:0.1", "--table", "-"}),
+         "a step of 0.1 never reaches 0.1 from 0.5"},
+        {"SweepNegativeStepAway", args({"--sweep", "Parameter2=10:20:-1", "--table", "-"}),
+         "a step of -1 never reaches 20 from 10"},
+        {"SweepDerivedRadius", args({"--sweep", "RadiusOfReceptiveField=1:5:1", "--table", "-"}),
+         "RadiusOfReceptiveField is recomputed by every run and cannot be swept"},
+        {"SweepDerivedTurnOff", args({"--sweep", "turn_off_signal_PSTH_response=1:5:1", "--table", "-"}),
+         "cannot be swept"},
+        {"SweepSameKeyTwice", args({"--sweep", "TimeScale=0.1:0.5:0.1", "--sweep", "timescale=1:2:1",
+                                    "--table", "-"}),
+         "--sweep TimeScale given more than once"},
+        {"SweepTooManyDigits", args({"--sweep", "TimeScale=0.1234567890123456789012345678901234567:1:1",
+                                     "--table", "-"}),
+         "too many digits"},
+        {"SweepNumbersTooFarApart", args({"--sweep", "TimeScale=1e-30:1e30:1", "--table", "-"}),
+         "too far apart"},
+        {"SweepTooLarge", args({"--sweep", "TimeScale=0:1e9:1", "--sweep", "Parameter1=1:100:1",
+                                "--table", "-"}),
+         "more than 2147483647 parameter sets"},
+        {"JobsZero", args({"--jobs", "0", "--table", "-"}), "--jobs needs a whole number of at least 1"},
+        {"JobsNotANumber", args({"--jobs", "many", "--table", "-"}), "got \"many\""},
+        {"ShardOutOfRange", args({"--shard", "3/3", "--table", "-"}), "K from 0 to N - 1, got \"3/3\""},
+        {"ShardWithoutSlash", args({"--shard", "2", "--table", "-"}), "--shard needs K/N"},
+        {"ShardOfNothing", args({"--shard", "0/0", "--table", "-"}), "--shard needs K/N"},
     };
 }
 
@@ -208,9 +280,11 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
     for (const char* option : {"PARAMFILE", "--set KEY=VALUE", "--psth FILE", "--experiment FILE",
                                "--images DIR", "--summary", "--help", "--version", "TimeScale",
                                "--example NAME", "--list-examples",
+                               "--sweep KEY=FROM:TO:STEP", "--table FILE", "--experiment-metrics",
+                               "--jobs N", "--shard K/N", "SuppressionIndex",
                                "end_PSTH_circular_stimulus_of_variable_radius_experiment"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
-    EXPECT_GE(usage.count(QStringLiteral("Example")), 8);
+    EXPECT_GE(usage.count(QStringLiteral("Example")), 13);
 }
 
 }  // namespace

@@ -1,23 +1,117 @@
 #!/usr/bin/env bash
-# Starts the real program from a copy in a temporary folder under a virtual X server, closes
-# it through "File", "Exit" once its start-up is done, and checks the settings file written
-# beside the copy.
-# Usage: desktop_smoke.sh PATH_TO_TESSALY
+# Starts the real program from a copy in a temporary folder under a virtual X server, waits for
+# the window to finish its start-up (title "Tessaly"), and drives it as a user would:
+# - types a new "Parameter #2" on the receptive field page and saves the PSTH data through
+#   "File", "Save PSTH data" without visiting the PSTH page: the file must hold the PSTH of the
+#   new parameter, as the batch tool computes it;
+# - clicks on the receptive field plot and saves the PSTH data again: the click changes nothing;
+# - opens "File" with the mouse and leaves it, then quits with Ctrl+Q while an edit has the focus,
+#   and checks the settings file written beside the copy.
+# Usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH
 set -euo pipefail
 
-program=${1:?usage: desktop_smoke.sh PATH_TO_TESSALY}
+# Places in the window, relative to its top left corner: the "File" menu, the right end of the
+# "Parameter #2" edit, a point on the plot.
+file_menu=(18 10)
+period_edit=(638 458)
+plot_point=(100 100)
+
+if [ "${1:-}" = "--inside-display" ]; then
+  folder=$2
+  "$folder/tessaly" >"$folder/output.txt" 2>&1 &
+  pid=$!
+
+  fail() {
+    echo "$1" >&2
+    cat "$folder/output.txt" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+  }
+  # Waits until a visible window with this exact title exists and prints its id.
+  wait_for_window() {
+    local found=""
+    for _ in $(seq 1 200); do
+      found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+      [ -n "$found" ] && break
+      kill -0 "$pid" 2>/dev/null || fail "tessaly ended while waiting for the window \"$1\""
+      sleep 0.1
+    done
+    [ -n "$found" ] || fail "no window titled \"$1\" appeared"
+    echo "$found"
+  }
+  click_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+  }
+  # "File", then Up twice from no item: the last item (Exit), then the one above it.
+  save_psth_data() {
+    click_at "${file_menu[@]}"
+    sleep 0.5
+    xdotool key Up Up Return
+    local dialog
+    dialog=$(wait_for_window "Save As")
+    xdotool windowfocus --sync "$dialog"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    for _ in $(seq 1 100); do
+      [ -s "$1" ] && break
+      sleep 0.1
+    done
+    [ -s "$1" ] || fail "Save PSTH data wrote no $1"
+    sleep 0.5
+  }
+
+  window=$(wait_for_window Tessaly)
+  xdotool windowfocus --sync "$window"
+
+  # Parameter #2 from 13 to 7: Backspace empties the edit (Home and selecting keys are
+  # filtered), Return applies and rebuilds the receptive field; the PSTH page is never shown.
+  click_at "${period_edit[@]}"
+  xdotool key BackSpace BackSpace BackSpace BackSpace 7 Return
+  sleep 0.5
+  save_psth_data "$folder/psth-new.txt"
+
+  # A stray click on the receptive field plot.
+  click_at "${plot_point[@]}"
+  sleep 0.5
+  save_psth_data "$folder/psth-after-click.txt"
+
+  # The window's shortcut works from inside an edit.
+  click_at "${period_edit[@]}"
+  xdotool key ctrl+q
+
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "tessaly did not close on Ctrl+Q"
+  fi
+  wait "$pid"
+  exit $?
+fi
+
+program=${1:?usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH}
+batch=${2:?usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH}
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$program" "$folder/tessaly"
 
-XDG_CONFIG_HOME="$folder/config" bash "$(dirname "$0")/run_and_close.sh" "$folder/tessaly"
+# A copy on its own keeps its settings beside itself, never in the user's configuration folder.
+XDG_CONFIG_HOME="$folder/config" xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside-display "$folder"
 
 settings="$folder/tessaly.ini"
 if [ ! -f "$settings" ]; then
   echo "no settings file was written beside the program" >&2
   exit 1
 fi
-if [ -e "$folder/config" ]; then
+# No settings of a copy on its own in the user's configuration folder (the file dialog keeps
+# its own history there).
+if [ -e "$folder/config/tessaly" ]; then
   echo "a copy on its own wrote into the user's configuration folder" >&2
   exit 1
 fi
@@ -29,5 +123,23 @@ if [ "$sections" != "$expected" ]; then
   exit 1
 fi
 grep -qx 'ActivePage=1' "$settings" || { echo "ActivePage=1 missing" >&2; cat "$settings" >&2; exit 1; }
-grep -qx 'RadiusOfReceptiveField=106' "$settings" || { echo "the start-up computation did not run" >&2; exit 1; }
-echo "tessaly started, closed and wrote its settings"
+grep -qx 'Parameter2=7' "$settings" || { echo "the typed Parameter #2 was not kept" >&2; cat "$settings" >&2; exit 1; }
+
+# The PSTH of the new neuron, computed without a window.
+"$batch" --set Parameter2=7 --psth "$folder/psth-expected.txt"
+"$batch" --psth "$folder/psth-default.txt"
+if cmp -s "$folder/psth-expected.txt" "$folder/psth-default.txt"; then
+  echo "Parameter #2 of 7 should give another PSTH than the defaults" >&2
+  exit 1
+fi
+if ! cmp -s "$folder/psth-new.txt" "$folder/psth-expected.txt"; then
+  echo "the saved PSTH data is not the PSTH of the typed parameter:" >&2
+  diff "$folder/psth-expected.txt" "$folder/psth-new.txt" | head -n 5 >&2
+  exit 1
+fi
+if ! cmp -s "$folder/psth-after-click.txt" "$folder/psth-new.txt"; then
+  echo "a click on the receptive field plot changed the PSTH data:" >&2
+  diff "$folder/psth-new.txt" "$folder/psth-after-click.txt" | head -n 5 >&2
+  exit 1
+fi
+echo "tessaly started, saved the PSTH of a typed parameter, ignored a stray click and quit"
