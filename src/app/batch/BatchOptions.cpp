@@ -1,5 +1,6 @@
 #include "BatchOptions.h"
 
+#include "Examples.h"
 #include "NumberText.h"
 #include "ParameterKeys.h"
 
@@ -10,8 +11,8 @@ namespace tessaly {
 namespace {
 
 enum class OptionKind {
-    Set, Psth, Experiment, Images, Summary, Sweep, Table, ExperimentMetrics, Jobs, Shard, Help,
-    Version
+    Set, Psth, Experiment, Images, Summary, Example, ListExamples, Sweep, Table,
+    ExperimentMetrics, Jobs, Shard, Help, Version
 };
 
 struct OptionName {
@@ -26,6 +27,8 @@ constexpr OptionName Options[] = {
     {QLatin1String("--experiment"), OptionKind::Experiment, QLatin1String("FILE")},
     {QLatin1String("--images"), OptionKind::Images, QLatin1String("DIR")},
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
+    {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
+    {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
     {QLatin1String("--sweep"), OptionKind::Sweep, QLatin1String("KEY=FROM:TO:STEP")},
     {QLatin1String("--table"), OptionKind::Table, QLatin1String("FILE")},
     {QLatin1String("--experiment-metrics"), OptionKind::ExperimentMetrics, QLatin1String()},
@@ -66,6 +69,21 @@ std::optional<QString> storeOutput(QString& target, const OptionName& option, co
     if (!target.isEmpty())
         return QStringLiteral("%1 given more than once").arg(option.name);
     target = value;
+    return std::nullopt;
+}
+
+std::optional<QString> storeExample(std::optional<QString>& target, const QString& name)
+{
+    if (target)
+        return QStringLiteral("--example given more than once");
+    if (!findExample(name)) {
+        QStringList names;
+        for (const Example& example : examples())
+            names.append(example.name);
+        return QStringLiteral("unknown example \"%1\"; the examples are: %2")
+            .arg(name, names.join(QStringLiteral(", ")));
+    }
+    target = name;
     return std::nullopt;
 }
 
@@ -191,6 +209,12 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         case OptionKind::Summary:
             options.summary = true;
             break;
+        case OptionKind::Example:
+            error = storeExample(options.example, value);
+            break;
+        case OptionKind::ListExamples:
+            options.listExamples = true;
+            return parsed;
         case OptionKind::Sweep:
             error = addSweep(value, options.sweeps);
             break;
@@ -217,6 +241,10 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
             return fail(*error);
     }
 
+    if (options.example && options.parameterFile)
+        return fail(QStringLiteral("--example takes the place of a parameter file: give one of "
+                                   "them, not \"%1\" as well")
+                        .arg(*options.parameterFile));
     if (std::optional<QString> error = checkCombination(options, given))
         return fail(*error);
     // Two texts in one stream could not be told apart.
@@ -247,10 +275,12 @@ QString batchUsageText()
     keys += line + u'\n';
 
     return QStringLiteral(
-               "Usage: tessaly-batch [PARAMFILE] [--set KEY=VALUE]... [--psth FILE]\n"
-               "                     [--experiment FILE] [--images DIR] [--summary]\n"
-               "       tessaly-batch [PARAMFILE] [--set KEY=VALUE]... [--sweep KEY=FROM:TO:STEP]...\n"
-               "                     --table FILE [--experiment-metrics] [--jobs N] [--shard K/N]\n"
+               "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
+               "                     [--psth FILE] [--experiment FILE] [--images DIR] [--summary]\n"
+               "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
+               "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
+               "                     [--experiment-metrics] [--jobs N] [--shard K/N]\n"
+               "       tessaly-batch --list-examples\n"
                "\n"
                "Computes the PSTH of the Tessaly model neuron without a window and writes the\n"
                "results, for one parameter set or for a whole grid of them. Runs without a\n"
@@ -261,9 +291,16 @@ QString batchUsageText()
                "                     that is no number takes its start-up default. Without it\n"
                "                     every parameter starts at its default.\n"
                "                       Example: tessaly-batch neuron.txt --summary\n"
-               "  --set KEY=VALUE    Overrides one parameter after PARAMFILE is read; may be\n"
-               "                     repeated and applies in order. KEY is a settings key (any\n"
-               "                     case), VALUE a number with \".\" as decimal separator:\n"
+               "  --example NAME     Starts from the bundled example NAME instead, read exactly\n"
+               "                     as its parameter file; --set applies after it.\n"
+               "                       Example: tessaly-batch --example off-centre --summary\n"
+               "  --list-examples    Prints one line per example: name, title and description,\n"
+               "                     separated by tabs.\n"
+               "                       Example: tessaly-batch --list-examples | cut -f1,2\n"
+               "  --set KEY=VALUE    Overrides one parameter after PARAMFILE or the example is\n"
+               "                     read; may be repeated and applies in order. KEY is a\n"
+               "                     settings key (any case), VALUE a number with \".\" as\n"
+               "                     decimal separator:\n"
                "%1"
                "                       Example: --set TimeScale=0.01 --set StimulusType=2\n"
                "  --psth FILE        Writes the PSTH as 1024 lines \"bin, value\" (CRLF); FILE\n"
@@ -340,6 +377,14 @@ QString batchUsageText()
                "  tessaly-batch --sweep Parameter2=10:16:1 --sweep RadiusOfStimulus=10:60:10 \\\n"
                "      --experiment-metrics --table sweep.csv\n")
         .arg(keys);
+}
+
+QString exampleListText()
+{
+    QString text;
+    for (const Example& example : examples())
+        text += example.name + u'\t' + example.title + u'\t' + example.description + u'\n';
+    return text;
 }
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 
 #include "AtomicFile.h"
 #include "BatchOptions.h"
+#include "Examples.h"
 #include "Experiment.h"
 #include "ExportText.h"
 #include "ModelState.h"
@@ -81,8 +82,10 @@ std::optional<QString> writeOutput(const OutputFile& file)
 std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters)
 {
     parameters = DefaultParameters;
-    if (options.parameterFile) {
-        const ParameterFileRead read = readParameterFile(*options.parameterFile);
+    if (options.parameterFile || options.example) {
+        const ParameterFileRead read = options.example
+                                           ? readExample(*findExample(*options.example))
+                                           : readParameterFile(*options.parameterFile);
         if (read.error)
             return read.error;
         parameters = read.parameters;

@@ -14,7 +14,7 @@ struct ModelState;
 struct Parameters;
 class ModelView;
 
-// Start-up defaults, then the parameter file, then every --set in order. The error names the
+// Start-up defaults, then the parameter file or the example, then every --set in order. The error names the
 // file and the reason.
 std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters);
 

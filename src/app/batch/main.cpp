@@ -56,6 +56,13 @@ int main(int argc, char* argv[])
         }
         return 0;
     }
+    if (options.listExamples) {
+        if (std::optional<QString> error = writeStandardOutput(exampleListText().toLocal8Bit())) {
+            printError(*error);
+            return ExitFailure;
+        }
+        return 0;
+    }
     if (options.version) {
         print(stdout, QStringLiteral("tessaly-batch (Tessaly) " TESSALY_VERSION "\n"));
         return 0;
