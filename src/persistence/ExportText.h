@@ -17,4 +17,14 @@ QString psthClipboardText(const std::vector<double>& values);
 // The experiment's averages by radius, in the layout of the PSTH data file.
 QByteArray experimentDataFileText(const std::vector<double>& values);
 
+// The experiment's results as a spreadsheet reads them: the header row
+// "radius,average_spike_frequency", then one row "radius,average" for each radius the
+// experiment's table shows for a field of this radius (1 .. floor(fieldRadius) - 1), each
+// average in the shortest text that reads back as the same double, "." as decimal separator.
+QByteArray experimentCsvText(const std::vector<double>& values, double fieldRadius);
+
+// The same rows with a tab between the columns, for the clipboard: spreadsheets paste them
+// into two columns.
+QString experimentClipboardTable(const std::vector<double>& values, double fieldRadius);
+
 }  // namespace tessaly

@@ -77,6 +77,11 @@ void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentC
     view.showBitmap(Page::Experiment);
 }
 
+int lastTabulatedRadius(double fieldRadius)
+{
+    return std::min(std::max(floorToInt(fieldRadius), 0) - 1, ModelState::ExperimentLength - 1);
+}
+
 QString emptyAveragingRangeMessage(const ModelState& model)
 {
     const AveragingRange range = averagingRange(model);

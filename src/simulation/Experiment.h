@@ -37,6 +37,11 @@ private:
 // ExperimentStopRequested is set between two radii.
 void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentControls& controls);
 
+// The largest radius the experiment's table shows for a field of this radius: radius 0 is
+// recorded but not tabulated, and the sweep ends below the field radius, so the rows are
+// 1 .. floor(fieldRadius) - 1 (none when that is below 1), within the recorded radii.
+int lastTabulatedRadius(double fieldRadius);
+
 // Why a run with this averaging range would have nothing to average; ask only when
 // averagingRange(model).empty().
 QString emptyAveragingRangeMessage(const ModelState& model);

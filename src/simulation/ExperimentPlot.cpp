@@ -1,35 +1,68 @@
 #include "ExperimentPlot.h"
 
+#include "Experiment.h"
 #include "ModelState.h"
 #include "NumberText.h"
+#include "PinDrawing.h"
+#include "PinList.h"
+#include "PlotCanvas.h"
 #include "PlotPainter.h"
+
+#include <cmath>
 
 namespace tessaly {
 
-void drawExperimentPlot(QImage& bitmap, const ModelState& model)
+namespace {
+
+constexpr int origin = ModelState::PlotOrigin;
+
+// Pixels per radius step along the radius axis.
+double radiusScale(const PlotCurve& curve)
 {
-    fillWhite(bitmap);
-    const ValueScale scale = valueScaleFor(model.ExperimentValues);
-    PlotPainter plot(bitmap);
-    constexpr int origin = ModelState::PlotOrigin;
+    const double fieldRadius = curve.parameters.RadiusOfReceptiveField;
+    return fieldRadius > 1e-5 ? ModelState::FieldWidth / fieldRadius : 1.0;
+}
 
-    const double fieldRadius = model.parameters.RadiusOfReceptiveField;
-    const double xScale = fieldRadius > 1e-5 ? ModelState::FieldWidth / fieldRadius : 1.0;
+std::vector<PlacedPin> placePins(const PlotCurve& curve, std::span<const Pin> pins)
+{
+    const double xScale = radiusScale(curve);
+    std::vector<PlacedPin> placed;
+    for (const Pin& pin : pins)
+        placed.push_back(placePin(pin, lastTabulatedRadius(pin.curve.parameters.RadiusOfReceptiveField),
+                                  [xScale](int j) { return std::floor(j * xScale) + origin; }));
+    return placed;
+}
+
+void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const PlacedPin> pins)
+{
+    canvas.fillWhite();
+    const ValueScale scale = valueScaleFor(curve.values, placedValues(pins));
+    drawPlacedPins(canvas, pins, scale);
+
+    const double xScale = radiusScale(curve);
     const std::int64_t stepWidth = std::int64_t{floorToInt(xScale)} + 1;
-
-    plot.setPen(PlotColour::Black, 1);
+    canvas.setPen(PlotColour::Black, 1);
     std::int64_t previousY = scale.baseline;
     for (int j = 1; j < ModelState::FieldWidth; ++j) {
-        const int y = scale.yOf(model.ExperimentValues[static_cast<size_t>(j)]);
+        const int y = scale.yOf(valueOrZero(curve.values, j));
         const std::int64_t x = std::int64_t{floorToInt(j * xScale)} + origin;
-        plot.line(x - stepWidth, previousY, x, y);
+        canvas.line(x - stepWidth, previousY, x, y);
         previousY = y;
     }
 
-    plot.axes(scale.baseline);
-    plot.setPen(PlotColour::Black, 1);
-    plot.text(ModelState::FieldWidth - 25, scale.baseline + 5, hundredthsText(fieldRadius), false);
-    plot.valueLabels(scale);
+    drawAxes(canvas, scale.baseline);
+    canvas.setPen(PlotColour::Black, 1);
+    canvas.text(ModelState::FieldWidth - 25, scale.baseline + 5,
+                hundredthsText(curve.parameters.RadiusOfReceptiveField), false);
+    drawValueLabels(canvas, scale);
+}
+
+}  // namespace
+
+void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins)
+{
+    const std::vector<PlacedPin> placed = placePins(curve, pins);
+    drawPlotWithLegend(canvas, curve, pins, [&](PlotCanvas& target) { drawPlot(target, curve, placed); });
 }
 
 }  // namespace tessaly

@@ -1,13 +1,18 @@
 #pragma once
 
-class QImage;
+#include <span>
 
 namespace tessaly {
 
-struct ModelState;
+class PlotCanvas;
+struct Pin;
+struct PlotCurve;
 
-// Draws ExperimentValues against the radius: the averages as a black step curve, the axes,
-// the field radius at the end of the radius axis and the zero, largest and smallest values.
-void drawExperimentPlot(QImage& bitmap, const ModelState& state);
+// Draws the experiment's averages against the radius: a black step curve, the axes, the
+// field radius at the end of the radius axis and the zero, largest and smallest values.
+// Pinned experiment curves are drawn behind it over the radii their tables show, on the
+// same radius axis, the value scale covers them too, and a legend names them. Without pins
+// the plot is the screen's, pixel for pixel on a bitmap.
+void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins = {});
 
 }  // namespace tessaly

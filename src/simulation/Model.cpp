@@ -1,7 +1,7 @@
 #include "Model.h"
 
+#include "BitmapCanvas.h"
 #include "ExperimentPlot.h"
-#include "PlotPainter.h"
 #include "PsthPlot.h"
 #include "ReceptiveFieldPicture.h"
 #include "StimulusPicture.h"
@@ -25,20 +25,33 @@ Model::Model()
 void Model::drawReceptiveField(const ModelState& state)
 {
     drawReceptiveFieldPicture(ReceptiveFieldBitmap, state);
+    drawnFrom.receptiveField = fieldOverlayOf(state, false);
 }
 
 void Model::drawStimulus(const ModelState& state)
 {
     drawStimulusPicture(StimulusBitmap, ReceptiveFieldBitmap, state);
+    drawnFrom.stimulus = fieldOverlayOf(state, true);
 }
 
-void Model::blankPSTHPlot() { fillWhite(PSTHBitmap); }
+void Model::blankPSTHPlot()
+{
+    BitmapCanvas(PSTHBitmap).fillWhite();
+    drawnFrom.psth.reset();
+}
 
-void Model::drawPSTHPlot(const ModelState& state) { tessaly::drawPSTHPlot(PSTHBitmap, state); }
+void Model::drawPSTHPlot(const ModelState& state)
+{
+    drawnFrom.psth = psthCurveOf(state);
+    BitmapCanvas canvas(PSTHBitmap);
+    tessaly::drawPSTHPlot(canvas, *drawnFrom.psth);
+}
 
 void Model::drawExperimentPlot(const ModelState& state)
 {
-    tessaly::drawExperimentPlot(ExperimentBitmap, state);
+    drawnFrom.experiment = experimentCurveOf(state);
+    BitmapCanvas canvas(ExperimentBitmap);
+    tessaly::drawExperimentPlot(canvas, *drawnFrom.experiment);
 }
 
 void resetModel(Model& model)
@@ -47,6 +60,7 @@ void resetModel(Model& model)
     for (QImage* bitmap : {&model.ReceptiveFieldBitmap, &model.StimulusBitmap, &model.PSTHBitmap,
                            &model.ExperimentBitmap})
         bitmap->fill(Qt::black);
+    model.drawnFrom = {};
 }
 
 }  // namespace tessaly

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "FieldOverlay.h"
 #include "ModelState.h"
+#include "PlotCurve.h"
 
 #include <QImage>
+
+#include <optional>
 
 namespace tessaly {
 
@@ -16,6 +20,17 @@ struct Model : ModelState, private ModelPictures {
     QImage StimulusBitmap;
     QImage PSTHBitmap;
     QImage ExperimentBitmap;
+
+    // What each bitmap was drawn from, kept as it is drawn: a vector file or a plot with pins
+    // then shows what the bitmap shows, even after the state has moved on (an experiment run
+    // leaves the PSTH of its last radius in PSTHValues, not the one plotted). None while a
+    // bitmap is blank.
+    struct DrawnFrom {
+        std::optional<FieldOverlay> receptiveField;
+        std::optional<FieldOverlay> stimulus;
+        std::optional<PlotCurve> psth;
+        std::optional<PlotCurve> experiment;
+    } drawnFrom;
 
 private:
     void drawReceptiveField(const ModelState& state) override;

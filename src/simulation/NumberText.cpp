@@ -63,6 +63,13 @@ QString formatNumber(double value)
     return QString::fromLatin1(text.c_str());
 }
 
+QByteArray shortestNumberText(double value)
+{
+    char buffer[32];
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, end.ptr - buffer);
+}
+
 double roundToDecimals(double value, int decimals)
 {
     const double factor = std::pow(10.0, decimals);

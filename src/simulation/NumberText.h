@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -12,6 +13,10 @@ namespace tessaly {
 // General format: up to 15 significant digits, no trailing zeros, whole numbers without a
 // fraction, a full stop as decimal separator, "E" exponent only below 1E-4 or from 1E15 on.
 QString formatNumber(double value);
+
+// The shortest text that reads back as exactly this double, for files that other programs
+// read: "0.1", "1e-05", "-0", "nan", "inf"; a full stop as decimal separator.
+QByteArray shortestNumberText(double value);
 
 // value replaced by the nearest multiple of 10^-decimals, ties going to the even multiple.
 double roundToDecimals(double value, int decimals);

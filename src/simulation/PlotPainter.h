@@ -4,13 +4,15 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <vector>
 
 class QPainter;
-class QImage;
+class QPoint;
 
 namespace tessaly {
+
+class PlotCanvas;
 
 // The colours the plots and the legend use, by their classic names.
 namespace PlotColour {
@@ -24,6 +26,11 @@ inline const QColor Red{255, 0, 0};
 inline const QColor Blue{0, 0, 255};
 }  // namespace PlotColour
 
+// The colours of pinned curves, one per pin: dark enough to read on white and on the yellow
+// and grey bars, and far from the plot's own yellow, grey, silver and black.
+inline constexpr int PinColourCount = 8;
+QColor pinColour(int slot);
+
 // Vertical layout of a value plot: the largest value lands at y = 35 and value v at
 // y = baseline - floor(v * scale). A flat curve gets scale 1 and its zero line at y = 460.
 struct ValueScale {
@@ -35,38 +42,24 @@ struct ValueScale {
     int yOf(double value) const;
 };
 ValueScale valueScaleFor(const std::vector<double>& values);
+// The scale of the values and of the further ones together (pinned curves beside the plot's).
+ValueScale valueScaleFor(const std::vector<double>& values, std::span<const double> further);
 
-// Direct pixel drawing on a 24-bit plot bitmap, for the parts drawn once per bin: far cheaper
-// than a painter call per bin. Both clip to the bitmap.
-// The whole bitmap white.
-void fillWhite(QImage& bitmap);
-// A one pixel wide vertical bar from the zero line to y, both ends included.
-void drawBar(QImage& bitmap, int x, std::int64_t baseline, int y, const QColor& colour);
-// A one pixel wide line between two neighbouring columns, from (x - 1, fromY) to (x, toY).
-void drawStep(QImage& bitmap, int x, int fromY, int toY, const QColor& colour);
+// values[index], or 0 beyond the values.
+double valueOrZero(const std::vector<double>& values, int index);
 
-// Drawing on a plot bitmap with the plots' shared pieces. Coordinates far outside the bitmap
-// are limited so that huge values stay harmless; what lies outside is clipped.
-class PlotPainter {
-public:
-    explicit PlotPainter(QImage& bitmap);
-    ~PlotPainter();
-    PlotPainter(const PlotPainter&) = delete;
-    PlotPainter& operator=(const PlotPainter&) = delete;
+// A coordinate limited so that huge values stay harmless for a painter.
+int limitedCoordinate(std::int64_t coordinate);
 
-    void setPen(const QColor& colour, int width);
-    void line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
-    // Text with its top left corner at (x, y), on a white box or on the plot as it is.
-    void text(std::int64_t x, std::int64_t y, const QString& text, bool whiteBox);
+// The plots' text: 12 pixels high, black, its top left corner at the point, on a white box
+// (as wide as the text) or on the plot as it is.
+void usePlotFont(QPainter& painter);
+void drawPlotText(QPainter& painter, const QPoint& topLeft, const QString& text, bool whiteBox);
 
-    // Time or radius axis along the zero line and the value axis at PlotOrigin, with arrows.
-    void axes(std::int64_t baseline);
-    // "0" at the zero line, then the largest and the smallest value with a tick each.
-    void valueLabels(const ValueScale& scale);
-
-private:
-    std::unique_ptr<QPainter> painter_;
-};
+// Time or radius axis along the zero line and the value axis at PlotOrigin, with arrows.
+void drawAxes(PlotCanvas& canvas, std::int64_t baseline);
+// "0" at the zero line, then the largest and the smallest value with a tick each.
+void drawValueLabels(PlotCanvas& canvas, const ValueScale& scale);
 
 // Text of a marker label: the value to the nearest 0.01, ties to even.
 QString hundredthsText(double value);

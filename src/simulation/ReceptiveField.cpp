@@ -185,13 +185,13 @@ void buildReceptiveField(ModelState& model, ModelView& view)
             makeDistanceTables(model);
         RadialComputation{radius, d, p.Parameter1, omega, p.ExponentialDecay}.computeInside(model);
         fillArrays(model);
+        model.RadiusOfReceptiveFieldBuilt = radius;  // before the picture, which shows it
         if (model.pictures)
             model.pictures->drawReceptiveField(model);
 
         model.builtNeuron = inputs;
         model.neuronBuilt = true;
         model.neuronOrderBuilt = false;
-        model.RadiusOfReceptiveFieldBuilt = radius;
     }
 
     view.receptiveFieldRadiusChanged(model.RadiusOfReceptiveFieldBuilt);

@@ -90,6 +90,9 @@ grep -qx 'RadiusOfReceptiveField: 106' <<<"$summary" || fail "installed tessaly-
 (cd "$work" && run_clean "$prefix/bin/tessaly-batch" --images "$work/plots") \
   || fail "installed tessaly-batch --images failed"
 [ -s "$work/plots/psth.png" ] || fail "installed tessaly-batch --images wrote no psth.png"
+(cd "$work" && run_clean "$prefix/bin/tessaly-batch" --images "$work/vector" --format svg) \
+  || fail "installed tessaly-batch --format svg failed"
+[ -s "$work/vector/psth.svg" ] || fail "installed tessaly-batch --format svg wrote no psth.svg"
 version=$(run_clean "$prefix/bin/tessaly" --version)
 [ "$version" = "Tessaly $(run_clean "$prefix/bin/tessaly-batch" --version | awk '{print $NF}')" ] \
   || fail "installed tessaly --version gave: $version"

@@ -8,9 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <span>
 
 namespace tessaly {
+
+// Pages by name in test names and failures.
+inline void PrintTo(Page page, std::ostream* out)
+{
+    const char* names[] = {"?", "ReceptiveField", "Stimulus", "PSTH", "Experiment"};
+    const int index = static_cast<int>(page);
+    *out << names[index >= 1 && index <= 4 ? index : 0];
+}
 
 // A fresh model with default parameters and a recording view for each test.
 class CoreTest : public testing::Test {

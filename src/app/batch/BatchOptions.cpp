@@ -11,7 +11,7 @@ namespace tessaly {
 namespace {
 
 enum class OptionKind {
-    Set, Psth, Experiment, Images, Summary, Example, ListExamples, Sweep, Table,
+    Set, Psth, Experiment, Images, Format, Summary, Example, ListExamples, Sweep, Table,
     ExperimentMetrics, Jobs, Shard, Help, Version
 };
 
@@ -26,6 +26,7 @@ constexpr OptionName Options[] = {
     {QLatin1String("--psth"), OptionKind::Psth, QLatin1String("FILE")},
     {QLatin1String("--experiment"), OptionKind::Experiment, QLatin1String("FILE")},
     {QLatin1String("--images"), OptionKind::Images, QLatin1String("DIR")},
+    {QLatin1String("--format"), OptionKind::Format, QLatin1String("png, svg or pdf")},
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
     {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
     {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
@@ -87,6 +88,28 @@ std::optional<QString> storeExample(std::optional<QString>& target, const QStrin
     return std::nullopt;
 }
 
+struct FormatName {
+    QLatin1String name;  // as --format takes it, in any case
+    QLatin1String extension;
+    ImageFormat format;
+};
+constexpr FormatName ImageFormats[] = {
+    {QLatin1String("png"), QLatin1String(".png"), ImageFormat::Png},
+    {QLatin1String("svg"), QLatin1String(".svg"), ImageFormat::Svg},
+    {QLatin1String("pdf"), QLatin1String(".pdf"), ImageFormat::Pdf},
+};
+
+std::optional<QString> parseFormat(const QString& text, ImageFormat& format)
+{
+    for (const FormatName& known : ImageFormats) {
+        if (text.compare(known.name, Qt::CaseInsensitive) == 0) {
+            format = known.format;
+            return std::nullopt;
+        }
+    }
+    return QStringLiteral("--format needs png, svg or pdf, got \"%1\"").arg(text);
+}
+
 std::optional<QString> parseJobs(const QString& text, int& jobs)
 {
     const std::optional<std::int32_t> value = parseInteger(text);
@@ -133,12 +156,22 @@ std::optional<QString> checkCombination(const BatchOptions& options, const QStri
             if (given.contains(QLatin1String(tableOption)))
                 return QStringLiteral("%1 needs --table FILE").arg(QLatin1String(tableOption));
     }
+    if (given.contains(QLatin1String("--format")) && options.imageDirectory.isEmpty())
+        return QStringLiteral("--format needs --images DIR");
     if (!singleRunOutput && options.tableFile.isEmpty())
         return QStringLiteral("nothing to do: give --psth, --experiment, --images, --summary or --table");
     return std::nullopt;
 }
 
 }  // namespace
+
+QLatin1String imageExtension(ImageFormat format)
+{
+    for (const FormatName& known : ImageFormats)
+        if (known.format == format)
+            return known.extension;
+    return ImageFormats[0].extension;
+}
 
 ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
 {
@@ -205,6 +238,12 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
             break;
         case OptionKind::Images:
             error = storeOutput(options.imageDirectory, *option, value);
+            break;
+        case OptionKind::Format:
+            if (given.count(option->name) > 1)
+                error = QStringLiteral("%1 given more than once").arg(option->name);
+            else
+                error = parseFormat(value, options.imageFormat);
             break;
         case OptionKind::Summary:
             options.summary = true;
@@ -276,7 +315,8 @@ QString batchUsageText()
 
     return QStringLiteral(
                "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
-               "                     [--psth FILE] [--experiment FILE] [--images DIR] [--summary]\n"
+               "                     [--psth FILE] [--experiment FILE]\n"
+               "                     [--images DIR [--format png|svg|pdf]] [--summary]\n"
                "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
                "                     [--experiment-metrics] [--jobs N] [--shard K/N]\n"
@@ -315,6 +355,13 @@ QString batchUsageText()
                "                     with --experiment also experiment.png (500 x 500 each) into\n"
                "                     DIR, creating it when missing.\n"
                "                       Example: --images plots\n"
+               "  --format png|svg|pdf\n"
+               "                     The file type of those images (default png); the names end\n"
+               "                     in it. SVG and PDF are vector drawings of the same 500 x 500\n"
+               "                     px that print sharply: the plots as paths and text, the\n"
+               "                     field and stimulus as one lossless image with the field's\n"
+               "                     edge, the stimulus outline and a scale bar over it.\n"
+               "                       Example: --images plots --format svg\n"
                "  --summary          Prints RadiusOfReceptiveField, MaximumArrivalDelay,\n"
                "                     TurnOffTime, ResponseDuration, turn_off_signal_PSTH_response\n"
                "                     and ComputedBinCount as \"key: value\" lines.\n"

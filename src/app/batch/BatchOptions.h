@@ -27,6 +27,12 @@ struct ShardOption {
     bool operator==(const ShardOption&) const = default;
 };
 
+// The file type of the images: "--format png|svg|pdf".
+enum class ImageFormat { Png, Svg, Pdf };
+
+// The ending of an image file of this type, with its dot: ".png", ".svg", ".pdf".
+QLatin1String imageExtension(ImageFormat format);
+
 // What the command line asks for. An empty output name means that output is not wanted.
 struct BatchOptions {
     std::optional<QString> parameterFile;  // none: every parameter at its start-up default
@@ -35,6 +41,7 @@ struct BatchOptions {
     QString psthFile;
     QString experimentFile;
     QString imageDirectory;
+    ImageFormat imageFormat = ImageFormat::Png;
     bool summary = false;
     bool help = false;
     bool version = false;

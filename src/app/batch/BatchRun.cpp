@@ -55,19 +55,37 @@ std::optional<QString> checkOutputFile(const QString& path)
     return std::nullopt;
 }
 
-std::optional<QString> encodePng(const PictureEncoder& pictures, Page page, const QString& path,
-                                 std::vector<OutputFile>& files)
+// The image files by page, named without their ending.
+struct ImageName {
+    const char* stem;
+    Page page;
+};
+constexpr ImageName ImageNames[] = {
+    {"receptive-field", Page::ReceptiveField},
+    {"stimulus", Page::Stimulus},
+    {"psth", Page::PSTH},
+    {"experiment", Page::Experiment},
+};
+
+QString imagePath(const BatchOptions& options, Page page)
 {
-    std::optional<QByteArray> bytes = pictures.png(page);
-    if (!bytes)
-        return writeErrorMessage(path, QStringLiteral("the PNG encoder failed"));
-    files.push_back({path, std::move(*bytes)});
-    return std::nullopt;
+    for (const ImageName& name : ImageNames)
+        if (name.page == page)
+            return QDir(options.imageDirectory)
+                .filePath(QLatin1String(name.stem) + imageExtension(options.imageFormat));
+    return {};
 }
 
-QString imagePath(const BatchOptions& options, const char* name)
+std::optional<QString> encodeImage(const PictureEncoder& pictures, const BatchOptions& options,
+                                   Page page, std::vector<OutputFile>& files)
 {
-    return QDir(options.imageDirectory).filePath(QLatin1String(name));
+    const QString path = imagePath(options, page);
+    std::optional<QByteArray> bytes = pictures.encode(page, options.imageFormat);
+    if (!bytes)
+        return writeErrorMessage(path, QStringLiteral("the %1 encoder failed")
+                                           .arg(QString(imageExtension(options.imageFormat).mid(1)).toUpper()));
+    files.push_back({path, std::move(*bytes)});
+    return std::nullopt;
 }
 
 std::optional<QString> writeOutput(const OutputFile& file)
@@ -107,8 +125,8 @@ std::optional<QString> prepareOutputs(const BatchOptions& options)
         if (!QDir().mkpath(options.imageDirectory))
             return QStringLiteral("Cannot create the folder \"%1\"")
                 .arg(QDir::toNativeSeparators(options.imageDirectory));
-        for (const char* name : {"receptive-field.png", "stimulus.png", "psth.png", "experiment.png"})
-            if (std::optional<QString> error = checkOutputFile(imagePath(options, name)))
+        for (const ImageName& name : ImageNames)
+            if (std::optional<QString> error = checkOutputFile(imagePath(options, name.page)))
                 return error;
     }
     const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
@@ -174,16 +192,10 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
     std::vector<OutputFile> files;
     if (!options.psthFile.isEmpty())
         files.push_back({options.psthFile, psthDataFileText(model.PSTHValues)});
-    if (pictures) {
-        const std::pair<const char*, Page> images[] = {
-            {"receptive-field.png", Page::ReceptiveField},
-            {"stimulus.png", Page::Stimulus},
-            {"psth.png", Page::PSTH},
-        };
-        for (const auto& [name, page] : images)
-            if ((result.error = encodePng(*pictures, page, imagePath(options, name), files)))
+    if (pictures)
+        for (Page page : {Page::ReceptiveField, Page::Stimulus, Page::PSTH})
+            if ((result.error = encodeImage(*pictures, options, page, files)))
                 return result;
-    }
     if (options.summary)
         result.summary = summaryText(model);
 
@@ -191,8 +203,7 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
         runExperiment(model, view);
         files.push_back({options.experimentFile, experimentDataFileText(model.ExperimentValues)});
         if (pictures)
-            if ((result.error = encodePng(*pictures, Page::Experiment,
-                                          imagePath(options, "experiment.png"), files)))
+            if ((result.error = encodeImage(*pictures, options, Page::Experiment, files)))
                 return result;
     }
 

@@ -47,12 +47,14 @@ struct BatchResult {
     std::optional<QString> error;  // the first output that could not be written
 };
 
-// The plots of a model that draws its pictures, as PNG files.
+enum class ImageFormat;
+
+// The plots of a model that draws its pictures, as image files.
 class PictureEncoder {
 public:
     virtual ~PictureEncoder() = default;
     // Nothing when the encoder fails.
-    virtual std::optional<QByteArray> png(Page page) const = 0;
+    virtual std::optional<QByteArray> encode(Page page, ImageFormat format) const = 0;
 };
 
 // One display-mode PSTH from the given parameters (already limited) on the given model, then

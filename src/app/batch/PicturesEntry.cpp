@@ -4,6 +4,7 @@
 #include "BatchOptions.h"
 #include "BatchRun.h"
 #include "Model.h"
+#include "PictureExport.h"
 #include "PicturesModule.h"
 #include "StandardErrorView.h"
 
@@ -28,36 +29,29 @@ void quietStartupHandler(QtMsgType type, const QMessageLogContext& context, cons
     }
 }
 
-class ModelPng : public PictureEncoder {
+class ModelImages : public PictureEncoder {
 public:
-    explicit ModelPng(const Model& model) : model_(model) {}
+    explicit ModelImages(const Model& model) : model_(model) {}
 
-    std::optional<QByteArray> png(Page page) const override
+    std::optional<QByteArray> encode(Page page, ImageFormat format) const override
     {
+        switch (format) {
+        case ImageFormat::Svg:
+            return pictureSvg(model_, page);
+        case ImageFormat::Pdf:
+            return picturePdf(model_, page);
+        case ImageFormat::Png:
+            break;
+        }
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!bitmap(page).save(&buffer, "PNG"))
+        if (!pictureImage(model_, page).save(&buffer, "PNG"))
             return std::nullopt;
         return bytes;
     }
 
 private:
-    const QImage& bitmap(Page page) const
-    {
-        switch (page) {
-        case Page::ReceptiveField:
-            return model_.ReceptiveFieldBitmap;
-        case Page::Stimulus:
-            return model_.StimulusBitmap;
-        case Page::PSTH:
-            return model_.PSTHBitmap;
-        case Page::Experiment:
-            break;
-        }
-        return model_.ExperimentBitmap;
-    }
-
     const Model& model_;
 };
 
@@ -81,7 +75,7 @@ extern "C" Q_DECL_EXPORT int tessalyRunBatchWithPictures(const tessaly::BatchOpt
 
     // The model holds several megabytes of per-pixel arrays: keep it off the stack.
     auto model = std::make_unique<Model>();
-    const ModelPng pictures(*model);
+    const ModelImages pictures(*model);
     StandardErrorView view;
     *result = runBatch(*options, *parameters, view, *model, &pictures);
     return 0;

@@ -7,7 +7,6 @@
 #include "ParameterKeys.h"
 #include "SweepGrid.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace tessaly {
@@ -69,13 +68,6 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters, bool wit
         measures.areaSummation = areaSummationOf(model);
     }
     return measures;
-}
-
-QByteArray shortestNumberText(double value)
-{
-    char buffer[32];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, end.ptr - buffer);
 }
 
 QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment)

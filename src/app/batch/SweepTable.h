@@ -52,7 +52,4 @@ QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment);
 QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMeasures& measures,
                          bool withExperiment);
 
-// The shortest text that reads back as exactly this double ("0.1", "1e-05", "nan", "inf").
-QByteArray shortestNumberText(double value);
-
 }  // namespace tessaly

@@ -16,9 +16,9 @@ void PrintTo(const BatchOptions& o, std::ostream* out)
     for (const ParameterOverride& s : o.overrides)
         *out << s.key.toStdString() << '=' << s.value.toStdString() << ' ';
     *out << "] psth=" << o.psthFile.toStdString() << " experiment=" << o.experimentFile.toStdString()
-         << " images=" << o.imageDirectory.toStdString() << " summary=" << o.summary
-         << " help=" << o.help << " version=" << o.version << " list=" << o.listExamples
-         << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
+         << " images=" << o.imageDirectory.toStdString() << " format=" << static_cast<int>(o.imageFormat)
+         << " summary=" << o.summary << " help=" << o.help << " version=" << o.version
+         << " list=" << o.listExamples << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
          << " metrics=" << o.experimentMetrics << " jobs=" << o.jobs << " shard=" << o.shard.index << '/'
          << o.shard.count << '}';
 }
@@ -69,6 +69,16 @@ std::vector<GoodLine> goodLines()
                          args({"--psth=p.txt", "--experiment", "e.txt", "--images", "plots",
                                "--summary", "neuron.txt"}),
                          o});
+    }
+    {
+        BatchOptions o;
+        o.imageDirectory = q("plots");
+        o.imageFormat = ImageFormat::Svg;
+        lines.push_back({"VectorImages", args({"--images", "plots", "--format", "svg"}), o});
+        o.imageFormat = ImageFormat::Pdf;
+        lines.push_back({"FormatFirstInAnyCase", args({"--format=PDF", "--images", "plots"}), o});
+        o.imageFormat = ImageFormat::Png;
+        lines.push_back({"PngByName", args({"--images", "plots", "--format", "png"}), o});
     }
     {
         BatchOptions o = summaryOnly();
@@ -180,6 +190,12 @@ std::vector<BadLine> badLines()
         {"PsthFollowedByOption", args({"--psth", "--summary"}), "--psth needs FILE"},
         {"PsthEmptyValue", args({"--psth=", "--summary"}), "--psth needs FILE"},
         {"ImagesWithoutFolder", args({"--images"}), "--images needs DIR"},
+        {"UnknownFormat", args({"--images", "plots", "--format", "gif"}),
+         "--format needs png, svg or pdf, got \"gif\""},
+        {"FormatWithoutName", args({"--images", "plots", "--format"}), "--format needs png, svg or pdf"},
+        {"FormatWithoutImages", args({"--format", "svg", "--psth", "p.txt"}), "--format needs --images DIR"},
+        {"FormatTwice", args({"--images", "d", "--format", "svg", "--format", "pdf"}),
+         "--format given more than once"},
         {"ExperimentWithoutFile", args({"--experiment"}), "--experiment needs FILE"},
         {"SetWithoutValue", args({"--summary", "--set"}), "--set needs KEY=VALUE"},
         {"SetWithoutEquals", args({"--set", "TimeScale", "--summary"}),

@@ -7,6 +7,7 @@
 #include "Examples.h"
 #include "ExportText.h"
 #include "Model.h"
+#include "PictureExport.h"
 #include "NumberText.h"
 #include "ParameterFile.h"
 #include "Psth.h"
@@ -255,6 +256,38 @@ TEST_F(BatchProgram, ImagesAndExperiment)
     EXPECT_EQ(files, (QStringList{q("e.txt"), q("experiment.png"), q("psth.png"),
                                   q("receptive-field.png"), q("stimulus.png")}));
 }
+
+class BatchVectorImages : public BatchProgram, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BatchVectorImages, FormatWritesEveryPictureInThatType)
+{
+    const QString format = q(GetParam());
+    const ProgramRun result = run({q("--images"), q("plots"), q("--format"), format,
+                                   q("--experiment"), q("plots/e.txt")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, QByteArray());
+
+    QStringList files = entries(out("plots"));
+    files.sort();
+    EXPECT_EQ(files, (QStringList{q("e.txt"), q("experiment.") + format, q("psth.") + format,
+                                  q("receptive-field.") + format, q("stimulus.") + format}));
+    const auto expected = computedHere(DefaultParameters, true);
+    for (const QString& name : files) {
+        if (name == q("e.txt"))
+            continue;
+        const QByteArray bytes = readAll(out("plots/") + name);
+        EXPECT_TRUE(bytes.startsWith(format == q("svg") ? "<?xml" : "%PDF-")) << name.toStdString();
+    }
+    // The plots as this process draws them from the same numbers (a PDF carries its date).
+    if (format == q("svg")) {
+        EXPECT_EQ(readAll(out("plots/psth.svg")), pictureSvg(*expected, Page::PSTH));
+        EXPECT_EQ(readAll(out("plots/experiment.svg")), pictureSvg(*expected, Page::Experiment));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BatchVectorImages, testing::Values("svg", "pdf"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(BatchProgram, RotatedGratingReachesTheStimulus)
 {

@@ -1,0 +1,125 @@
+#include "PictureExport.h"
+
+#include "BitmapCanvas.h"
+#include "ExperimentPlot.h"
+#include "Model.h"
+#include "PsthPlot.h"
+#include "VectorCanvas.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace tessaly {
+
+namespace {
+
+constexpr int VectorResolution = 96;  // per inch: a unit of the drawing is a CSS pixel
+constexpr QRect PictureSquare(0, 0, ModelState::FieldWidth, ModelState::FieldHeight);
+
+const QImage& bitmapOf(const Model& model, Page page)
+{
+    switch (page) {
+    case Page::ReceptiveField:
+        return model.ReceptiveFieldBitmap;
+    case Page::Stimulus:
+        return model.StimulusBitmap;
+    case Page::PSTH:
+        return model.PSTHBitmap;
+    case Page::Experiment:
+        break;
+    }
+    return model.ExperimentBitmap;
+}
+
+const std::optional<PlotCurve>& plotCurveOf(const Model& model, Page page)
+{
+    return page == Page::PSTH ? model.drawnFrom.psth : model.drawnFrom.experiment;
+}
+
+void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins)
+{
+    if (curve.page == Page::PSTH)
+        drawPSTHPlot(canvas, curve, pins);
+    else
+        drawExperimentPlot(canvas, curve, pins);
+}
+
+void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::span<const Pin> pins)
+{
+    // Without this a PDF would hold the picture as a JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // The generic family, which every SVG reader knows, rather than the platform's name for it.
+    QFont font = painter.font();
+    font.setFamily(QStringLiteral("sans-serif"));
+    painter.setFont(font);
+
+    const QImage& bitmap = bitmapOf(model, page);
+    if (page == Page::ReceptiveField || page == Page::Stimulus) {
+        painter.drawImage(PictureSquare, bitmap);
+        const auto& overlay = page == Page::ReceptiveField ? model.drawnFrom.receptiveField
+                                                           : model.drawnFrom.stimulus;
+        if (overlay)
+            drawFieldOverlay(painter, *overlay);
+        return;
+    }
+    if (const std::optional<PlotCurve>& curve = plotCurveOf(model, page)) {
+        VectorCanvas canvas(painter);
+        drawPlot(canvas, *curve, pins);
+    } else {
+        // Blank: the one colour the bitmap is filled with.
+        painter.fillRect(PictureSquare, bitmap.pixelColor(0, 0));
+    }
+}
+
+}  // namespace
+
+QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins)
+{
+    const QImage& bitmap = bitmapOf(model, page);
+    const bool plot = page == Page::PSTH || page == Page::Experiment;
+    if (!plot || pins.empty() || !plotCurveOf(model, page))
+        return bitmap;
+    QImage image(bitmap.size(), bitmap.format());
+    BitmapCanvas canvas(image);
+    drawPlot(canvas, *plotCurveOf(model, page), pins);
+    return image;
+}
+
+QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(VectorResolution);
+    svg.setSize(PictureSquare.size());
+    svg.setViewBox(PictureSquare);
+    svg.setTitle(QStringLiteral("Tessaly"));
+    QPainter painter(&svg);
+    drawVectorPicture(painter, model, page, pins);
+    painter.end();
+    return bytes;
+}
+
+QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator(QStringLiteral("Tessaly"));
+    pdf.setResolution(VectorResolution);
+    const double side = ModelState::FieldWidth * 72.0 / VectorResolution;
+    pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&pdf);
+    drawVectorPicture(painter, model, page, pins);
+    painter.end();
+    return bytes;
+}
+
+}  // namespace tessaly

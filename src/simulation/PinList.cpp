@@ -1,0 +1,22 @@
+#include "PinList.h"
+
+#include <algorithm>
+
+namespace tessaly {
+
+std::optional<QString> PinList::add(PlotCurve curve)
+{
+    if (pins_.size() < MaximumCount) {
+        int slot = 0;
+        while (std::any_of(pins_.begin(), pins_.end(), [slot](const Pin& pin) { return pin.colourSlot == slot; }))
+            ++slot;
+        pins_.push_back({std::move(curve), slot});
+        return std::nullopt;
+    }
+    const int slot = pins_.front().colourSlot;
+    pins_.erase(pins_.begin());
+    pins_.push_back({std::move(curve), slot});
+    return QStringLiteral("At most %1 curves can be pinned: the oldest pin was replaced.").arg(MaximumCount);
+}
+
+}  // namespace tessaly
