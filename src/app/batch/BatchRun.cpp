@@ -11,6 +11,9 @@
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
 #include "Psth.h"
+#include "SpikeSound.h"
+#include "SpikeTable.h"
+#include "WaveFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -27,6 +30,8 @@
 namespace tessaly {
 
 namespace {
+
+constexpr char RasterImageName[] = "psth-raster.png";
 
 struct OutputFile {
     QString path;
@@ -69,6 +74,33 @@ QString imagePath(const BatchOptions& options, const char* name)
     return QDir(options.imageDirectory).filePath(QLatin1String(name));
 }
 
+// The spike trains of the run's PSTH, as the options ask for them: the CSV, the raster over the
+// PSTH plot, the clicks as sound.
+std::optional<QString> addSpikeOutputs(const BatchOptions& options, const ModelState& model,
+                                       const PictureEncoder* pictures, std::vector<OutputFile>& files)
+{
+    const std::optional<QString> problem = options.wavFile.isEmpty()
+        ? spikeTrainProblem(model)
+        : spikeSoundProblem(model, options.trials);
+    if (problem)
+        return problem;
+    const std::vector<SpikeTrain> trains = drawSpikeTrains(model, options.trials, options.seed);
+    if (!options.spikesFile.isEmpty())
+        files.push_back({options.spikesFile, spikeTableText(trains)});
+    if (pictures) {
+        const QString path = imagePath(options, RasterImageName);
+        std::optional<QByteArray> bytes = pictures->rasterPng(trains);
+        if (!bytes)
+            return writeErrorMessage(path, QStringLiteral("the PNG encoder failed"));
+        files.push_back({path, std::move(*bytes)});
+    }
+    if (!options.wavFile.isEmpty())
+        files.push_back({options.wavFile,
+                         waveFileBytes(spikeSoundSamples(model, options.trials, options.seed),
+                                       SoundSampleRate)});
+    return std::nullopt;
+}
+
 std::optional<QString> writeOutput(const OutputFile& file)
 {
     if (file.path == StandardOutputName)
@@ -107,9 +139,13 @@ std::optional<QString> prepareOutputs(const BatchOptions& options)
         for (const char* name : {"receptive-field.png", "stimulus.png", "psth.png", "experiment.png"})
             if (std::optional<QString> error = checkOutputFile(imagePath(options, name)))
                 return error;
+        if (options.spikeTrains)
+            if (std::optional<QString> error = checkOutputFile(imagePath(options, RasterImageName)))
+                return error;
     }
     const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
-    for (const QString* path : {&options.psthFile, &options.experimentFile, &table})
+    for (const QString* path : {&options.psthFile, &options.experimentFile, &table,
+                                &options.spikesFile, &options.wavFile})
         if (!path->isEmpty())
             if (std::optional<QString> error = checkOutputFile(*path))
                 return error;
@@ -181,6 +217,9 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
             if ((result.error = encodePng(*pictures, page, imagePath(options, name), files)))
                 return result;
     }
+    if (options.spikeTrains)
+        if ((result.error = addSpikeOutputs(options, model, pictures, files)))
+            return result;
     if (options.summary)
         result.summary = summaryText(model);
 

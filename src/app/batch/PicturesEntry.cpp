@@ -5,6 +5,7 @@
 #include "BatchRun.h"
 #include "Model.h"
 #include "PicturesModule.h"
+#include "SpikeRaster.h"
 #include "StandardErrorView.h"
 
 #include <QBuffer>
@@ -32,17 +33,24 @@ class ModelPng : public PictureEncoder {
 public:
     explicit ModelPng(const Model& model) : model_(model) {}
 
-    std::optional<QByteArray> png(Page page) const override
+    std::optional<QByteArray> png(Page page) const override { return encoded(bitmap(page)); }
+
+    std::optional<QByteArray> rasterPng(const std::vector<SpikeTrain>& trains) const override
+    {
+        return encoded(psthPlotWithRaster(model_.PSTHBitmap, trains, model_.parameters.TimeScale));
+    }
+
+private:
+    static std::optional<QByteArray> encoded(const QImage& image)
     {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!bitmap(page).save(&buffer, "PNG"))
+        if (!image.save(&buffer, "PNG"))
             return std::nullopt;
         return bytes;
     }
 
-private:
     const QImage& bitmap(Page page) const
     {
         switch (page) {
