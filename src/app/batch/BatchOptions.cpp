@@ -6,12 +6,15 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace tessaly {
 
 namespace {
 
 enum class OptionKind {
-    Set, Psth, Experiment, Images, Format, Summary, Example, ListExamples, Sweep, Table,
+    Set, Psth, Experiment, Images, Format, Summary, Example, ListExamples, Spikes, Wav, Trials, Seed,
+    Sweep, Table,
     ExperimentMetrics, Jobs, Shard, Help, Version
 };
 
@@ -30,6 +33,10 @@ constexpr OptionName Options[] = {
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
     {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
     {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
+    {QLatin1String("--spikes"), OptionKind::Spikes, QLatin1String("FILE")},
+    {QLatin1String("--wav"), OptionKind::Wav, QLatin1String("FILE")},
+    {QLatin1String("--trials"), OptionKind::Trials, QLatin1String("N")},
+    {QLatin1String("--seed"), OptionKind::Seed, QLatin1String("S")},
     {QLatin1String("--sweep"), OptionKind::Sweep, QLatin1String("KEY=FROM:TO:STEP")},
     {QLatin1String("--table"), OptionKind::Table, QLatin1String("FILE")},
     {QLatin1String("--experiment-metrics"), OptionKind::ExperimentMetrics, QLatin1String()},
@@ -119,6 +126,33 @@ std::optional<QString> parseJobs(const QString& text, int& jobs)
     return std::nullopt;
 }
 
+std::optional<QString> parseTrials(const QString& text, int& trials)
+{
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value || *value < MinimumTrials || *value > MaximumTrials)
+        return QStringLiteral("--trials needs a whole number from %1 to %2, got \"%3\"")
+            .arg(MinimumTrials)
+            .arg(MaximumTrials)
+            .arg(text);
+    trials = *value;
+    return std::nullopt;
+}
+
+std::optional<QString> parseSeed(const QString& text, std::uint64_t& seed)
+{
+    // Decimal digits only: a sign or a fraction would pass for another seed than meant.
+    bool ok = !text.isEmpty();
+    for (QChar c : text)
+        ok = ok && c >= u'0' && c <= u'9';
+    const qulonglong value = ok ? text.toULongLong(&ok, 10) : 0;
+    if (!ok)
+        return QStringLiteral("--seed needs a whole number from 0 to %1, got \"%2\"")
+            .arg(std::numeric_limits<std::uint64_t>::max())
+            .arg(text);
+    seed = value;
+    return std::nullopt;
+}
+
 std::optional<QString> parseShard(const QString& text, ShardOption& shard)
 {
     const qsizetype slash = text.indexOf(u'/');
@@ -147,10 +181,11 @@ std::optional<QString> addSweep(const QString& text, std::vector<SweepAxis>& swe
 std::optional<QString> checkCombination(const BatchOptions& options, const QStringList& given)
 {
     const bool singleRunOutput = !options.psthFile.isEmpty() || !options.experimentFile.isEmpty()
-                              || !options.imageDirectory.isEmpty() || options.summary;
-    if (!options.tableFile.isEmpty() && singleRunOutput)
-        return QStringLiteral("--table cannot be combined with --psth, --experiment, --images or "
-                              "--summary: a sweep writes its table only");
+                              || !options.imageDirectory.isEmpty() || options.summary
+                              || !options.spikesFile.isEmpty() || !options.wavFile.isEmpty();
+    if (!options.tableFile.isEmpty() && (singleRunOutput || options.spikeTrains))
+        return QStringLiteral("--table cannot be combined with --psth, --experiment, --images, "
+                              "--summary or the spike options: a sweep writes its table only");
     if (options.tableFile.isEmpty()) {
         for (const char* tableOption : {"--sweep", "--experiment-metrics", "--jobs", "--shard"})
             if (given.contains(QLatin1String(tableOption)))
@@ -158,8 +193,16 @@ std::optional<QString> checkCombination(const BatchOptions& options, const QStri
     }
     if (given.contains(QLatin1String("--format")) && options.imageDirectory.isEmpty())
         return QStringLiteral("--format needs --images DIR");
+    if (options.spikeTrains && options.spikesFile.isEmpty() && options.wavFile.isEmpty()
+        && options.imageDirectory.isEmpty()) {
+        for (const char* trainOption : {"--trials", "--seed"})
+            if (given.contains(QLatin1String(trainOption)))
+                return QStringLiteral("%1 needs --spikes FILE, --wav FILE or --images DIR")
+                    .arg(QLatin1String(trainOption));
+    }
     if (!singleRunOutput && options.tableFile.isEmpty())
-        return QStringLiteral("nothing to do: give --psth, --experiment, --images, --summary or --table");
+        return QStringLiteral("nothing to do: give --psth, --experiment, --images, --summary, "
+                              "--spikes, --wav or --table");
     return std::nullopt;
 }
 
@@ -254,6 +297,22 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         case OptionKind::ListExamples:
             options.listExamples = true;
             return parsed;
+        case OptionKind::Spikes:
+            error = storeOutput(options.spikesFile, *option, value);
+            options.spikeTrains = true;
+            break;
+        case OptionKind::Wav:
+            error = storeOutput(options.wavFile, *option, value);
+            options.spikeTrains = true;
+            break;
+        case OptionKind::Trials:
+            error = parseTrials(value, options.trials);
+            options.spikeTrains = true;
+            break;
+        case OptionKind::Seed:
+            error = parseSeed(value, options.seed);
+            options.spikeTrains = true;
+            break;
         case OptionKind::Sweep:
             error = addSweep(value, options.sweeps);
             break;
@@ -289,10 +348,11 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
     // Two texts in one stream could not be told apart.
     const int standardOutputs = int(options.psthFile == StandardOutputName)
         + int(options.experimentFile == StandardOutputName) + int(options.summary)
-        + int(options.tableFile == StandardOutputName);
+        + int(options.tableFile == StandardOutputName) + int(options.spikesFile == StandardOutputName)
+        + int(options.wavFile == StandardOutputName);
     if (standardOutputs > 1)
-        return fail(QStringLiteral(
-            "only one of --psth -, --experiment -, --table - and --summary can write to standard output"));
+        return fail(QStringLiteral("only one of --psth -, --experiment -, --spikes -, --wav -, "
+                                   "--table - and --summary can write to standard output"));
     return parsed;
 }
 
@@ -317,6 +377,7 @@ QString batchUsageText()
                "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--psth FILE] [--experiment FILE]\n"
                "                     [--images DIR [--format png|svg|pdf]] [--summary]\n"
+               "                     [--spikes FILE] [--wav FILE] [--trials N] [--seed S]\n"
                "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
                "                     [--experiment-metrics] [--jobs N] [--shard K/N]\n"
@@ -367,6 +428,31 @@ QString batchUsageText()
                "                     and ComputedBinCount as \"key: value\" lines.\n"
                "                       Example: tessaly-batch --summary\n"
                "\n"
+               "Spike trains (the PSTH read as spikes per second, the model's time unit as one\n"
+               "millisecond; each trial an inhomogeneous Poisson process over the computed bins\n"
+               "0 .. ComputedBinCount - 1, where bin j lasts TimeScale ms; negative frequencies\n"
+               "count as 0):\n"
+               "  --spikes FILE      Writes every spike of every trial as CSV (\"-\": standard\n"
+               "                     output): the header \"trial,time_ms\", then one line per\n"
+               "                     spike, trials counted from 1, times in ms from the start of\n"
+               "                     bin 0 in their shortest exact form.\n"
+               "                       Example: --spikes spikes.csv\n"
+               "  --wav FILE         Writes the trials as clicks, 1 ms per spike, as a WAV\n"
+               "                     sound (44.1 kHz, mono, 16-bit PCM; \"-\": standard output):\n"
+               "                     the trials one after another, each led in and out by 300 ms\n"
+               "                     of spontaneous firing at SpontaneousActivity. Sounds longer\n"
+               "                     than 10 minutes are refused.\n"
+               "                       Example: --wav spikes.wav   or   --wav - | aplay\n"
+               "  --trials N         Number of trials, 1 to 100 (default 20).\n"
+               "                       Example: --trials 50\n"
+               "  --seed S           Seed of the random draws, a whole number from 0 to\n"
+               "                     18446744073709551615 (default 1). Trial k of a seed is the\n"
+               "                     same whatever the number of trials; the same parameters and\n"
+               "                     seed give the same spikes and the same sound every time.\n"
+               "                       Example: --seed 42\n"
+               "  With --images, any of these also writes psth-raster.png: the PSTH plot with\n"
+               "  the trials' raster, a row of ticks per trial over its upper part.\n"
+               "\n"
                "Sweeps (one table row per parameter set, computed exactly as a single run with\n"
                "the same --set values):\n"
                "  --sweep KEY=FROM:TO:STEP\n"
@@ -415,12 +501,14 @@ QString batchUsageText()
                "written directly, and an existing file in a folder where no file can be created\n"
                "is written in place. Messages of the model (a stimulus that does not cover the\n"
                "receptive field) go to standard error and the run goes on.\n"
-               "Exit status: 0 done, 1 a file (or standard output) could not be read or written,\n"
-               "2 bad command line.\n"
+               "Exit status: 0 done, 1 a file (or standard output) could not be read or written\n"
+               "or the spike trains could not be drawn (a rate too high to draw), 2 bad command\n"
+               "line.\n"
                "\n"
                "Examples:\n"
                "  tessaly-batch neuron.txt --set TimeScale=0.1 --psth psth.txt \\\n"
                "      --experiment experiment.txt --images plots --summary\n"
+               "  tessaly-batch --trials 10 --seed 7 --spikes spikes.csv --wav spikes.wav\n"
                "  tessaly-batch --sweep Parameter2=10:16:1 --sweep RadiusOfStimulus=10:60:10 \\\n"
                "      --experiment-metrics --table sweep.csv\n")
         .arg(keys);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpikeTrains.h"
 #include "SweepGrid.h"
 
 #include <QtCore/qcontainerfwd.h>
@@ -43,6 +44,12 @@ struct BatchOptions {
     QString imageDirectory;
     ImageFormat imageFormat = ImageFormat::Png;
     bool summary = false;
+    // Spike trains drawn from the PSTH: every spike as CSV, the clicks as a WAV sound.
+    QString spikesFile;
+    QString wavFile;
+    int trials = DefaultTrials;
+    std::uint64_t seed = DefaultSpikeSeed;
+    bool spikeTrains = false;  // one of the four given; with --images also the raster picture
     bool help = false;
     bool version = false;
     bool listExamples = false;
@@ -63,7 +70,8 @@ struct ParsedBatchOptions {
 // Reads the arguments after the program name. Options take their value as the next argument
 // or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
 // value a number of the key's type), so that a bad command line fails before any work.
-// At most one of --psth -, --experiment - and --summary may write to standard output.
+// At most one of the outputs (--psth -, --experiment -, --spikes -, --wav -, --table -,
+// --summary) may write to standard output.
 // "--help", "--version" and "--list-examples" win over everything after them. "--example"
 // names a bundled example, which takes the place of a parameter file.
 ParsedBatchOptions parseBatchOptions(const QStringList& arguments);

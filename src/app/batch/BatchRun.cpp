@@ -12,6 +12,9 @@
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
 #include "Psth.h"
+#include "SpikeSound.h"
+#include "SpikeTable.h"
+#include "WaveFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -28,6 +31,7 @@
 namespace tessaly {
 
 namespace {
+
 
 struct OutputFile {
     QString path;
@@ -88,6 +92,39 @@ std::optional<QString> encodeImage(const PictureEncoder& pictures, const BatchOp
     return std::nullopt;
 }
 
+// The raster is a PNG whatever --format says: it is a bitmap drawn over the PSTH bitmap.
+QString rasterImagePath(const BatchOptions& options)
+{
+    return QDir(options.imageDirectory).filePath(QStringLiteral("psth-raster.png"));
+}
+
+// The spike trains of the run's PSTH, as the options ask for them: the CSV, the raster over the
+// PSTH plot, the clicks as sound.
+std::optional<QString> addSpikeOutputs(const BatchOptions& options, const ModelState& model,
+                                       const PictureEncoder* pictures, std::vector<OutputFile>& files)
+{
+    const std::optional<QString> problem = options.wavFile.isEmpty()
+        ? spikeTrainProblem(model)
+        : spikeSoundProblem(model, options.trials);
+    if (problem)
+        return problem;
+    const std::vector<SpikeTrain> trains = drawSpikeTrains(model, options.trials, options.seed);
+    if (!options.spikesFile.isEmpty())
+        files.push_back({options.spikesFile, spikeTableText(trains)});
+    if (pictures) {
+        const QString path = rasterImagePath(options);
+        std::optional<QByteArray> bytes = pictures->rasterPng(trains);
+        if (!bytes)
+            return writeErrorMessage(path, QStringLiteral("the PNG encoder failed"));
+        files.push_back({path, std::move(*bytes)});
+    }
+    if (!options.wavFile.isEmpty())
+        files.push_back({options.wavFile,
+                         waveFileBytes(spikeSoundSamples(model, options.trials, options.seed),
+                                       SoundSampleRate)});
+    return std::nullopt;
+}
+
 std::optional<QString> writeOutput(const OutputFile& file)
 {
     if (file.path == StandardOutputName)
@@ -128,9 +165,13 @@ std::optional<QString> prepareOutputs(const BatchOptions& options)
         for (const ImageName& name : ImageNames)
             if (std::optional<QString> error = checkOutputFile(imagePath(options, name.page)))
                 return error;
+        if (options.spikeTrains)
+            if (std::optional<QString> error = checkOutputFile(rasterImagePath(options)))
+                return error;
     }
     const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
-    for (const QString* path : {&options.psthFile, &options.experimentFile, &table})
+    for (const QString* path : {&options.psthFile, &options.experimentFile, &table,
+                                &options.spikesFile, &options.wavFile})
         if (!path->isEmpty())
             if (std::optional<QString> error = checkOutputFile(*path))
                 return error;
@@ -196,6 +237,9 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
         for (Page page : {Page::ReceptiveField, Page::Stimulus, Page::PSTH})
             if ((result.error = encodeImage(*pictures, options, page, files)))
                 return result;
+    if (options.spikeTrains)
+        if ((result.error = addSpikeOutputs(options, model, pictures, files)))
+            return result;
     if (options.summary)
         result.summary = summaryText(model);
 

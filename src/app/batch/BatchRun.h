@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Page.h"
+#include "SpikeTrains.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace tessaly {
 
@@ -23,10 +25,6 @@ std::optional<QString> loadBatchParameters(const BatchOptions& options, Paramete
 // writable folder, an existing one (or a device, a FIFO) must be writable itself. Creates the
 // image folder when it is missing.
 std::optional<QString> prepareOutputs(const BatchOptions& options);
-
-// The bytes on standard output, flushed; a write error (a full disk, a closed pipe) gives a
-// message with the reason.
-std::optional<QString> writeStandardOutput(const QByteArray& bytes);
 
 // The bytes on standard output, flushed; a write error (a full disk, a closed pipe) gives a
 // message with the reason.
@@ -55,10 +53,13 @@ public:
     virtual ~PictureEncoder() = default;
     // Nothing when the encoder fails.
     virtual std::optional<QByteArray> encode(Page page, ImageFormat format) const = 0;
+    // The PSTH plot with the trains' raster over it, as PNG.
+    virtual std::optional<QByteArray> rasterPng(const std::vector<SpikeTrain>& trains) const = 0;
 };
 
 // One display-mode PSTH from the given parameters (already limited) on the given model, then
-// the outputs the options ask for; the experiment runs after the PSTH outputs have been taken.
+// the outputs the options ask for; the experiment runs after the PSTH outputs (spike trains,
+// sound and raster among them) have been taken.
 // The images are written when pictures are given: the model is then the one they encode.
 BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view,
                      ModelState& model, const PictureEncoder* pictures);

@@ -6,6 +6,7 @@
 #include "Model.h"
 #include "PictureExport.h"
 #include "PicturesModule.h"
+#include "SpikeRaster.h"
 #include "StandardErrorView.h"
 
 #include <QBuffer>
@@ -43,15 +44,25 @@ public:
         case ImageFormat::Png:
             break;
         }
+        return encodedPng(pictureImage(model_, page));
+    }
+
+    std::optional<QByteArray> rasterPng(const std::vector<SpikeTrain>& trains) const override
+    {
+        return encodedPng(psthPlotWithRaster(model_.PSTHBitmap, trains, model_.parameters.TimeScale));
+    }
+
+private:
+    static std::optional<QByteArray> encodedPng(const QImage& image)
+    {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!pictureImage(model_, page).save(&buffer, "PNG"))
+        if (!image.save(&buffer, "PNG"))
             return std::nullopt;
         return bytes;
     }
 
-private:
     const Model& model_;
 };
 

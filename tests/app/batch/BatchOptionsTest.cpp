@@ -20,7 +20,8 @@ void PrintTo(const BatchOptions& o, std::ostream* out)
          << " summary=" << o.summary << " help=" << o.help << " version=" << o.version
          << " list=" << o.listExamples << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
          << " metrics=" << o.experimentMetrics << " jobs=" << o.jobs << " shard=" << o.shard.index << '/'
-         << o.shard.count << '}';
+         << o.shard.count << " spikes=" << o.spikesFile.toStdString() << " wav=" << o.wavFile.toStdString()
+         << " trials=" << o.trials << " seed=" << o.seed << " spikeTrains=" << o.spikeTrains << '}';
 }
 
 namespace {
@@ -118,6 +119,26 @@ std::vector<GoodLine> goodLines()
         BatchOptions table;
         table.tableFile = q("t.csv");
         lines.push_back({"TableOfOneSet", args({"--table", "t.csv"}), table});
+    }
+    {
+        BatchOptions o;
+        o.spikesFile = q("-");
+        o.spikeTrains = true;
+        lines.push_back({"SpikesWithDefaultTrialsAndSeed", args({"--spikes", "-"}), o});
+        o.wavFile = q("s.wav");
+        o.trials = 100;
+        o.seed = 18446744073709551615u;
+        lines.push_back({"SpikesAndSoundWithTheLargestSeed",
+                         args({"--trials", "100", "--spikes=-", "--seed", "18446744073709551615",
+                               "--wav", "s.wav"}),
+                         o});
+        BatchOptions raster;
+        raster.imageDirectory = q("plots");
+        raster.trials = 1;
+        raster.seed = 0;
+        raster.spikeTrains = true;
+        lines.push_back({"TrialsWithImagesDrawTheRaster",
+                         args({"--images", "plots", "--trials", "1", "--seed", "0"}), raster});
     }
     {
         BatchOptions o;
@@ -271,6 +292,29 @@ std::vector<BadLine> badLines()
         {"ShardOutOfRange", args({"--shard", "3/3", "--table", "-"}), "K from 0 to N - 1, got \"3/3\""},
         {"ShardWithoutSlash", args({"--shard", "2", "--table", "-"}), "--shard needs K/N"},
         {"ShardOfNothing", args({"--shard", "0/0", "--table", "-"}), "--shard needs K/N"},
+        // Spike trains.
+        {"SpikesWithoutFile", args({"--spikes"}), "--spikes needs FILE"},
+        {"WavTwice", args({"--wav", "a.wav", "--wav", "b.wav"}), "--wav given more than once"},
+        {"NoTrials", args({"--trials", "0", "--spikes", "s.csv"}),
+         "--trials needs a whole number from 1 to 100, got \"0\""},
+        {"TooManyTrials", args({"--trials", "101", "--spikes", "s.csv"}), "got \"101\""},
+        {"TrialsNotANumber", args({"--trials", "ten", "--spikes", "s.csv"}), "got \"ten\""},
+        {"FractionOfATrial", args({"--trials", "2.5", "--wav", "s.wav"}), "got \"2.5\""},
+        {"SeedNotANumber", args({"--seed", "abc", "--spikes", "s.csv"}),
+         "--seed needs a whole number from 0 to 18446744073709551615, got \"abc\""},
+        {"NegativeSeed", args({"--seed=-1", "--spikes", "s.csv"}), "got \"-1\""},
+        {"SeedWithASign", args({"--seed", "+5", "--spikes", "s.csv"}), "got \"+5\""},
+        {"FractionalSeed", args({"--seed", "1.5", "--spikes", "s.csv"}), "got \"1.5\""},
+        {"SeedBeyond64Bits", args({"--seed", "18446744073709551616", "--spikes", "s.csv"}),
+         "got \"18446744073709551616\""},
+        {"TrialsAlone", args({"--trials", "5", "--summary"}),
+         "--trials needs --spikes FILE, --wav FILE or --images DIR"},
+        {"SeedAlone", args({"--seed", "5"}), "--seed needs --spikes FILE, --wav FILE or --images DIR"},
+        {"SpikesWithTable", args({"--spikes", "s.csv", "--table", "t.csv"}), "--table cannot be combined"},
+        {"SeedWithTable", args({"--seed", "3", "--table", "t.csv"}), "--table cannot be combined"},
+        {"SpikesAndPsthOnStandardOutput", args({"--spikes", "-", "--psth", "-"}),
+         "only one of --psth -, --experiment -, --spikes -, --wav -"},
+        {"SoundAndSummaryOnStandardOutput", args({"--wav", "-", "--summary"}), "can write to standard output"},
     };
 }
 
@@ -297,10 +341,11 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
                                "--images DIR", "--summary", "--help", "--version", "TimeScale",
                                "--example NAME", "--list-examples",
                                "--sweep KEY=FROM:TO:STEP", "--table FILE", "--experiment-metrics",
-                               "--jobs N", "--shard K/N", "SuppressionIndex",
+                               "--jobs N", "--shard K/N", "SuppressionIndex", "--spikes FILE",
+                               "--wav FILE", "--trials N", "--seed S", "psth-raster.png",
                                "end_PSTH_circular_stimulus_of_variable_radius_experiment"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
-    EXPECT_GE(usage.count(QStringLiteral("Example")), 13);
+    EXPECT_GE(usage.count(QStringLiteral("Example")), 17);
 }
 
 }  // namespace

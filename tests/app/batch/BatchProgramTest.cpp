@@ -14,6 +14,10 @@
 #include "ProgramRun.h"
 #include "RecordingView.h"
 #include "SpecialFiles.h"
+#include "SpikeRaster.h"
+#include "SpikeSound.h"
+#include "SpikeTrains.h"
+#include "WaveFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +329,9 @@ TEST_F(BatchProgram, DashWritesTheOutputToStandardOutput)
     const std::pair<const char*, QByteArray> cases[] = {
         {"--psth", psthDataFileText(expected->PSTHValues)},
         {"--experiment", experimentDataFileText(expected->ExperimentValues)},
+        {"--wav", waveFileBytes(spikeSoundSamples(*computedHere(DefaultParameters), DefaultTrials,
+                                                  DefaultSpikeSeed),
+                                SoundSampleRate)},
     };
     for (const auto& [option, text] : cases) {
         SCOPED_TRACE(option);
@@ -334,6 +342,119 @@ TEST_F(BatchProgram, DashWritesTheOutputToStandardOutput)
         EXPECT_EQ(result.err, QByteArray());
         EXPECT_EQ(entries(out()), QStringList());
     }
+}
+
+// Every line of a spike table after its header, read back: the trains it holds.
+std::vector<SpikeTrain> readSpikeTable(const QByteArray& text, int trials)
+{
+    std::vector<SpikeTrain> trains(static_cast<size_t>(trials));
+    QList<QByteArray> lines = text.split('\n');
+    EXPECT_EQ(lines.takeFirst(), QByteArray("trial,time_ms"));
+    EXPECT_EQ(lines.takeLast(), QByteArray()) << "the last line ends";
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(',');
+        bool trialRead = false, timeRead = false;
+        const int trial = fields.value(0).toInt(&trialRead);
+        const double time = fields.value(1).toDouble(&timeRead);
+        if (fields.size() != 2 || !trialRead || !timeRead || trial < 1 || trial > trials) {
+            ADD_FAILURE() << "bad line \"" << line.toStdString() << '"';
+            break;
+        }
+        trains[static_cast<size_t>(trial - 1)].push_back(time);
+    }
+    return trains;
+}
+
+TEST_F(BatchProgram, SpikeTableHoldsTheTrialsOfTheSeed)
+{
+    const auto model = computedHere(DefaultParameters);
+    struct Case {
+        QStringList arguments;
+        int trials;
+        std::uint64_t seed;
+    };
+    const Case cases[] = {
+        {{q("--spikes"), q("-")}, DefaultTrials, DefaultSpikeSeed},
+        {{q("--trials"), q("7"), q("--seed"), q("18446744073709551615"), q("--spikes"), q("-")}, 7,
+         18446744073709551615u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProgramRun result = run(c.arguments);
+        ASSERT_FALSE(result.crashed);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.err, QByteArray());
+        // The times read back to the very doubles drawn.
+        EXPECT_EQ(readSpikeTable(result.out, c.trials), drawSpikeTrains(*model, c.trials, c.seed));
+    }
+}
+
+std::int32_t little32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<std::int32_t>(bytes.constData() + at);
+}
+
+TEST_F(BatchProgram, SoundHoldsAClickPerSpike)
+{
+    // Rare spikes, so that every click stands alone: the stimulus misses the field and the
+    // neuron fires at 5 per second throughout.
+    const QStringList set{q("--set"), q("StimulusXOffset=240"), q("--set"), q("RadiusOfStimulus=2"),
+                          q("--set"), q("SpontaneousActivity=5")};
+    const ProgramRun result = run(QStringList(set) << q("--trials") << q("10") << q("--seed") << q("1")
+                                                   << q("--wav") << q("spikes.wav"));
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray wav = readAll(out("spikes.wav"));
+
+    Parameters parameters;
+    parameters.StimulusXOffset = 240.0;
+    parameters.RadiusOfStimulus = 2.0;
+    parameters.SpontaneousActivity = 5.0;
+    const auto model = computedHere(parameters);
+    const SpikeSound sound = spikeSoundClicks(*model, 10, 1);
+    // 10 trials of 600 ms of margins and 390 bins of 0.3 ms each, at 44.1 samples per ms.
+    const qsizetype sampleCount = std::llround(10 * (600.0 + 390 * 0.3) * 44.1);
+
+    ASSERT_GE(wav.size(), 44);
+    EXPECT_EQ(wav.left(4), QByteArray("RIFF"));
+    EXPECT_EQ(little32(wav, 4), wav.size() - 8);
+    EXPECT_EQ(wav.mid(8, 8), QByteArray("WAVEfmt "));
+    EXPECT_EQ(little32(wav, 16), 16);
+    EXPECT_EQ(qFromLittleEndian<std::int16_t>(wav.constData() + 20), 1);  // PCM
+    EXPECT_EQ(qFromLittleEndian<std::int16_t>(wav.constData() + 22), 1);  // mono
+    EXPECT_EQ(little32(wav, 24), 44100);
+    EXPECT_EQ(qFromLittleEndian<std::int16_t>(wav.constData() + 34), 16);
+    EXPECT_EQ(wav.mid(36, 4), QByteArray("data"));
+    EXPECT_EQ(little32(wav, 40), 2 * sampleCount);
+    ASSERT_EQ(wav.size(), 44 + 2 * sampleCount);
+
+    // A click starts where silence ends: as many starts as spikes, each at its spike's time.
+    ASSERT_GT(sound.clickTimesMs.size(), size_t{20});
+    for (size_t k = 1; k < sound.clickTimesMs.size(); ++k)
+        ASSERT_GT(sound.clickTimesMs[k] - sound.clickTimesMs[k - 1], 1.1) << "clicks overlap";
+    std::vector<qsizetype> starts;
+    std::int16_t previous = 0;
+    for (qsizetype i = 0; i < sampleCount; ++i) {
+        const auto sample = qFromLittleEndian<std::int16_t>(wav.constData() + 44 + 2 * i);
+        if (sample != 0 && previous == 0)
+            starts.push_back(i);
+        previous = sample;
+    }
+    ASSERT_EQ(starts.size(), sound.clickTimesMs.size());
+    for (size_t k = 0; k < starts.size(); ++k)
+        EXPECT_EQ(starts[k], std::llround(sound.clickTimesMs[k] * 44.1)) << "click " << k;
+}
+
+TEST_F(BatchProgram, ImagesWithTrialsAddTheRaster)
+{
+    const ProgramRun result = run({q("--images"), q("plots"), q("--trials"), q("12")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const auto model = computedHere(DefaultParameters);
+    expectSamePicture(out("plots/psth.png"), model->PSTHBitmap);
+    expectSamePicture(out("plots/psth-raster.png"),
+                      psthPlotWithRaster(model->PSTHBitmap, drawSpikeTrains(*model, 12, DefaultSpikeSeed),
+                                         model->parameters.TimeScale));
 }
 
 TEST_F(BatchProgram, DevicesFifosAndLinksAreWrittenWhereTheyAre)
@@ -462,6 +583,7 @@ TEST_F(BatchProgram, RunsThatWriteNumbersLoadNoGraphicsLibraryAndNoFonts)
         {q("--experiment"), q("e.txt")},
         {q("--example"), q("off-centre"), q("--summary")},
         {q("--sweep"), q("TimeScale=0.3:0.4:0.1"), q("--experiment-metrics"), q("--table"), q("t.csv")},
+        {q("--spikes"), q("s.csv"), q("--wav"), q("s.wav")},
     };
     int number = 0;
     for (const QStringList& arguments : runs) {
@@ -580,9 +702,11 @@ INSTANTIATE_TEST_SUITE_P(
                "the folder does not exist"},
         BadRun{"OutputOntoAFolder", argumentList({"--psth", "{out}", "--summary"}), "it is a folder"},
         BadRun{"TwoOutputsOnStandardOutput", argumentList({"--psth", "-", "--experiment", "-"}),
-               "only one of --psth -, --experiment -, --table - and --summary"},
+               "only one of --psth -, --experiment -, --spikes -, --wav -, --table - and --summary"},
         BadRun{"DataAndSummaryOnStandardOutput", argumentList({"--summary", "--experiment", "-"}),
-               "only one of --psth -, --experiment -, --table - and --summary"},
+               "can write to standard output"},
+        BadRun{"SoundAndSpikesOnStandardOutput", argumentList({"--wav", "-", "--spikes", "-"}),
+               "can write to standard output"},
         BadRun{"UnknownExample", argumentList({"--example", "nope", "--psth", "{out}/psth.txt"}),
                "unknown example \"nope\"; the examples are: default, "},
         BadRun{"ExampleAndParameterFile",
@@ -593,6 +717,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"SweepStepAway",
                argumentList({"--sweep", "TimeScale=0.5:0.1:0.1", "--table", "{out}/t.csv"}),
                "never reaches 0.1 from 0.5"},
+        BadRun{"SpikesIntoMissingFolder",
+               argumentList({"--psth", "{out}/p.txt", "--spikes", "{out}/none/s.csv"}),
+               "the folder does not exist"},
+        BadRun{"SeedNotANumber", argumentList({"--seed", "x", "--wav", "{out}/s.wav"}),
+               "--seed needs a whole number"},
+        BadRun{"TrialsOutOfRange", argumentList({"--trials", "101", "--wav", "{out}/s.wav"}),
+               "--trials needs a whole number from 1 to 100"},
+        // A slow dendrite and long bins: 1024 bins of 10 ms, 18.1 minutes for 100 trials.
+        BadRun{"SoundTooLong",
+               argumentList({"--set", "Parameter1=0.01", "--set", "Parameter2=10000", "--set",
+                             "TimeScale=10", "--trials", "100",
+                             "--psth", "{out}/p.txt", "--wav", "{out}/s.wav"}),
+               "The sound of 100 trials would last 18.1 minutes"},
         BadRun{"TableIntoMissingFolder",
                argumentList({"--sweep", "TimeScale=0.1:0.5:0.1", "--table", "{out}/none/t.csv"}),
                "the folder does not exist"}),
