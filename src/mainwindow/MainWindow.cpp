@@ -174,6 +174,7 @@ void MainWindow::timer1Timer()
     timer1_->stop();
     guarded([this] { applySettingsToControls(); });
     startupDone_ = true;
+    updatePinButtons();
     setWindowTitle(u"Tessaly"_s);
     // Told once, after the window is usable; the defaults stand.
     if (settingsReadError_) {
@@ -341,7 +342,7 @@ void MainWindow::showRangeMarkers()
     // The markers stand on the PSTH of the parameters in the editors.
     bringPlotUpToDate(Page::PSTH);
     const Parameters& p = model_->parameters;
-    outputImage_->showRangeMarkers(model_->PSTHBitmap,
+    outputImage_->showRangeMarkers(pictureOf(Page::PSTH),
                                    p.begin_PSTH_circular_stimulus_of_variable_radius_experiment,
                                    p.end_PSTH_circular_stimulus_of_variable_radius_experiment);
 }
@@ -375,10 +376,11 @@ void MainWindow::showBitmap(Page page)
         outputImage_->showCopyOf(model_->StimulusBitmap);
         return;
     case Page::PSTH:
-        outputImage_->showCopyOf(model_->PSTHBitmap);
-        return;
     case Page::Experiment:
-        outputImage_->showCopyOf(model_->ExperimentBitmap);
+        // The plot with its pins; with none, the model's bitmap itself.
+        outputImage_->showCopyOf(pictureOf(page));
+        updatePinButtons();
+        updateExperimentExportItems();
         return;
     }
 }
@@ -396,12 +398,14 @@ void MainWindow::receptiveFieldRadiusChanged(double radius)
 void MainWindow::psthCleared()
 {
     psthTable_->clear();
+    updatePinButtons();
 }
 
 void MainWindow::psthComputed()
 {
     // Bin 0 is not tabulated; data row i shows bin i.
     psthTable_->fill(model_->PSTHValues, 1, Model::PSTHLength - 1);
+    updatePinButtons();
 }
 
 void MainWindow::psthRangeMaximumChanged(int maximum)

@@ -2,6 +2,7 @@
 
 #include "Computation.h"
 #include "ModelView.h"
+#include "PinList.h"
 #include "StimulusPointer.h"
 
 #include <QMainWindow>
@@ -10,10 +11,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QImage;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -165,7 +169,33 @@ private:
     void menuCopyStimulusImageClick();
     void menuCopyPSTHImageClick();
     void menuCopyPSTHDataClick();
-    void saveImageOf(QImage Model::*bitmap);
+    void saveImageOf(Page page);
+
+    // The experiment's results out of the window (MainWindowExperimentExports.cpp): its table as
+    // CSV or tab-separated text and its plot as an image, each usable once a run has ended.
+    void addExperimentExportItems(QMenu* file, QAction* beforeInFile, QMenu* edit);
+    void menuSaveExperimentDataClick();
+    void menuCopyExperimentDataClick();
+    void menuSaveExperimentImageClick();
+    void menuCopyExperimentImageClick();
+    bool experimentResultsAvailable() const;
+    void updateExperimentExportItems();
+
+    // Pinned curves of the PSTH and experiment plots (MainWindowPins.cpp).
+    struct PagePins {
+        PinList list;
+        QPushButton* pinButton = nullptr;
+        QPushButton* clearButton = nullptr;
+    };
+    void createPinButtons(QWidget* page, Page plot);
+    PagePins& pagePins(Page plot);
+    void pinClick(Page plot);
+    void clearPinsClick(Page plot);
+    void updatePinButtons();
+    // The pins drawn on this page's plot; none for the field and stimulus pictures.
+    std::span<const Pin> pinsOf(Page page) const;
+    // The page's picture as the window shows and exports it: its bitmap, with the pins drawn.
+    QImage pictureOf(Page page) const;
     // Every edit's text as a number; a text that is no number ends the command.
     ParameterFileValues parameterFileValuesFromControls() const;
 
@@ -209,6 +239,13 @@ private:
     QPushButton* runExperimentButton_ = nullptr;
     QPushButton* stopExperimentButton_ = nullptr;
     QProgressBar* experimentProgressBar_ = nullptr;
+    PagePins psthPins_;
+    PagePins experimentPins_;
+
+    QAction* saveExperimentImageAction_ = nullptr;
+    QAction* saveExperimentDataAction_ = nullptr;
+    QAction* copyExperimentImageAction_ = nullptr;
+    QAction* copyExperimentDataAction_ = nullptr;
 
     std::vector<ParameterEditor*> editors_;
     ParameterEditor* radiusOfReceptiveFieldEditor_ = nullptr;

@@ -7,6 +7,7 @@
 #include "Model.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
+#include "ValueGrid.h"
 #include "ValueTable.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -47,7 +49,7 @@ constexpr int ResetButtonWidth = 280;
 QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, int firstColumnWidth,
                        int height)
 {
-    auto* grid = new QTableView(page);
+    auto* grid = new ValueGrid(page);
     grid->setObjectName(name);
     // Hidden before the model comes: a shown header would first measure a thousand row labels.
     grid->verticalHeader()->hide();
@@ -109,6 +111,7 @@ void MainWindow::createMenus()
 
     auto* exit = findChild<QAction*>(u"menuExit"_s);
     exit->setShortcut(QKeySequence::Quit);
+    addExperimentExportItems(file, exit, edit);
     connect(exit, &QAction::triggered, this, &MainWindow::menuExitClick);
     connect(findChild<QAction*>(u"MenuAbout"_s), &QAction::triggered, this,
             &MainWindow::menuAboutClick);
@@ -273,6 +276,7 @@ void MainWindow::createExperimentPage(QWidget* page)
     connect(createButton(page, u"ResetCircularExperimentButton"_s,
                          u"Reset circular experiment settings"_s, ResetButtonTop, 32),
             &QPushButton::clicked, this, &MainWindow::resetCircularExperimentButtonClick);
+    createPinButtons(page, Page::Experiment);
 }
 
 void MainWindow::createPsthPage(QWidget* page)
@@ -290,6 +294,7 @@ void MainWindow::createPsthPage(QWidget* page)
     connect(calculate, &QPushButton::clicked, this, [this] { runComputation(Computation::PSTH); });
     connect(createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s, ResetButtonTop, 29),
             &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
+    createPinButtons(page, Page::PSTH);
 }
 
 void MainWindow::createAboutPage(QWidget* page)
@@ -304,7 +309,9 @@ void MainWindow::createAboutPage(QWidget* page)
 
 void MainWindow::placeWindow()
 {
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The status bar tells about pins; the client area keeps its size above it.
+    resize(ClientWidth,
+           ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (const QScreen* screen = this->screen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());

@@ -169,8 +169,8 @@ TEST_F(FileCommandTest, EachPlotIsSavedInTheFormatOfTheChosenFilterUnderItsExten
          "\x89PNG\r\n\x1a\n"},
         {"MenuSavePSTHimage", &Model::PSTHBitmap, 2, u"psth.bmp"_s, u"psth.jpg"_s,
          "\xFF\xD8\xFF"},
-        // Any index but 1 and 2 writes BMP.
-        {"MenuSavePSTHimage", &Model::PSTHBitmap, 4, u"psth.jpg"_s, u"psth.bmp"_s, "BM"},
+        // Any index but those of PNG, JPEG, SVG and PDF writes BMP.
+        {"MenuSavePSTHimage", &Model::PSTHBitmap, 6, u"psth.jpg"_s, u"psth.bmp"_s, "BM"},
     };
     auto window = open();
     // Three different pictures, so that a command exporting the wrong one shows.
