@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 namespace tessaly {
 
@@ -43,6 +44,16 @@ void ValueGrid::copySelection() const
     const QString text = selectionText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
+}
+
+void ValueGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 }  // namespace tessaly

@@ -15,6 +15,10 @@ public:
     // The selected cells as the clipboard receives them.
     QString selectionText() const;
     void copySelection() const;
+
+protected:
+    // The view's own Ctrl+C copies the current cell alone.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tessaly

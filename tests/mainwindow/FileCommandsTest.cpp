@@ -2,6 +2,8 @@
 // the files land in the test's own folder, and every message is recorded.
 #include "WindowTestSupport.h"
 
+#include "ScriptedFileDialogs.h"
+
 #include "ExportText.h"
 #include "FileDialogs.h"
 #include "ImageExport.h"
@@ -39,39 +41,6 @@ bool showsBusyCursor(const QWidget& window)
     return (window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor)
         || QGuiApplication::overrideCursor() != nullptr;
 }
-
-// Answers each dialog with the next scripted choice (nothing: cancelled) and keeps the filters
-// the commands passed and the files they asked about. A question that the script has no answer
-// for fails the test.
-class ScriptedFileDialogs : public FileDialogs {
-public:
-    std::optional<ChosenFile> askSave(const QString& filter) override
-    {
-        saveFilters.append(filter);
-        return nextSave;
-    }
-    std::optional<QString> askOpen(const QString& filter) override
-    {
-        openFilters.append(filter);
-        return nextOpen;
-    }
-    bool askReplace(const QString& fileName) override
-    {
-        replaceQuestions.append(fileName);
-        busyWhileAsking = busyWhileAsking || QGuiApplication::overrideCursor() != nullptr;
-        if (!replaceAnswer)
-            ADD_FAILURE() << "unexpected question about " << fileName.toStdString();
-        return replaceAnswer.value_or(false);
-    }
-
-    std::optional<ChosenFile> nextSave;
-    std::optional<QString> nextOpen;
-    std::optional<bool> replaceAnswer;
-    QStringList saveFilters;
-    QStringList openFilters;
-    QStringList replaceQuestions;
-    bool busyWhileAsking = false;
-};
 
 // Records the messages and whether the window still showed the busy cursor while each was
 // reported.
