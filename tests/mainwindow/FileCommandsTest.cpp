@@ -803,7 +803,8 @@ TEST(FileDialogFilters, ClassicFiltersBecomeQtNameFilters)
     };
     const Case cases[] = {
         {ImageFilter,
-         {u"PNG image (*.png)"_s, u"JPG image (*.jpg)"_s, u"BMP image (*.bmp)"_s}},
+         {u"PNG image (*.png)"_s, u"JPG image (*.jpg)"_s, u"BMP image (*.bmp)"_s,
+          u"SVG image (*.svg)"_s, u"PDF document (*.pdf)"_s}},
         {u"TXT file (*.txt)|*.txt|"_s, {u"TXT file (*.txt)"_s}},
         // The patterns count, not the description's parentheses.
         {u"Pictures (bitmaps)|*.bmp;*.dib|"_s, {u"Pictures (bitmaps) (*.bmp *.dib)"_s}},
