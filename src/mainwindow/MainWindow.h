@@ -187,7 +187,7 @@ private:
         QPushButton* pinButton = nullptr;
         QPushButton* clearButton = nullptr;
     };
-    void createPinButtons(QWidget* page, Page plot);
+    void createPinButtons(QWidget* page, Page plot, int height);
     PagePins& pagePins(Page plot);
     void pinClick(Page plot);
     void clearPinsClick(Page plot);

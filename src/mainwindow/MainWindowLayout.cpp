@@ -276,7 +276,7 @@ void MainWindow::createExperimentPage(QWidget* page)
     connect(createButton(page, u"ResetCircularExperimentButton"_s,
                          u"Reset circular experiment settings"_s, ResetButtonTop, 32),
             &QPushButton::clicked, this, &MainWindow::resetCircularExperimentButtonClick);
-    createPinButtons(page, Page::Experiment);
+    createPinButtons(page, Page::Experiment, 32);
 }
 
 void MainWindow::createPsthPage(QWidget* page)
@@ -294,7 +294,7 @@ void MainWindow::createPsthPage(QWidget* page)
     connect(calculate, &QPushButton::clicked, this, [this] { runComputation(Computation::PSTH); });
     connect(createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s, ResetButtonTop, 29),
             &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
-    createPinButtons(page, Page::PSTH);
+    createPinButtons(page, Page::PSTH, 29);
 }
 
 void MainWindow::createAboutPage(QWidget* page)

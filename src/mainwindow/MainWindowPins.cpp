@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Right of the page's reset button, on its row.
+// Right of the page's reset button, on its row and as high.
 constexpr int PinButtonsLeft = 291;
 constexpr int PinButtonsTop = 552;
 constexpr int PinButtonWidth = 96;
@@ -25,17 +25,17 @@ constexpr int PinButtonGap = 6;
 
 }  // namespace
 
-void MainWindow::createPinButtons(QWidget* page, Page plot)
+void MainWindow::createPinButtons(QWidget* page, Page plot, int height)
 {
     const QString pageName = plot == Page::PSTH ? u"PSTH"_s : u"Experiment"_s;
     PagePins& pins = pagePins(plot);
     pins.pinButton = new QPushButton(u"Pin"_s, page);
     pins.pinButton->setObjectName(u"Pin"_s + pageName + u"Button"_s);
-    pins.pinButton->setGeometry(PinButtonsLeft, PinButtonsTop, PinButtonWidth, 29);
+    pins.pinButton->setGeometry(PinButtonsLeft, PinButtonsTop, PinButtonWidth, height);
     pins.clearButton = new QPushButton(u"Clear pins"_s, page);
     pins.clearButton->setObjectName(u"Clear"_s + pageName + u"PinsButton"_s);
     pins.clearButton->setGeometry(PinButtonsLeft + PinButtonWidth + PinButtonGap, PinButtonsTop,
-                                  PinButtonWidth, 29);
+                                  PinButtonWidth, height);
     connect(pins.pinButton, &QPushButton::clicked, this, [this, plot] { pinClick(plot); });
     connect(pins.clearButton, &QPushButton::clicked, this, [this, plot] { clearPinsClick(plot); });
     updatePinButtons();
