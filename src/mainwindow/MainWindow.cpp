@@ -16,19 +16,17 @@
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 #include "Stimulus.h"
-#include "TrackBar.h"
 #include "ValueTable.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
 
-#include <utility>
+#include <array>
 
 namespace tessaly {
 
@@ -86,26 +84,20 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     createOutputImage(central);
     createPages(central);
 
-    // The editors the window's own steps address by name.
-    const std::pair<QStringView, ParameterEditor* MainWindow::*> named[] = {
-        {u"RadiusOfReceptiveFieldEdit", &MainWindow::radiusOfReceptiveFieldEditor_},
-        {u"ExponentialDecayEdit", &MainWindow::exponentialDecayEditor_},
-        {u"DistanceToSomaEdit", &MainWindow::distanceToSomaEditor_},
-        {u"SpeedEdit", &MainWindow::speedEditor_},
-        {u"PeriodEdit", &MainWindow::periodEditor_},
-        {u"RadiusOfStimulusEdit", &MainWindow::radiusOfStimulusEditor_},
-        {u"StimulusXOffsetEdit", &MainWindow::xOffsetEditor_},
-        {u"StimulusYOffsetEdit", &MainWindow::yOffsetEditor_},
-        {u"RotationOfStimulusEdit", &MainWindow::rotationEditor_},
-        {u"SpontaneousActivityEdit", &MainWindow::spontaneousActivityEditor_},
-        {u"TimeScaleEdit", &MainWindow::timeScaleEditor_},
-        {u"PSTHbeginLabeledEdit", &MainWindow::rangeBeginEditor_},
-        {u"PSTHendLabeledEdit", &MainWindow::rangeEndEditor_},
-    };
-    for (const auto& [name, member] : named) {
-        this->*member = editor(name.toString());
-        Q_ASSERT(this->*member);
-    }
+    radiusOfReceptiveFieldEditor_ = editorOf(&Parameters::RadiusOfReceptiveField);
+    exponentialDecayEditor_ = editorOf(&Parameters::ExponentialDecay);
+    distanceToSomaEditor_ = editorOf(&Parameters::DistanceToSoma);
+    speedEditor_ = editorOf(&Parameters::Parameter1);
+    periodEditor_ = editorOf(&Parameters::Parameter2);
+    radiusOfStimulusEditor_ = editorOf(&Parameters::RadiusOfStimulus);
+    xOffsetEditor_ = editorOf(&Parameters::StimulusXOffset);
+    yOffsetEditor_ = editorOf(&Parameters::StimulusYOffset);
+    rotationEditor_ = editorOf(&Parameters::StimulusRotationAngle);
+    spontaneousActivityEditor_ = editorOf(&Parameters::SpontaneousActivity);
+    timeScaleEditor_ = editorOf(&Parameters::TimeScale);
+    rangeBeginEditor_ =
+        editorOf(&Parameters::begin_PSTH_circular_stimulus_of_variable_radius_experiment);
+    rangeEndEditor_ = editorOf(&Parameters::end_PSTH_circular_stimulus_of_variable_radius_experiment);
     // Hidden until a grating is chosen.
     rotationEditor_->setControlsVisible(false);
 
@@ -117,7 +109,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     SettingsRead settings = readSettings(settingsFilePath_, ParameterFileSizeLimit);
     model_->parameters = settings.parameters;
     model_->GraphicsEngine = settings.graphicsEngine;
-    settingsReadError_ = settings.error;
+    if (settings.error)
+        settingsReadError_ = *settings.error;
 
     aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
 
@@ -131,11 +124,21 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-ParameterEditor* MainWindow::editor(const QString& editName) const
+ParameterEditor* MainWindow::editorOf(double Parameters::*parameter) const
 {
     for (ParameterEditor* editor : editors_)
-        if (editor->spec().editName == editName)
+        if (editor->spec().parameter == parameter)
             return editor;
+    Q_ASSERT_X(false, "editorOf", "every parameter of the tables has its editor");
+    return nullptr;
+}
+
+ParameterEditor* MainWindow::editorOf(std::int32_t Parameters::*bound) const
+{
+    for (ParameterEditor* editor : editors_)
+        if (editor->spec().integerParameter == bound)
+            return editor;
+    Q_ASSERT_X(false, "editorOf", "every parameter of the tables has its editor");
     return nullptr;
 }
 
@@ -176,9 +179,9 @@ void MainWindow::timer1Timer()
     startupDone_ = true;
     setWindowTitle(u"Tessaly"_s);
     // Told once, after the window is usable; the defaults stand.
-    if (settingsReadError_) {
-        reporter_->report(*settingsReadError_ + u"\nThe default settings are used."_s);
-        settingsReadError_.reset();
+    if (!settingsReadError_.isEmpty()) {
+        reporter_->report(settingsReadError_ + u"\nThe default settings are used."_s);
+        settingsReadError_.clear();
     }
 }
 
@@ -348,21 +351,17 @@ void MainWindow::showRangeMarkers()
 
 // ModelView.
 
+void MainWindow::readEditsInto(Parameters& parameters, std::span<ParameterEditor* const> editors)
+{
+    for (ParameterEditor* editor : editors)
+        parameters.*editor->spec().parameter = editor->parsedValue();
+}
+
 void MainWindow::readNeuronParameters(Model& model)
 {
     // In this order; a bad text stops the build, the values read before it stay.
-    const std::pair<ParameterEditor*, double Parameters::*> edits[] = {
-        {distanceToSomaEditor_, &Parameters::DistanceToSoma},
-        {speedEditor_, &Parameters::Parameter1},
-        {periodEditor_, &Parameters::Parameter2},
-    };
-    for (const auto& [editor, parameter] : edits) {
-        const QString text = editor->lineEdit()->text();
-        const std::optional<double> value = parseNumber(text);
-        if (!value)
-            throw HandlerError(invalidFloatMessage(text));
-        model.parameters.*parameter = *value;
-    }
+    const std::array neuronEditors{distanceToSomaEditor_, speedEditor_, periodEditor_};
+    readEditsInto(model.parameters, neuronEditors);
 }
 
 void MainWindow::showBitmap(Page page)
@@ -385,12 +384,7 @@ void MainWindow::showBitmap(Page page)
 
 void MainWindow::receptiveFieldRadiusChanged(double radius)
 {
-    TrackBar* bar = radiusOfReceptiveFieldEditor_->trackBar();
-    bar->setRangeSilently(0, floorToInt(radius));
-    bar->setFrequency(10);
-    // Runs the bar's change step when it moves; the exact radius is shown afterwards.
-    bar->setPosition(bar->maximum());
-    radiusOfReceptiveFieldEditor_->lineEdit()->setText(formatNumber(radius));
+    radiusOfReceptiveFieldEditor_->showComputedValue(radius);
 }
 
 void MainWindow::psthCleared()
@@ -406,13 +400,11 @@ void MainWindow::psthComputed()
 
 void MainWindow::psthRangeMaximumChanged(int maximum)
 {
-    rangeBeginEditor_->trackBar()->setMinimumSilently(0);
-    rangeEndEditor_->trackBar()->setMinimumSilently(0);
-    rangeBeginEditor_->trackBar()->setMaximumSilently(maximum);
-    rangeEndEditor_->trackBar()->setMaximumSilently(maximum);
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->setRange(0, maximum);
     // The range the edits show is the range a run averages.
-    rangeBeginEditor_->keepValueWithinBar();
-    rangeEndEditor_->keepValueWithinBar();
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->keepValueWithinBar();
 }
 
 void MainWindow::report(const QString& message)

@@ -7,12 +7,15 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <span>
 #include <vector>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QImage;
 class QPlainTextEdit;
 class QProgressBar;
@@ -26,7 +29,7 @@ namespace tessaly {
 struct EditorSpec;
 class FileDialogs;
 struct Model;
-struct ParameterFileValues;
+struct Parameters;
 class OutputImage;
 class ParameterEditor;
 class Reporter;
@@ -70,8 +73,7 @@ public:
     // state changes run their handlers on the way, as a user's change would.
     void applySettingsToControls();
 
-    // Access for tests and for the commands of later pages.
-    ParameterEditor* editor(const QString& editName) const;
+    // Access for tests.
     OutputImage* outputImage() const { return outputImage_; }
     ValueTable* psthTable() const { return psthTable_; }
     ValueTable* experimentTable() const { return experimentTable_; }
@@ -98,6 +100,14 @@ protected:
 private:
     // Window construction, one part each.
     void createMenus();
+    // One menu item: its object name, caption, handler and the member that keeps it.
+    struct MenuItem {
+        const char* name;
+        QString caption;
+        void (MainWindow::*handler)();
+        QAction* MainWindow::*member;
+    };
+    QMenu* addMenu(const QString& title, const char* name, std::initializer_list<MenuItem> items);
     void createOutputImage(QWidget* central);
     void createPages(QWidget* central);
     void createReceptiveFieldPage(QWidget* page);
@@ -105,9 +115,13 @@ private:
     void createExperimentPage(QWidget* page);
     void createPsthPage(QWidget* page);
     void createAboutPage(QWidget* page);
-    ParameterEditor* createEditor(QWidget* page, const EditorSpec& spec);
+    void createEditors(QWidget* page, const std::vector<EditorSpec>& specs, Page onPage);
+    ParameterEditor* editorOf(double Parameters::*parameter) const;
+    ParameterEditor* editorOf(std::int32_t Parameters::*bound) const;
     QPushButton* createButton(QWidget* page, const QString& name, const QString& caption,
                               int top, int height);
+    QPushButton* createHiddenButton(QWidget* page, const QString& name, const QString& caption,
+                                    int top, Computation computation);
     void placeWindow();
 
     // Runs a handler's work; an error escaping it goes to the reporter.
@@ -153,7 +167,6 @@ private:
     void outputImageMouseUp(int x, int y);
 
     // The file and clipboard commands of the File and Edit menus.
-    void connectFileCommands();
     void menuLoadNeuronParametersClick();
     void menuSaveNeuronParametersClick();
     void menuSaveNeuronReceptiveFieldImageClick();
@@ -165,8 +178,17 @@ private:
     void menuCopyPSTHImageClick();
     void menuCopyPSTHDataClick();
     void saveImageOf(QImage Model::*bitmap);
-    // Every edit's text as a number; a text that is no number ends the command.
-    ParameterFileValues parameterFileValuesFromControls() const;
+
+    // Each edit's text read strictly into its parameter of `parameters`, in the order given. A
+    // text that is no number throws its HandlerError; the parameters read before it keep
+    // their new values.
+    static void readEditsInto(Parameters& parameters, std::span<ParameterEditor* const> editors);
+
+    // One reset command: the editors' parameters back to their defaults, then the page's own
+    // step, then each editor's edit and bar (a bar's change step runs where it moves), then the
+    // PSTH computation when the page has one.
+    void resetPage(std::initializer_list<ParameterEditor*> editors,
+                   const std::function<void()>& ownStep, bool computesPsth);
 
     // Shared steps of the start-up and the resets.
     void showStimulusType();
@@ -179,7 +201,7 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     QString settingsFilePath_;
-    std::optional<QString> settingsReadError_;
+    QString settingsReadError_;  // told once the window is usable; empty: none
 
     bool startupDone_ = false;
     // The page control's and the stimulus type radio buttons' handlers stay detached until
@@ -208,8 +230,28 @@ private:
     QPushButton* runExperimentButton_ = nullptr;
     QPushButton* stopExperimentButton_ = nullptr;
     QProgressBar* experimentProgressBar_ = nullptr;
+    QPushButton* resetNeuronButton_ = nullptr;
+    QPushButton* resetStimulusButton_ = nullptr;
+    QPushButton* resetPsthButton_ = nullptr;
+    QPushButton* resetExperimentButton_ = nullptr;
 
+    QAction* loadParametersAction_ = nullptr;
+    QAction* saveParametersAction_ = nullptr;
+    QAction* saveFieldImageAction_ = nullptr;
+    QAction* saveStimulusImageAction_ = nullptr;
+    QAction* savePsthImageAction_ = nullptr;
+    QAction* savePsthDataAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* copyFieldImageAction_ = nullptr;
+    QAction* copyStimulusImageAction_ = nullptr;
+    QAction* copyPsthImageAction_ = nullptr;
+    QAction* copyPsthDataAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+
+    // Every editor in the order of creation (the tables' order, page by page), and the eleven
+    // of the parameter table alone, in its order.
     std::vector<ParameterEditor*> editors_;
+    std::vector<ParameterEditor*> parameterEditors_;
     ParameterEditor* radiusOfReceptiveFieldEditor_ = nullptr;
     ParameterEditor* exponentialDecayEditor_ = nullptr;
     ParameterEditor* distanceToSomaEditor_ = nullptr;
