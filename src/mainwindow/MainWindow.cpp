@@ -106,11 +106,13 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     settingsFilePath_ = options.settingsFilePath.isEmpty()
         ? settingsFilePathForProgram(QCoreApplication::applicationFilePath())
         : options.settingsFilePath;
-    SettingsRead settings = readSettings(settingsFilePath_, ParameterFileSizeLimit);
-    model_->parameters = settings.parameters;
-    model_->GraphicsEngine = settings.graphicsEngine;
-    if (settings.error)
-        settingsReadError_ = *settings.error;
+    // A file that cannot be read leaves every default in place.
+    if (const Result<SettingsRead> settings = readSettings(settingsFilePath_, ParameterFileSizeLimit)) {
+        model_->parameters = settings->parameters;
+        model_->GraphicsEngine = settings->graphicsEngine;
+    } else {
+        settingsReadError_ = settings.error();
+    }
 
     aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
 
@@ -208,9 +210,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // A settings file that cannot be written costs the settings, not the close.
     // A file refused at start-up as too large is left as it is.
-    if (const std::optional<QString> error =
-            writeSettings(settingsFilePath_, model_->parameters, ParameterFileSizeLimit))
-        reporter_->report(*error + u"\nThe settings were not saved."_s);
+    if (const Result<void> written =
+            writeSettings(settingsFilePath_, model_->parameters, ParameterFileSizeLimit);
+        !written)
+        reporter_->report(written.error() + u"\nThe settings were not saved."_s);
     event->accept();
 }
 

@@ -71,12 +71,12 @@ void MainWindow::menuLoadNeuronParametersClick()
             return;
         // Any name, any extension; a file that cannot be read, one too large to be a parameter
         // file and one without any parameter (a file chosen by mistake) change nothing.
-        const ParameterFileRead read = readParameterFile(*path, ParameterFileSizeLimit);
-        if (read.error)
-            throw HandlerError(*read.error);
-        if (!read.holdsParameterKeys)
+        const Result<ParameterFileRead> read = readParameterFile(*path, ParameterFileSizeLimit);
+        if (!read)
+            throw HandlerError(read.error());
+        if (!read->holdsParameterKeys)
             throw HandlerError(noParametersMessage(*path));
-        model_->parameters = read.parameters;
+        model_->parameters = read->parameters;
 
         setWindowTitle(u"Loading... Tessaly"_s);
         const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });

@@ -808,7 +808,7 @@ TEST(SaveCommand, TheWholeApplicationIsBusyWhileWritingAndNeverOverAQuestionOrAM
                 written = true;
                 const QCursor* cursor = QGuiApplication::overrideCursor();
                 busyWhileWriting = cursor && cursor->shape() == Qt::WaitCursor;
-                return c.writeError;
+                return c.writeError ? Result<void>(Failure{*c.writeError}) : Result<void>();
             });
         } catch (const HandlerError& handlerError) {
             // What the reporter would show: the cursor is already back.

@@ -46,8 +46,8 @@ std::optional<QString> parseOverride(const QString& text, ParameterOverride& res
         return QStringLiteral("--set needs a key before \"=\", got \"%1\"").arg(text);
     // Checked against a scratch set: the real one is only known once the file is read.
     Parameters scratch;
-    if (std::optional<QString> error = setParameter(scratch, result.key, result.value))
-        return QStringLiteral("--set: %1").arg(*error);
+    if (const Result<void> set = setParameter(scratch, result.key, result.value); !set)
+        return QStringLiteral("--set: %1").arg(set.error());
     return std::nullopt;
 }
 

@@ -76,7 +76,9 @@ std::optional<QString> writeOutput(const OutputFile& file)
 {
     if (file.path == StandardOutputName)
         return writeStandardOutput(file.bytes);
-    return writeFileAtomically(file.path, file.bytes);
+    if (const Result<void> written = writeFileAtomically(file.path, file.bytes); !written)
+        return written.error();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -85,14 +87,14 @@ std::optional<QString> loadBatchParameters(const BatchOptions& options, Paramete
 {
     parameters = DefaultParameters;
     if (options.parameterFile) {
-        const ParameterFileRead read = readParameterFile(*options.parameterFile);
-        if (read.error)
-            return read.error;
-        parameters = read.parameters;
+        const Result<ParameterFileRead> read = readParameterFile(*options.parameterFile);
+        if (!read)
+            return read.error();
+        parameters = read->parameters;
     }
     for (const ParameterOverride& override : options.overrides)
-        if (std::optional<QString> error = setParameter(parameters, override.key, override.value))
-            return QStringLiteral("--set: %1").arg(*error);
+        if (const Result<void> set = setParameter(parameters, override.key, override.value); !set)
+            return QStringLiteral("--set: %1").arg(set.error());
     return std::nullopt;
 }
 

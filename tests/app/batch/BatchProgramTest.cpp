@@ -180,7 +180,7 @@ TEST_F(BatchProgram, ParameterFileRoundTrip)
     saved.InvertedStimulus = 1;
     saved.SpontaneousActivity = 10.0;
     saved.TimeScale = 0.5;
-    ASSERT_FALSE(saveParameterFile(in("neuron.txt"), parameterFileValuesFrom(saved)));
+    ASSERT_TRUE(saveParameterFile(in("neuron.txt"), parameterFileValuesFrom(saved)));
 
     const ProgramRun fromFile = run({in("neuron.txt"), q("--psth"), q("psth.txt"), q("--summary")});
     ASSERT_FALSE(fromFile.crashed);
