@@ -17,6 +17,7 @@
 #include "SettingsLocation.h"
 #include "Stimulus.h"
 #include "ValueTable.h"
+#include "WindowState.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <array>
 
@@ -46,6 +48,7 @@ public:
     {
         window_.receptiveFieldRadiusChanged(radius);
     }
+    void stimulusBuilt() override { window_.stimulusBuilt(); }
     void psthCleared() override { window_.psthCleared(); }
     void psthComputed() override { window_.psthComputed(); }
     void psthRangeMaximumChanged(int maximum) override { window_.psthRangeMaximumChanged(maximum); }
@@ -80,7 +83,10 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     auto* central = new QWidget(this);
     central->setObjectName(u"ClientArea"_s);
     setCentralWidget(central);
+    undoStack_ = new QUndoStack(this);
     createMenus();
+    connect(undoStack_, &QUndoStack::indexChanged, this, &MainWindow::updateUndoActions);
+    updateUndoActions();
     createOutputImage(central);
     createPages(central);
 
@@ -338,8 +344,12 @@ void MainWindow::calculatePeriStimulusTimeHistogramButtonClick()
 void MainWindow::showStimulusPreview()
 {
     const Parameters& p = model_->parameters;
-    outputImage_->showStimulusPreview(model_->ReceptiveFieldBitmap, p.StimulusXOffset,
-                                      p.StimulusYOffset, p.RadiusOfStimulus);
+    shown_ = OutputPicture{};
+    shown_.kind = OutputPicture::Kind::StimulusPreview;
+    shown_.xOffset = p.StimulusXOffset;
+    shown_.yOffset = p.StimulusYOffset;
+    shown_.radius = p.RadiusOfStimulus;
+    showOutput(shown_);
 }
 
 void MainWindow::showRangeMarkers()
@@ -347,9 +357,11 @@ void MainWindow::showRangeMarkers()
     // The markers stand on the PSTH of the parameters in the editors.
     bringPlotUpToDate(Page::PSTH);
     const Parameters& p = model_->parameters;
-    outputImage_->showRangeMarkers(model_->PSTHBitmap,
-                                   p.begin_PSTH_circular_stimulus_of_variable_radius_experiment,
-                                   p.end_PSTH_circular_stimulus_of_variable_radius_experiment);
+    shown_ = OutputPicture{};
+    shown_.kind = OutputPicture::Kind::RangeMarkers;
+    shown_.begin = p.begin_PSTH_circular_stimulus_of_variable_radius_experiment;
+    shown_.end = p.end_PSTH_circular_stimulus_of_variable_radius_experiment;
+    showOutput(shown_);
 }
 
 // ModelView.
@@ -369,6 +381,8 @@ void MainWindow::readNeuronParameters(Model& model)
 
 void MainWindow::showBitmap(Page page)
 {
+    shown_ = OutputPicture{};
+    shown_.page = page;
     switch (page) {
     case Page::ReceptiveField:
         outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
@@ -387,16 +401,24 @@ void MainWindow::showBitmap(Page page)
 
 void MainWindow::receptiveFieldRadiusChanged(double radius)
 {
+    sources_.receptiveField = inputsOf(*model_);
     radiusOfReceptiveFieldEditor_->showComputedValue(radius);
+}
+
+void MainWindow::stimulusBuilt()
+{
+    sources_.stimulus = inputsOf(*model_);
 }
 
 void MainWindow::psthCleared()
 {
+    sources_.psthPlot.reset();
     psthTable_->clear();
 }
 
 void MainWindow::psthComputed()
 {
+    sources_.psthPlot = inputsOf(*model_);
     // Bin 0 is not tabulated; data row i shows bin i.
     psthTable_->fill(model_->PSTHValues, 1, Model::PSTHLength - 1);
 }

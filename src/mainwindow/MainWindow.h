@@ -2,6 +2,8 @@
 
 #include "Computation.h"
 #include "ModelView.h"
+#include "OutputPicture.h"
+#include "PlotSources.h"
 #include "StimulusPointer.h"
 
 #include <QMainWindow>
@@ -23,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class QUndoStack;
 
 namespace tessaly {
 
@@ -34,6 +37,7 @@ class OutputImage;
 class ParameterEditor;
 class Reporter;
 class ValueTable;
+struct WindowState;
 
 struct MainWindowOptions {
     // Where the settings are read at start-up and written at close; empty: where the running
@@ -82,11 +86,13 @@ public:
     QWidget* aboutPage() const { return aboutPage_; }
     QPlainTextEdit* aboutMemo() const { return aboutMemo_; }
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
+    const QUndoStack& undoStack() const { return *undoStack_; }
 
     // ModelView.
     void readNeuronParameters(Model& model) override;
     void showBitmap(Page page) override;
     void receptiveFieldRadiusChanged(double radius) override;
+    void stimulusBuilt() override;
     void psthCleared() override;
     void psthComputed() override;
     void psthRangeMaximumChanged(int maximum) override;
@@ -107,7 +113,8 @@ private:
         void (MainWindow::*handler)();
         QAction* MainWindow::*member;
     };
-    QMenu* addMenu(const QString& title, const char* name, std::initializer_list<MenuItem> items);
+    QMenu* addMenu(const QString& title, const char* name);
+    void addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items);
     void createOutputImage(QWidget* central);
     void createPages(QWidget* central);
     void createReceptiveFieldPage(QWidget* page);
@@ -187,8 +194,43 @@ private:
     // One reset command: the editors' parameters back to their defaults, then the page's own
     // step, then each editor's edit and bar (a bar's change step runs where it moves), then the
     // PSTH computation when the page has one.
-    void resetPage(std::initializer_list<ParameterEditor*> editors,
+    // It is one undo step, named after the button.
+    void resetPage(const QPushButton* button, std::initializer_list<ParameterEditor*> editors,
                    const std::function<void()>& ownStep, bool computesPsth);
+
+    // Undo and redo (MainWindowUndo.cpp). A user's change runs between beginChange() and
+    // endChange(); the outermost pair records it as one step on the undo stack when a setting
+    // changed, described from the states before and after. Changes nested inside it (a radio
+    // button's handler run by a reset) are part of it.
+    using Describe = std::function<QString(const WindowState& before, const WindowState& after)>;
+    void beginChange();
+    void endChange(const Describe& describe);
+    // Forgets a change in progress (undo and redo come between its two ends).
+    void abandonChange();
+    // beginChange() and endChange() around one synchronous handler.
+    class RecordedChange {
+    public:
+        RecordedChange(MainWindow& window, Describe describe);
+        ~RecordedChange();
+        RecordedChange(const RecordedChange&) = delete;
+        RecordedChange& operator=(const RecordedChange&) = delete;
+
+    private:
+        MainWindow& window_;
+        Describe describe_;
+    };
+    // "Size of stimulus 36 → 50", one part for each of these editors whose value changed.
+    Describe describeEditors(std::initializer_list<const ParameterEditor*> editors) const;
+    // "Stimulus type Circular stimulus → Grating stimulus".
+    Describe describeStimulusType() const;
+    WindowState captureState() const;
+    void restoreState(const WindowState& target, const WindowState& leaving);
+    // Rebuilds the plots whose inputs differ from the target's, without showing anything.
+    void rebuildPlotsFrom(const PlotSources& target);
+    void showOutput(const OutputPicture& picture);
+    void undoClick();
+    void redoClick();
+    void updateUndoActions();
 
     // Shared steps of the start-up and the resets.
     void showStimulusType();
@@ -247,6 +289,19 @@ private:
     QAction* copyPsthImageAction_ = nullptr;
     QAction* copyPsthDataAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+
+    QUndoStack* undoStack_ = nullptr;
+    // What each plot was made from and what the output image shows, as the computations and
+    // the window's drawing report them: what a change's states record.
+    PlotSources sources_;
+    OutputPicture shown_;
+    int changeDepth_ = 0;
+    std::unique_ptr<WindowState> changeBefore_;  // the state a change in progress started from
+    bool restoring_ = false;                      // undo or redo is putting a state back
+    // The PSTH values of the last state taken, shared by the next one while they stay the same.
+    mutable std::shared_ptr<const std::vector<double>> lastPsthValues_;
 
     // Every editor in the order of creation (the tables' order, page by page), and the eleven
     // of the parameter table alone, in its order.

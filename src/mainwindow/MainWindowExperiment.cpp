@@ -207,6 +207,7 @@ void MainWindow::setExperimentLocked(bool locked)
     circularRadioButton_->setEnabled(enabled);
     gratingRadioButton_->setEnabled(enabled);
     invertedCheckBox_->setEnabled(enabled);
+    updateUndoActions();
 }
 
 }  // namespace tessaly

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -76,6 +77,11 @@ void MainWindow::menuLoadNeuronParametersClick()
             throw HandlerError(read.error());
         if (!read->holdsParameterKeys)
             throw HandlerError(noParametersMessage(*path));
+        // The whole file is one undo step.
+        const QString fileName = QFileInfo(*path).fileName();
+        const RecordedChange change(*this, [fileName](const WindowState&, const WindowState&) {
+            return u"Load neuron parameters from "_s + fileName;
+        });
         model_->parameters = read->parameters;
 
         setWindowTitle(u"Loading... Tessaly"_s);

@@ -74,24 +74,27 @@ QLabel* createLabel(QWidget* page, const QString& name, const QString& caption, 
 
 }  // namespace
 
-QMenu* MainWindow::addMenu(const QString& title, const char* name,
-                           std::initializer_list<MenuItem> items)
+QMenu* MainWindow::addMenu(const QString& title, const char* name)
 {
     QMenu* menu = menuBar()->addMenu(title);
     menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+void MainWindow::addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items)
+{
     for (const MenuItem& item : items) {
         QAction* action = menu->addAction(item.caption);
         action->setObjectName(QString::fromLatin1(item.name));
         connect(action, &QAction::triggered, this, item.handler);
         this->*item.member = action;
     }
-    return menu;
 }
 
 void MainWindow::createMenus()
 {
     using W = MainWindow;
-    addMenu(u"File"_s, "FileMenu",
+    addMenuItems(addMenu(u"File"_s, "FileMenu"),
             {{"menuLoadNeuronParameters", u"Load neuron parameters"_s,
               &W::menuLoadNeuronParametersClick, &W::loadParametersAction_},
              {"menuSaveNeuronParameters", u"Save neuron parameters"_s,
@@ -107,7 +110,15 @@ void MainWindow::createMenus()
              {"menuExit", u"Exit"_s, &W::menuExitClick, &W::exitAction_}});
     exitAction_->setShortcut(QKeySequence::Quit);
 
-    addMenu(u"Edit"_s, "EditMenu",
+    QMenu* edit = addMenu(u"Edit"_s, "EditMenu");
+    addMenuItems(edit, {{"MenuUndo", u"Undo"_s, &W::undoClick, &W::undoAction_},
+                        {"MenuRedo", u"Redo"_s, &W::redoClick, &W::redoAction_}});
+    // Wherever the focus is: the parameter edits leave these keys to the window.
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                               QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    addMenuItems(edit,
             {{"MenuCopyNeuronFieldImage", u"Copy neuron receptive field image to clipboard"_s,
               &W::menuCopyNeuronFieldImageClick, &W::copyFieldImageAction_},
              {"MenuCopyStimulusImage", u"Copy stimulus image to clipboard"_s,
@@ -117,7 +128,7 @@ void MainWindow::createMenus()
              {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s, &W::menuCopyPSTHDataClick,
               &W::copyPsthDataAction_}});
 
-    addMenu(u"Help"_s, "HelpMenu",
+    addMenuItems(addMenu(u"Help"_s, "HelpMenu"),
             {{"MenuAbout", u"About"_s, &W::menuAboutClick, &W::aboutAction_}});
 }
 
@@ -180,6 +191,9 @@ void MainWindow::createEditors(QWidget* page, const std::vector<EditorSpec>& spe
             parameterEditors_.push_back(editor);
         connect(editor, &ParameterEditor::computationRequested, this,
                 [this](Computation computation) { runComputation(computation); });
+        connect(editor, &ParameterEditor::changeStarting, this, &MainWindow::beginChange);
+        connect(editor, &ParameterEditor::changeApplied, this,
+                [this, editor] { endChange(describeEditors({editor})); });
         if (spec.drawsPreview)
             connect(editor, &ParameterEditor::previewRequested, this,
                     &MainWindow::showStimulusPreview);

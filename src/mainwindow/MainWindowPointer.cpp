@@ -43,6 +43,9 @@ void MainWindow::outputImageMouseUp(int x, int y)
         pageControl_->currentWidget() != stimulusPage_)
         return;
 
+    const RecordedChange change(*this, release.action == PointerReleaseResult::Action::Move
+                                           ? describeEditors({xOffsetEditor_, yOffsetEditor_})
+                                           : describeEditors({radiusOfStimulusEditor_}));
     // The new values, limited to the bars' ranges, go into the parameters first and then onto
     // the bars, whose change steps follow; the edits are written in any case, so that
     // parameter, bar and edit agree also when a bar stays where it was.

@@ -10,13 +10,17 @@
 #include "ParameterEditor.h"
 #include "Psth.h"
 #include "Stimulus.h"
+#include "WindowState.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 
 namespace tessaly {
+
+using namespace Qt::StringLiterals;
 
 void MainWindow::setRotationRadiansFromAngle()
 {
@@ -86,8 +90,20 @@ void MainWindow::applySettingsToControls()
     }
 }
 
+MainWindow::Describe MainWindow::describeStimulusType() const
+{
+    return [this](const WindowState& before, const WindowState& after) {
+        auto caption = [this](std::int32_t type) {
+            return (type == GratingStimulus ? gratingRadioButton_ : circularRadioButton_)->text();
+        };
+        return settingChangeText(u"Stimulus type"_s, caption(before.parameters.StimulusType),
+                                 caption(after.parameters.StimulusType));
+    };
+}
+
 void MainWindow::circularStimulusRadioButtonClick()
 {
+    const RecordedChange change(*this, describeStimulusType());
     model_->parameters.StimulusType = CircularStimulus;
     rotationEditor_->setControlsVisible(false);
     createStimulusButtonClick();
@@ -95,6 +111,7 @@ void MainWindow::circularStimulusRadioButtonClick()
 
 void MainWindow::gratingStimulusRadioButtonClick()
 {
+    const RecordedChange change(*this, describeStimulusType());
     model_->parameters.StimulusType = GratingStimulus;
     rotationEditor_->setControlsVisible(true);
     createStimulusButtonClick();
@@ -102,13 +119,21 @@ void MainWindow::gratingStimulusRadioButtonClick()
 
 void MainWindow::invertedStimulusCheckBoxClick()
 {
+    const RecordedChange change(*this, [this](const WindowState& before, const WindowState& after) {
+        auto state = [](std::int32_t inverted) { return inverted ? u"on"_s : u"off"_s; };
+        return settingChangeText(invertedCheckBox_->text(), state(before.parameters.InvertedStimulus),
+                                 state(after.parameters.InvertedStimulus));
+    });
     model_->parameters.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
     createStimulusButtonClick();
 }
 
-void MainWindow::resetPage(std::initializer_list<ParameterEditor*> editors,
+void MainWindow::resetPage(const QPushButton* button,
+                           std::initializer_list<ParameterEditor*> editors,
                            const std::function<void()>& ownStep, bool computesPsth)
 {
+    const QString name = button->text();
+    const RecordedChange change(*this, [name](const WindowState&, const WindowState&) { return name; });
     guarded([&] {
         for (ParameterEditor* editor : editors)
             editor->resetToDefault();
@@ -125,14 +150,14 @@ void MainWindow::resetNeuronButtonClick()
 {
     // The radius bar clamps the default into the range of the last build, which the PSTH
     // computation then replaces with the radius it finds.
-    resetPage({radiusOfReceptiveFieldEditor_, exponentialDecayEditor_, distanceToSomaEditor_,
+    resetPage(resetNeuronButton_, {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_, distanceToSomaEditor_,
                speedEditor_, periodEditor_},
               {}, true);
 }
 
 void MainWindow::resetStimulusButtonClick()
 {
-    resetPage({radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_, rotationEditor_},
+    resetPage(resetStimulusButton_, {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_, rotationEditor_},
               [this] {
                   Parameters& p = model_->parameters;
                   p.StimulusType = DefaultParameters.StimulusType;
@@ -149,12 +174,12 @@ void MainWindow::resetStimulusButtonClick()
 void MainWindow::resetPsthButtonClick()
 {
     // The computation also narrows the averaging range bars anew; the range values stay.
-    resetPage({spontaneousActivityEditor_, timeScaleEditor_}, {}, true);
+    resetPage(resetPsthButton_, {spontaneousActivityEditor_, timeScaleEditor_}, {}, true);
 }
 
 void MainWindow::resetCircularExperimentButtonClick()
 {
-    resetPage({rangeBeginEditor_, rangeEndEditor_},
+    resetPage(resetExperimentButton_, {rangeBeginEditor_, rangeEndEditor_},
               [this] {
                   const int maximum = model_->parameters.turn_off_signal_PSTH_response;
                   for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})

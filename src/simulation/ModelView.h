@@ -21,6 +21,8 @@ public:
     virtual void showBitmap(Page page) = 0;
     // A receptive field build found this radius: radius bar 0 .. floor(radius), edit text.
     virtual void receptiveFieldRadiusChanged(double radius) = 0;
+    // A stimulus build has drawn StimulusBitmap from the parameters as they stand.
+    virtual void stimulusBuilt() {}
     // The PSTH outputs were blanked: empty every data row of the PSTH grid.
     virtual void psthCleared() = 0;
     // A display-mode PSTH computation finished: fill the grid from PSTHValues.

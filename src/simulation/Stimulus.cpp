@@ -189,6 +189,7 @@ void buildStimulus(Model& model, ModelView& view)
     else
         lightenSpot(lightener, centre, p.RadiusOfStimulus, inverted);
 
+    view.stimulusBuilt();
     if (p.ActivePage == static_cast<int>(Page::Stimulus))
         view.showBitmap(Page::Stimulus);
     if (model.PSTHInProgress == 0)
