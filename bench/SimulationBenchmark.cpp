@@ -13,7 +13,7 @@
 #include "Experiment.h"
 #include "LiteralAlgorithm.h"
 #include "Model.h"
-#include "ModelView.h"
+#include "HeadlessView.h"
 #include "Psth.h"
 
 #include <QGuiApplication>
@@ -34,13 +34,8 @@ namespace tessaly {
 namespace {
 
 // Shows nothing; the benchmarks only need the numbers.
-class SilentView : public ModelView {
+class SilentView : public HeadlessView {
 public:
-    void showBitmap(Page) override {}
-    void receptiveFieldRadiusChanged(double) override {}
-    void psthCleared() override {}
-    void psthComputed() override {}
-    void psthRangeMaximumChanged(int) override {}
     void report(const QString&) override {}
 };
 

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool libx11-dev
   clang libclang-rt-14-dev
   librsvg2-bin gzip groff-base desktop-file-utils appstream
   dpkg-dev debootstrap

@@ -42,7 +42,7 @@ class OutputImageKeepingView : public ModelView {
 public:
     explicit OutputImageKeepingView(ModelView& window) : window_(window) {}
 
-    void readNeuronParameters(Model& model) override { window_.readNeuronParameters(model); }
+    void readNeuronParameters(ModelState& model) override { window_.readNeuronParameters(model); }
     void showBitmap(Page) override {}
     void receptiveFieldRadiusChanged(double radius) override
     {
@@ -372,7 +372,7 @@ void MainWindow::readEditsInto(Parameters& parameters, std::span<ParameterEditor
         parameters.*editor->spec().parameter = editor->parsedValue();
 }
 
-void MainWindow::readNeuronParameters(Model& model)
+void MainWindow::readNeuronParameters(ModelState& model)
 {
     // In this order; a bad text stops the build, the values read before it stay.
     const std::array neuronEditors{distanceToSomaEditor_, speedEditor_, periodEditor_};

@@ -32,6 +32,7 @@ namespace tessaly {
 struct EditorSpec;
 class FileDialogs;
 struct Model;
+struct ModelState;
 struct Parameters;
 class OutputImage;
 class ParameterEditor;
@@ -89,7 +90,7 @@ public:
     const QUndoStack& undoStack() const { return *undoStack_; }
 
     // ModelView.
-    void readNeuronParameters(Model& model) override;
+    void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
     void receptiveFieldRadiusChanged(double radius) override;
     void stimulusBuilt() override;

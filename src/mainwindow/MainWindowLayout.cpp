@@ -49,8 +49,9 @@ QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, in
 {
     auto* grid = new QTableView(page);
     grid->setObjectName(name);
-    grid->setModel(table);
+    // Hidden before the model comes: a shown header would first measure a thousand row labels.
     grid->verticalHeader()->hide();
+    grid->setModel(table);
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setHighlightSections(false);

@@ -1,9 +1,8 @@
 #include "Experiment.h"
 
-#include "Model.h"
+#include "ModelState.h"
 #include "ModelView.h"
 #include "NumberText.h"
-#include "PlotPainter.h"
 #include "Psth.h"
 
 #include <QString>
@@ -15,12 +14,12 @@ namespace tessaly {
 
 namespace {
 
-constexpr int RadiusBarMaximum = Model::FieldWidth * 6 / 5;
+constexpr int RadiusBarMaximum = ModelState::FieldWidth * 6 / 5;
 
 // Display mode comes back on every way out, also when a computation throws mid-run.
 class ExperimentModeGuard {
 public:
-    explicit ExperimentModeGuard(Model& model) : model_(model) { model_.PSTHDisplayEnabled = false; }
+    explicit ExperimentModeGuard(ModelState& model) : model_(model) { model_.PSTHDisplayEnabled = false; }
     ~ExperimentModeGuard()
     {
         model_.ExperimentStopRequested = false;
@@ -30,12 +29,12 @@ public:
     ExperimentModeGuard& operator=(const ExperimentModeGuard&) = delete;
 
 private:
-    Model& model_;
+    ModelState& model_;
 };
 
 }  // namespace
 
-HeadlessRadiusBar::HeadlessRadiusBar(Model& model)
+HeadlessRadiusBar::HeadlessRadiusBar(ModelState& model)
     : model_(model),
       position_(std::clamp(floorToInt(model.parameters.RadiusOfStimulus), 0, RadiusBarMaximum))
 {
@@ -50,7 +49,7 @@ void HeadlessRadiusBar::setRadiusBarPosition(int position)
     model_.parameters.RadiusOfStimulus = position;
 }
 
-void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentControls& controls)
+void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentControls& controls)
 {
     if (!timeScaleUsable(model.parameters.TimeScale)) {
         view.report(unusableTimeScaleMessage(model.parameters.TimeScale));
@@ -65,7 +64,7 @@ void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentContro
 
         controls.setRadiusBarPosition(0);
         while (controls.radiusBarPosition() < model.parameters.RadiusOfReceptiveField
-               && !model.ExperimentStopRequested && model.ExperimentIndex < Model::ExperimentLength) {
+               && !model.ExperimentStopRequested && model.ExperimentIndex < ModelState::ExperimentLength) {
             computePSTH(model, view);
             const double radius = model.parameters.RadiusOfReceptiveField;
             controls.radiusDone(floorToInt(controls.radiusBarPosition() * 100 / radius));
@@ -73,49 +72,24 @@ void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentContro
             ++model.ExperimentIndex;
         }
     }
-    drawExperimentPlot(model);
+    if (model.pictures)
+        model.pictures->drawExperimentPlot(model);
     view.showBitmap(Page::Experiment);
 }
 
-QString emptyAveragingRangeMessage(const Model& model)
+QString emptyAveragingRangeMessage(const ModelState& model)
 {
     const AveragingRange range = averagingRange(model);
-    if (range.begin >= Model::PSTHLength)
+    if (range.begin >= ModelState::PSTHLength)
         return QStringLiteral("The averaging range lies beyond the last PSTH bin, %1, so the "
                               "experiment has nothing to average. Please move the range below "
                               "bin %2.")
-            .arg(Model::PSTHLength - 1)
-            .arg(Model::PSTHLength);
+            .arg(ModelState::PSTHLength - 1)
+            .arg(ModelState::PSTHLength);
     return QStringLiteral("The averaging range is empty: it begins and ends at bin %1, so the "
                           "experiment has nothing to average. Please set the end of the range "
                           "above its beginning.")
         .arg(range.begin);
-}
-
-void drawExperimentPlot(Model& model)
-{
-    fillWhite(model.ExperimentBitmap);
-    const ValueScale scale = valueScaleFor(model.ExperimentValues);
-    PlotPainter plot(model.ExperimentBitmap);
-    constexpr int origin = Model::PlotOrigin;
-
-    const double fieldRadius = model.parameters.RadiusOfReceptiveField;
-    const double xScale = fieldRadius > 1e-5 ? Model::FieldWidth / fieldRadius : 1.0;
-    const std::int64_t stepWidth = std::int64_t{floorToInt(xScale)} + 1;
-
-    plot.setPen(PlotColour::Black, 1);
-    std::int64_t previousY = scale.baseline;
-    for (int j = 1; j < Model::FieldWidth; ++j) {
-        const int y = scale.yOf(model.ExperimentValues[static_cast<size_t>(j)]);
-        const std::int64_t x = std::int64_t{floorToInt(j * xScale)} + origin;
-        plot.line(x - stepWidth, previousY, x, y);
-        previousY = y;
-    }
-
-    plot.axes(scale.baseline);
-    plot.setPen(PlotColour::Black, 1);
-    plot.text(Model::FieldWidth - 25, scale.baseline + 5, hundredthsText(fieldRadius), false);
-    plot.valueLabels(scale);
 }
 
 }  // namespace tessaly

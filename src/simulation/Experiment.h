@@ -4,7 +4,7 @@ class QString;
 
 namespace tessaly {
 
-struct Model;
+struct ModelState;
 class ModelView;
 
 // What the sweep needs of the window besides the model: the stimulus-size track bar, whose
@@ -21,13 +21,13 @@ public:
 // The size bar without a window: range 0 .. 600, and a change sets RadiusOfStimulus.
 class HeadlessRadiusBar : public ExperimentControls {
 public:
-    explicit HeadlessRadiusBar(Model& model);
+    explicit HeadlessRadiusBar(ModelState& model);
     int radiusBarPosition() const override { return position_; }
     void setRadiusBarPosition(int position) override;
     void radiusDone(int) override {}
 
 private:
-    Model& model_;
+    ModelState& model_;
     int position_;
 };
 
@@ -35,13 +35,10 @@ private:
 // radius, one experiment-mode PSTH per radius recording the mean over the averaging range into
 // ExperimentValues, then ExperimentBitmap drawn and shown. Stops early when
 // ExperimentStopRequested is set between two radii.
-void runVariableRadiusExperiment(Model& model, ModelView& view, ExperimentControls& controls);
+void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentControls& controls);
 
 // Why a run with this averaging range would have nothing to average; ask only when
 // averagingRange(model).empty().
-QString emptyAveragingRangeMessage(const Model& model);
-
-// Draws ExperimentValues against the radius into ExperimentBitmap.
-void drawExperimentPlot(Model& model);
+QString emptyAveragingRangeMessage(const ModelState& model);
 
 }  // namespace tessaly

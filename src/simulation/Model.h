@@ -1,129 +1,31 @@
 #pragma once
 
-#include "Parameters.h"
+#include "ModelState.h"
 
 #include <QImage>
-#include <QRgb>
-
-#include <cstdint>
-#include <vector>
 
 namespace tessaly {
 
-// The whole simulated state: geometry, parameters, per-pixel and per-time arrays, the four
-// plot bitmaps and the flags that chain the computations. One instance, owned by whoever
-// shows it (the main window, the batch tool, a test); the computations take it by reference.
-struct Model {
+// The model state with its four 500 x 500 plots, 24 bits per pixel (memory order blue, green,
+// red), drawn by the computations as they go. One instance, owned by whoever shows it (the
+// main window, the batch tool when it writes pictures, a test).
+struct Model : ModelState, private ModelPictures {
     Model();
 
-    // Field geometry, fixed for the whole run. A per-pixel array holds pixel (x, y) at
-    // index x * FieldHeight + y, so consecutive indices walk down one column.
-    static constexpr std::int32_t FieldWidth = 500;
-    static constexpr std::int32_t FieldHeight = 500;
-    static constexpr std::int32_t FieldPixelCount = FieldWidth * FieldHeight;
-    static constexpr std::int32_t CentreX = FieldWidth / 2;
-    static constexpr std::int32_t CentreY = FieldHeight / 2;
-    static constexpr std::int32_t PSTHLength = 1024;
-    static constexpr std::int32_t ExperimentLength = 1024;
-    static constexpr int pixelIndex(int x, int y) { return x * FieldHeight + y; }
-
-    // Plot layout shared by the PSTH plot, the experiment plot and the range markers.
-    static constexpr std::int32_t PlotMargin = 70;
-    static constexpr std::int32_t PlotOrigin = PlotMargin / 2;            // x of bin 0
-    static constexpr std::int32_t PlotHeight = FieldHeight - PlotMargin;  // 430
-
-    Parameters parameters;
-    std::int32_t GraphicsEngine = DefaultGraphicsEngine;  // read from the settings, never written
-
-    // Derived values.
-    double StimulusRotationRadians = 0.0;
-    double MaximumArrivalDelay = 0.0;
-    double TurnOffTime = 0.0;
-    double ResponseDuration = 0.0;
-    std::int32_t ComputedBinCount = 0;
-    double MinimumStimulusDelay = 0.0;
-    std::int32_t FirstInsideIndex = 0;
-
-    // Per-pixel arrays, in pixel order.
-    std::vector<double> RadialProfile;  // FieldWidth entries: cos(omega L) along the centre row
-    std::vector<double> PathLength;     // -1 outside the receptive field
-    std::vector<double> ArrivalDelay;   // 0 outside the receptive field
-    std::vector<double> PrimaryWeight;
-    std::vector<double> SecondaryWeight;
-    std::vector<double> StimulusMap;    // 1.0 stimulated, 0.0 not
-    std::vector<std::uint8_t> stimulusMask;  // the same as bytes: small enough to stay in cache
-
-    // Delay order: position k holds pixel DelayOrder[k], the k-th smallest delay, which is
-    // SortedArrivalDelay[k]. ArrivalDelay itself stays in pixel order, so that a stimulus
-    // change need not rebuild it.
-    std::vector<std::int32_t> DelayOrder;
-    std::vector<double> SortedArrivalDelay;
-    std::vector<double> SortedPrimaryInput;
-    std::vector<double> SortedSecondaryInput;
-    std::vector<double> SortedStimulus;
-
-    // Per-time arrays.
-    std::vector<double> PSTHValues;        // PSTHLength bins; bin j is time j * TimeScale
-    std::vector<double> ExperimentValues;  // entry r: the average recorded for radius r
-
-    // The four 500 x 500 plots, 24 bits per pixel (memory order blue, green, red).
     QImage ReceptiveFieldBitmap;
     QImage StimulusBitmap;
     QImage PSTHBitmap;
     QImage ExperimentBitmap;
 
-    // Flags chaining the computations.
-    bool ReceptiveFieldStale = true;
-    bool StimulusStale = true;
-    bool PSTHStale = true;
-    std::int32_t PSTHInProgress = 0;
-    std::int32_t DelayOrderValid = 0;
-    bool PSTHDisplayEnabled = true;
-
-    // Variable-radius experiment.
-    std::int32_t ExperimentIndex = 0;
-    bool ExperimentStopRequested = false;
-
-    // What the last receptive field build was made from; a build from the same inputs
-    // reuses its arrays, bitmap and delay order instead of recomputing them.
-    struct NeuronInputs {
-        double DistanceToSoma, ExponentialDecay, Parameter1, Parameter2;
-        std::int32_t GraphicsEngine;
-    };
-    bool neuronBuilt = false;
-    NeuronInputs builtNeuron{};
-    bool neuronOrderBuilt = false;  // DelayOrder and SortedArrivalDelay belong to builtNeuron
-    bool orderIsMonotone = false;   // sorted delays ascend: the one-pass response holds
-    double RadiusOfReceptiveFieldBuilt = 0.0;
-    std::int32_t insideSquaredDistanceLimit = -1;  // largest n = dx^2 + dy^2 inside the field
-    std::int32_t ringSquaredDistanceLimit = -1;    // largest n on the blue edge ring
-
-    // A pixel's receptive field values depend only on its squared distance n from the centre.
-    // The distinct distances of the field, ascending, are its distance classes; every pixel
-    // and every rank below knows its class, and a build computes each class inside the field
-    // once. The table is dense, so that the per-pixel passes find their entries in cache.
-    static constexpr std::int32_t LargestSquaredDistance =
-        CentreX * CentreX + CentreY * CentreY + 2 * FieldWidth;
-    struct RadialValues {
-        double pathLength, delay, primary, secondary;
-    };
-    std::vector<std::int32_t> classSquaredDistance;  // n of each class, ascending
-    std::vector<std::int32_t> classOfPixel;          // by pixel index
-    std::vector<RadialValues> radialValues;          // by class
-    std::vector<QRgb> radialColour;                  // by n: the pixel colour, edge ring included
-    std::int32_t insideClassCount = 0;               // classes inside the field
-
-    // Every pixel by ascending squared distance from the centre (pixel order within one
-    // distance), and its class. Delays ascend with the distance, so a delay order is this
-    // order with the pixels outside the field moved to the front.
-    std::vector<std::int32_t> pixelsByDistance;
-    std::vector<std::int32_t> classByRank;
-    std::int32_t outsideCount = 0;  // pixels outside the field, in front of that order
-    // The neuron's weights in delay order when the order had to be sorted.
-    std::vector<RadialValues> sortedWeights;
+private:
+    void drawReceptiveField(const ModelState& state) override;
+    void drawStimulus(const ModelState& state) override;
+    void blankPSTHPlot() override;
+    void drawPSTHPlot(const ModelState& state) override;
+    void drawExperimentPlot(const ModelState& state) override;
 };
 
-// Sets every parameter to its default and every flag to its start-up value; arrays zeroed.
+// resetModelState, and every bitmap black.
 void resetModel(Model& model);
 
 }  // namespace tessaly

@@ -6,7 +6,7 @@ class QString;
 
 namespace tessaly {
 
-struct Model;
+struct ModelState;
 
 // What a computation asks of whoever shows the model: the window, a test or the batch tool.
 class ModelView {
@@ -15,7 +15,7 @@ public:
 
     // Lets the window push the neuron edits' texts into the parameters right before a
     // receptive field build; it throws on a text that is no number, which stops the build.
-    virtual void readNeuronParameters(Model&) {}
+    virtual void readNeuronParameters(ModelState&) {}
 
     // The output image takes a copy of the page's bitmap.
     virtual void showBitmap(Page page) = 0;

@@ -1,6 +1,6 @@
 #include "PlotPainter.h"
 
-#include "Model.h"
+#include "ModelState.h"
 #include "NumberText.h"
 
 #include <QFont>
@@ -45,10 +45,10 @@ ValueScale valueScaleFor(const std::vector<double>& values)
         result.smallest = 0.0;
     if (result.largest - result.smallest <= 1e-10) {
         result.scale = 1.0;
-        result.baseline = Model::PlotHeight + 30;
+        result.baseline = ModelState::PlotHeight + 30;
     } else {
-        result.scale = Model::PlotHeight / (result.largest - result.smallest);
-        result.baseline = std::int64_t{floorToInt(result.scale * result.largest)} + Model::PlotOrigin;
+        result.scale = ModelState::PlotHeight / (result.largest - result.smallest);
+        result.baseline = std::int64_t{floorToInt(result.scale * result.largest)} + ModelState::PlotOrigin;
     }
     return result;
 }
@@ -125,20 +125,20 @@ void PlotPainter::text(std::int64_t x, std::int64_t y, const QString& text, bool
 
 void PlotPainter::axes(std::int64_t baseline)
 {
-    constexpr int origin = Model::PlotOrigin;
-    constexpr int right = Model::FieldWidth;
+    constexpr int origin = ModelState::PlotOrigin;
+    constexpr int right = ModelState::FieldWidth;
     setPen(PlotColour::Black, 2);
     line(origin, baseline, right, baseline);
     line(right, baseline, right - 20, baseline + 5);
     line(right, baseline, right - 20, baseline - 5);
-    line(origin, 0, origin, Model::FieldHeight);
+    line(origin, 0, origin, ModelState::FieldHeight);
     line(origin, 0, origin - 5, 20);
     line(origin, 0, origin + 5, 20);
 }
 
 void PlotPainter::valueLabels(const ValueScale& scale)
 {
-    constexpr int origin = Model::PlotOrigin;
+    constexpr int origin = ModelState::PlotOrigin;
     text(origin - 10, scale.baseline - 15, QStringLiteral("0"), true);
     for (double value : {scale.largest, scale.smallest}) {
         const int y = scale.yOf(value);

@@ -1,9 +1,8 @@
 #include "Psth.h"
 
-#include "Model.h"
+#include "ModelState.h"
 #include "ModelView.h"
 #include "NumberText.h"
-#include "PsthPlot.h"
 #include "SortDelays.h"
 #include "Stimulus.h"
 
@@ -19,85 +18,79 @@ namespace {
 // Clears PSTHInProgress on every way out, also when a rebuild throws on a bad edit text.
 class InProgressGuard {
 public:
-    explicit InProgressGuard(Model& model) : model_(model) { model_.PSTHInProgress = 1; }
+    explicit InProgressGuard(ModelState& model) : model_(model) { model_.PSTHInProgress = 1; }
     ~InProgressGuard() { model_.PSTHInProgress = 0; }
     InProgressGuard(const InProgressGuard&) = delete;
     InProgressGuard& operator=(const InProgressGuard&) = delete;
 
 private:
-    Model& model_;
+    ModelState& model_;
 };
 
 // The delays ascend with the squared distance whenever the speed is a positive number: the
 // pixels by distance, with those outside the field (delay 0) moved to the front, are then in
 // delay order. Equal delays may come in another order than a comparison sort gives them, which
 // changes only the last bits of the sums.
-bool delaysAscendWithDistance(const Model& model)
+bool delaysAscendWithDistance(const ModelState& model)
 {
     const Parameters& p = model.parameters;
     return p.Parameter1 > 0.0 && std::isfinite(p.Parameter1) && std::isfinite(p.DistanceToSoma);
 }
 
 // Returns how many pixels lie outside the field, in front of the order.
-std::int32_t orderByDistance(Model& model)
+std::int32_t orderByDistance(ModelState& model)
 {
     // Ranks below insideCount hold the pixels of the field, nearest first.
-    const auto& byRank = model.classByRank;
+    const std::int32_t* pixels = model.pixelsByDistance.data();
+    const std::int32_t limit = model.insideSquaredDistanceLimit;
     const auto insideCount = static_cast<std::int32_t>(
-        std::lower_bound(byRank.begin(), byRank.end(), model.insideClassCount) - byRank.begin());
-    const std::int32_t outsideCount = Model::FieldPixelCount - insideCount;
-    const auto* pixels = model.pixelsByDistance.data();
-    std::copy(pixels + insideCount, pixels + Model::FieldPixelCount, model.DelayOrder.begin());
+        std::partition_point(pixels, pixels + ModelState::FieldPixelCount,
+                             [limit](std::int32_t pixel) { return ModelState::squaredDistanceOf(pixel) <= limit; })
+        - pixels);
+    const std::int32_t outsideCount = ModelState::FieldPixelCount - insideCount;
+    std::copy(pixels + insideCount, pixels + ModelState::FieldPixelCount, model.DelayOrder.begin());
     std::copy(pixels, pixels + insideCount, model.DelayOrder.begin() + outsideCount);
 
-    std::fill_n(model.SortedArrivalDelay.begin(), outsideCount, 0.0);
+    // The outside delays are 0; only what an earlier order wrote there needs clearing.
+    double* sorted = model.SortedArrivalDelay.data();
+    if (model.sortedDelaysZeroBelow < outsideCount)
+        std::fill(sorted + model.sortedDelaysZeroBelow, sorted + outsideCount, 0.0);
+    model.sortedDelaysZeroBelow = outsideCount;
     for (std::int32_t rank = 0; rank < insideCount; ++rank) {
-        const auto c = static_cast<size_t>(byRank[static_cast<size_t>(rank)]);
-        model.SortedArrivalDelay[static_cast<size_t>(outsideCount + rank)] = model.radialValues[c].delay;
+        const auto n = static_cast<size_t>(ModelState::squaredDistanceOf(pixels[rank]));
+        const ModelState::RadialValues& values = model.radialValues[n];
+        const auto position = static_cast<size_t>(outsideCount + rank);
+        sorted[position] = values.delay;
+        model.sortedWeights[position] = {values.primary, values.secondary};
     }
     model.outsideCount = outsideCount;
     return outsideCount;
 }
 
-void orderBySorting(Model& model)
+void orderBySorting(ModelState& model)
 {
     std::iota(model.DelayOrder.begin(), model.DelayOrder.end(), 0);
     model.SortedArrivalDelay = model.ArrivalDelay;  // same size: copies, no allocation
-    SortDelays(model.SortedArrivalDelay.data(), Model::FieldPixelCount, model.DelayOrder.data());
-    for (std::int32_t k = 0; k < Model::FieldPixelCount; ++k) {
+    model.sortedDelaysZeroBelow = 0;
+    SortDelays(model.SortedArrivalDelay.data(), ModelState::FieldPixelCount, model.DelayOrder.data());
+    for (std::int32_t k = 0; k < ModelState::FieldPixelCount; ++k) {
         const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
-        model.sortedWeights[static_cast<size_t>(k)] = {0.0, 0.0, model.PrimaryWeight[pixel],
+        model.sortedWeights[static_cast<size_t>(k)] = {model.PrimaryWeight[pixel],
                                                         model.SecondaryWeight[pixel]};
     }
 }
 
-std::int32_t firstPositiveDelay(const Model& model, std::int32_t from)
+std::int32_t firstPositiveDelay(const ModelState& model, std::int32_t from)
 {
-    for (std::int32_t k = from; k < Model::FieldPixelCount; ++k)
+    for (std::int32_t k = from; k < ModelState::FieldPixelCount; ++k)
         if (model.SortedArrivalDelay[static_cast<size_t>(k)] > 0.0)
             return k;
     return 0;
 }
 
-// The stimulus in delay order, with each position's weights from weightsAt(k).
-template <class Weights>
-void gatherStimulus(Model& model, Weights weightsAt)
-{
-    const std::int32_t* order = model.DelayOrder.data();
-    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
-    for (auto k = static_cast<size_t>(model.FirstInsideIndex);
-         k < static_cast<size_t>(Model::FieldPixelCount); ++k) {
-        const auto stimulus = static_cast<double>(stimulated[order[k]]);  // 0 or 1, no branch
-        const Model::RadialValues& weights = weightsAt(k);
-        model.SortedPrimaryInput[k] = weights.primary * stimulus;
-        model.SortedSecondaryInput[k] = weights.secondary * stimulus;
-        model.SortedStimulus[k] = stimulus;
-    }
-}
-
-// The order depends only on the neuron, so it is kept until the neuron changes; the stimulus
-// is gathered into it on every computation.
-void orderDelays(Model& model)
+// The order and the weights in it depend only on the neuron, so they are kept until the
+// neuron changes; the stimulus is gathered into the order on every computation.
+void orderDelays(ModelState& model)
 {
     if (!model.neuronOrderBuilt) {
         model.orderIsMonotone = delaysAscendWithDistance(model);
@@ -109,28 +102,24 @@ void orderDelays(Model& model)
         }
         model.neuronOrderBuilt = true;
     }
-    if (model.orderIsMonotone) {
-        // Position k holds the pixel of rank k - outsideCount by distance: its weights come
-        // straight from the per-distance table.
-        const Model::RadialValues* table = model.radialValues.data();
-        const std::int32_t* byRank = model.classByRank.data();
-        const auto outside = static_cast<size_t>(model.outsideCount);
-        gatherStimulus(model, [&](size_t k) -> const Model::RadialValues& {
-            return table[byRank[k - outside]];
-        });
-    } else {
-        gatherStimulus(model, [&](size_t k) -> const Model::RadialValues& {
-            return model.sortedWeights[k];
-        });
+    const std::int32_t* order = model.DelayOrder.data();
+    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
+    const ModelState::Weights* weights = model.sortedWeights.data();
+    for (auto k = static_cast<size_t>(model.FirstInsideIndex);
+         k < static_cast<size_t>(ModelState::FieldPixelCount); ++k) {
+        const auto stimulus = static_cast<double>(stimulated[order[k]]);  // 0 or 1, no branch
+        model.SortedPrimaryInput[k] = weights[k].primary * stimulus;
+        model.SortedSecondaryInput[k] = weights[k].secondary * stimulus;
+        model.SortedStimulus[k] = stimulus;
     }
     model.DelayOrderValid = 1;
 }
 
 // Smallest delay of a stimulated pixel inside the field, 0 when there is none.
-double minimumStimulusDelay(const Model& model)
+double minimumStimulusDelay(const ModelState& model)
 {
     if (model.orderIsMonotone) {
-        for (std::int32_t k = model.FirstInsideIndex; k < Model::FieldPixelCount; ++k)
+        for (std::int32_t k = model.FirstInsideIndex; k < ModelState::FieldPixelCount; ++k)
             if (model.SortedStimulus[static_cast<size_t>(k)] > 0.0)  // the smallest, in this order
                 return std::min(model.SortedArrivalDelay[static_cast<size_t>(k)],
                                 std::numeric_limits<double>::max());  // the scan's start value
@@ -138,7 +127,7 @@ double minimumStimulusDelay(const Model& model)
     }
     double smallest = std::numeric_limits<double>::max();
     bool found = false;
-    for (std::int32_t i = 0; i < Model::FieldPixelCount; ++i) {
+    for (std::int32_t i = 0; i < ModelState::FieldPixelCount; ++i) {
         const double delay = model.ArrivalDelay[static_cast<size_t>(i)];
         if (model.StimulusMap[static_cast<size_t>(i)] > 0.0 && delay > 0.0) {
             found = true;
@@ -151,10 +140,10 @@ double minimumStimulusDelay(const Model& model)
 // One pass over the positions per phase: the positions whose delay has arrived by a bin's time
 // are a prefix of the delay order that only grows from bin to bin, so each bin continues the
 // running sum of the previous one with the same additions in the same order.
-void respondInOnePass(Model& model)
+void respondInOnePass(ModelState& model)
 {
     const double timeScale = model.parameters.TimeScale;
-    const std::int32_t n = Model::FieldPixelCount;
+    const std::int32_t n = ModelState::FieldPixelCount;
     const double* delay = model.SortedArrivalDelay.data();
     const double* stimulus = model.SortedStimulus.data();
     const double* input = model.SortedPrimaryInput.data();
@@ -180,7 +169,7 @@ void respondInOnePass(Model& model)
 
 // The response bin by bin over every position, for delay orders that do not ascend (a speed
 // that is zero, negative or not a number).
-void respondBinByBin(Model& model)
+void respondBinByBin(ModelState& model)
 {
     const double timeScale = model.parameters.TimeScale;
     double onLevel = 0.0;
@@ -189,7 +178,7 @@ void respondBinByBin(Model& model)
         const bool on = t <= model.TurnOffTime;
         const double limit = on ? t : t - model.TurnOffTime;
         double value = on ? 0.0 : onLevel;
-        for (std::int32_t k = model.FirstInsideIndex; k < Model::FieldPixelCount; ++k) {
+        for (std::int32_t k = model.FirstInsideIndex; k < ModelState::FieldPixelCount; ++k) {
             const auto position = static_cast<size_t>(k);
             if (model.SortedStimulus[position] > 0.0 && model.SortedArrivalDelay[position] <= limit)
                 value = on ? value + model.SortedPrimaryInput[position]
@@ -218,7 +207,7 @@ QString stimulusDoesNotCoverMessage()
                           "Please create new stimulus which covers the receptive field of neuron.");
 }
 
-AveragingRange averagingRange(const Model& model)
+AveragingRange averagingRange(const ModelState& model)
 {
     const Parameters& p = model.parameters;
     const std::int32_t top = std::max(0, p.turn_off_signal_PSTH_response);
@@ -226,12 +215,12 @@ AveragingRange averagingRange(const Model& model)
     std::int32_t end = std::clamp(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, 0, top);
     if (end < begin)
         std::swap(begin, end);
-    end = std::min(end, Model::PSTHLength);
+    end = std::min(end, ModelState::PSTHLength);
     begin = std::min(begin, end);
     return {begin, end};
 }
 
-double averagingRangeMean(const Model& model)
+double averagingRangeMean(const ModelState& model)
 {
     const AveragingRange range = averagingRange(model);
     if (range.empty())
@@ -242,7 +231,7 @@ double averagingRangeMean(const Model& model)
     return sum / (range.end - range.begin);
 }
 
-void computePSTH(Model& model, ModelView& view)
+void computePSTH(ModelState& model, ModelView& view)
 {
     const double timeScale = model.parameters.TimeScale;
     if (!timeScaleUsable(timeScale)) {
@@ -264,7 +253,7 @@ void computePSTH(Model& model, ModelView& view)
     model.ResponseDuration = 2.0 * model.TurnOffTime;
     p.turn_off_signal_PSTH_response = floorToInt(model.TurnOffTime / timeScale);
     model.ComputedBinCount =
-        std::min(floorToInt(model.ResponseDuration / timeScale), Model::PSTHLength);
+        std::min(floorToInt(model.ResponseDuration / timeScale), ModelState::PSTHLength);
 
     view.psthRangeMaximumChanged(p.turn_off_signal_PSTH_response);
 
@@ -276,11 +265,12 @@ void computePSTH(Model& model, ModelView& view)
         value += p.SpontaneousActivity;
 
     if (model.PSTHDisplayEnabled) {
-        drawPSTHPlot(model);
+        if (model.pictures)
+            model.pictures->drawPSTHPlot(model);
         if (p.ActivePage == static_cast<int>(Page::PSTH))
             view.showBitmap(Page::PSTH);
         view.psthComputed();
-    } else if (model.ExperimentIndex >= 0 && model.ExperimentIndex < Model::ExperimentLength) {
+    } else if (model.ExperimentIndex >= 0 && model.ExperimentIndex < ModelState::ExperimentLength) {
         model.ExperimentValues[static_cast<size_t>(model.ExperimentIndex)] = averagingRangeMean(model);
     }
     model.PSTHStale = false;

@@ -4,14 +4,14 @@
 
 namespace tessaly {
 
-struct Model;
+struct ModelState;
 class ModelView;
 
 // The peri-stimulus time histogram of the current neuron and stimulus: rebuilds field and
 // stimulus, orders the pixels by arrival delay, sums the arriving weights bin by bin while the
 // stimulus is on and subtracts them again after it is switched off, adds the spontaneous
 // activity. Display mode plots and tabulates; experiment mode records one average instead.
-void computePSTH(Model& model, ModelView& view);
+void computePSTH(ModelState& model, ModelView& view);
 
 // Every time-axis quantity divides by the time scale, so it must be a positive number.
 bool timeScaleUsable(double timeScale);
@@ -27,9 +27,9 @@ struct AveragingRange {
     int end = 0;
     bool empty() const { return end <= begin; }
 };
-AveragingRange averagingRange(const Model& model);
+AveragingRange averagingRange(const ModelState& model);
 
 // Mean of PSTHValues over the averaging range; an empty range gives 0.
-double averagingRangeMean(const Model& model);
+double averagingRangeMean(const ModelState& model);
 
 }  // namespace tessaly

@@ -1,22 +1,32 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tessaly {
 
-struct Model;
+struct ModelState;
 class ModelView;
 
 // Builds the receptive field from the neuron parameters: finds its radius at the second zero
 // crossing of the radial profile, fills the per-pixel arrays, draws ReceptiveFieldBitmap and
 // marks the stimulus and the PSTH stale. Outside a PSTH computation it blanks the PSTH.
-void buildReceptiveField(Model& model, ModelView& view);
+void buildReceptiveField(ModelState& model, ModelView& view);
 
 // White PSTH plot, PSTHValues zeroed but for bin 0, empty grid rows.
-void blankPSTH(Model& model, ModelView& view);
+void blankPSTH(ModelState& model, ModelView& view);
 
 // Integer RGB of one receptive field pixel from its primary weight (ON green, OFF red).
 struct PixelColour {
     int red, green, blue;
 };
 PixelColour receptiveFieldColour(double primaryWeight);
+
+// Colours as 0xAARRGGBB, as the pictures hold them.
+constexpr std::uint32_t opaqueRgb(int red, int green, int blue)
+{
+    return 0xff000000u | static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8
+         | static_cast<std::uint32_t>(blue);
+}
+inline constexpr std::uint32_t EdgeBlue = opaqueRgb(0, 0, 255);  // the field's edge ring
 
 }  // namespace tessaly

@@ -31,6 +31,7 @@ fail() {
 id=org.orlavine.Tessaly
 expected_files="bin/tessaly
 bin/tessaly-batch
+lib/tessaly/tessaly-batch-pictures.so
 share/applications/$id.desktop
 share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
@@ -85,6 +86,10 @@ run_clean() {
 }
 summary=$(cd "$work" && run_clean "$prefix/bin/tessaly-batch" --summary)
 grep -qx 'RadiusOfReceptiveField: 106' <<<"$summary" || fail "installed tessaly-batch --summary gave: $summary"
+# Pictures come from the module installed beside the programs' libraries.
+(cd "$work" && run_clean "$prefix/bin/tessaly-batch" --images "$work/plots") \
+  || fail "installed tessaly-batch --images failed"
+[ -s "$work/plots/psth.png" ] || fail "installed tessaly-batch --images wrote no psth.png"
 version=$(run_clean "$prefix/bin/tessaly" --version)
 [ "$version" = "Tessaly $(run_clean "$prefix/bin/tessaly-batch" --version | awk '{print $NF}')" ] \
   || fail "installed tessaly --version gave: $version"

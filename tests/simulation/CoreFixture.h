@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 
 namespace tessaly {
 
@@ -19,7 +20,7 @@ protected:
 
     Parameters& parameters() { return model->parameters; }
     static QRgb rgb(int red, int green, int blue) { return qRgb(red, green, blue); }
-    static double at(const std::vector<double>& array, int x, int y)
+    static double at(std::span<const double> array, int x, int y)
     {
         return array[static_cast<size_t>(Model::pixelIndex(x, y))];
     }

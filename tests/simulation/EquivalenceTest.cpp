@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <ostream>
 #include <memory>
 #include <sstream>
@@ -39,8 +40,8 @@ bool closeValue(double a, double b)
 }
 
 // Compares two arrays entry by entry and names the first few entries that differ.
-::testing::AssertionResult arraysMatch(const std::vector<double>& core,
-                                       const std::vector<double>& reference,
+::testing::AssertionResult arraysMatch(std::span<const double> core,
+                                       std::span<const double> reference,
                                        const std::function<bool(double, double)>& equal)
 {
     if (core.size() != reference.size())

@@ -141,7 +141,7 @@ TEST_F(Psth, ParametersThatAreNotNumbersNeverCrashAndComeOutFlat)
 
 class FailingEditView : public RecordingView {
 public:
-    void readNeuronParameters(Model&) override { throw std::runtime_error("bad edit"); }
+    void readNeuronParameters(ModelState&) override { throw std::runtime_error("bad edit"); }
 };
 
 TEST_F(Psth, AFailedRebuildNeverLeavesTheComputationInProgress)

@@ -122,14 +122,14 @@ TEST_F(ReceptiveField, OutsideAComputationItBlanksThePSTHAndMarksTheRestStale)
 // A window whose neuron edit holds no number stops the build before anything is written.
 class FailingEditView : public RecordingView {
 public:
-    void readNeuronParameters(Model&) override { throw std::runtime_error("\"x\" is an invalid float"); }
+    void readNeuronParameters(ModelState&) override { throw std::runtime_error("\"x\" is an invalid float"); }
 };
 
 TEST_F(ReceptiveField, ABadEditTextStopsTheBuildBeforeAnyArrayIsWritten)
 {
     buildReceptiveField(*model, view);
     const QImage before = model->ReceptiveFieldBitmap.copy();
-    const std::vector<double> lengths = model->PathLength;
+    const auto lengths = model->PathLength;
     parameters().Parameter2 = 5;
     FailingEditView failing;
     EXPECT_THROW(buildReceptiveField(*model, failing), std::runtime_error);

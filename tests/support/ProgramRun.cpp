@@ -14,6 +14,8 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments, cons
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    for (const QString& variable : setup.variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
 
     QProcess process;
     process.setProcessEnvironment(environment);

@@ -21,6 +21,7 @@ struct ProgramRun {
 struct RunSetup {
     QString standardOutputFile;                  // empty: standard output is captured
     std::function<void()> childProcessModifier;  // runs in the child before the program starts
+    QStringList variables;                       // extra environment variables, NAME=VALUE
 };
 ProgramRun runProgram(const QString& program, const QStringList& arguments, const QString& home,
                       const QString& workingDirectory, const RunSetup& setup = {});

@@ -1,5 +1,6 @@
 #include "BatchOptions.h"
 
+#include "NumberText.h"
 #include "ParameterKeys.h"
 
 #include <QStringList>
@@ -8,7 +9,10 @@ namespace tessaly {
 
 namespace {
 
-enum class OptionKind { Set, Psth, Experiment, Images, Summary, Help, Version };
+enum class OptionKind {
+    Set, Psth, Experiment, Images, Summary, Sweep, Table, ExperimentMetrics, Jobs, Shard, Help,
+    Version
+};
 
 struct OptionName {
     QLatin1String name;
@@ -22,6 +26,11 @@ constexpr OptionName Options[] = {
     {QLatin1String("--experiment"), OptionKind::Experiment, QLatin1String("FILE")},
     {QLatin1String("--images"), OptionKind::Images, QLatin1String("DIR")},
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
+    {QLatin1String("--sweep"), OptionKind::Sweep, QLatin1String("KEY=FROM:TO:STEP")},
+    {QLatin1String("--table"), OptionKind::Table, QLatin1String("FILE")},
+    {QLatin1String("--experiment-metrics"), OptionKind::ExperimentMetrics, QLatin1String()},
+    {QLatin1String("--jobs"), OptionKind::Jobs, QLatin1String("N")},
+    {QLatin1String("--shard"), OptionKind::Shard, QLatin1String("K/N")},
     {QLatin1String("--help"), OptionKind::Help, QLatin1String()},
     {QLatin1String("-h"), OptionKind::Help, QLatin1String()},
     {QLatin1String("--version"), OptionKind::Version, QLatin1String()},
@@ -35,55 +44,105 @@ const OptionName* findOption(const QString& name)
     return nullptr;
 }
 
-std::optional<QString> parseOverride(const QString& text, ParameterOverride& result)
+Result<void> parseOverride(const QString& text, ParameterOverride& result)
 {
     const qsizetype separator = text.indexOf(u'=');
     if (separator < 0)
-        return QStringLiteral("--set needs KEY=VALUE, got \"%1\"").arg(text);
+        return Failure{QStringLiteral("--set needs KEY=VALUE, got \"%1\"").arg(text)};
     result.key = text.left(separator).trimmed();
     result.value = text.mid(separator + 1);
     if (result.key.isEmpty())
-        return QStringLiteral("--set needs a key before \"=\", got \"%1\"").arg(text);
+        return Failure{QStringLiteral("--set needs a key before \"=\", got \"%1\"").arg(text)};
     // Checked against a scratch set: the real one is only known once the file is read.
     Parameters scratch;
     if (const Result<void> set = setParameter(scratch, result.key, result.value); !set)
-        return QStringLiteral("--set: %1").arg(set.error());
-    return std::nullopt;
+        return Failure{QStringLiteral("--set: %1").arg(set.error())};
+    return {};
 }
 
 // Stores an output name; each output may be named once.
-std::optional<QString> storeOutput(QString& target, const OptionName& option, const QString& value)
+Result<void> storeOutput(QString& target, const OptionName& option, const QString& value)
 {
     if (!target.isEmpty())
-        return QStringLiteral("%1 given more than once").arg(option.name);
+        return Failure{QStringLiteral("%1 given more than once").arg(option.name)};
     target = value;
-    return std::nullopt;
+    return {};
+}
+
+Result<void> parseJobs(const QString& text, int& jobs)
+{
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value || *value < 1)
+        return Failure{QStringLiteral("--jobs needs a whole number of at least 1, got \"%1\"").arg(text)};
+    jobs = *value;
+    return {};
+}
+
+Result<void> parseShard(const QString& text, ShardOption& shard)
+{
+    const qsizetype slash = text.indexOf(u'/');
+    const std::optional<std::int32_t> index = parseInteger(text.left(slash));
+    const std::optional<std::int32_t> count = parseInteger(text.mid(slash + 1));
+    if (slash < 0 || !index || !count || *count < 1 || *index < 0 || *index >= *count)
+        return Failure{QStringLiteral("--shard needs K/N with N at least 1 and K from 0 to N - 1, got \"%1\"")
+            .arg(text)};
+    shard = {*index, *count};
+    return {};
+}
+
+Result<void> addSweep(const QString& text, std::vector<SweepAxis>& sweeps)
+{
+    const Result<SweepAxis> parsed = parseSweepAxis(text);
+    if (!parsed)
+        return Failure{parsed.error()};
+    const SweepAxis& axis = *parsed;
+    for (const SweepAxis& earlier : sweeps)
+        if (earlier.key == axis.key)
+            return Failure{QStringLiteral("--sweep %1 given more than once").arg(axis.key->key)};
+    sweeps.push_back(axis);
+    return checkSweepSize(sweeps);
+}
+
+// What a sweep cannot be combined with, and what needs a sweep's table.
+Result<void> checkCombination(const BatchOptions& options, const QStringList& given)
+{
+    const bool singleRunOutput = !options.psthFile.isEmpty() || !options.experimentFile.isEmpty()
+                              || !options.imageDirectory.isEmpty() || options.summary;
+    if (!options.tableFile.isEmpty() && singleRunOutput)
+        return Failure{QStringLiteral("--table cannot be combined with --psth, --experiment, --images or "
+                              "--summary: a sweep writes its table only")};
+    if (options.tableFile.isEmpty()) {
+        for (const char* tableOption : {"--sweep", "--experiment-metrics", "--jobs", "--shard"})
+            if (given.contains(QLatin1String(tableOption)))
+                return Failure{QStringLiteral("%1 needs --table FILE").arg(QLatin1String(tableOption))};
+    }
+    if (!singleRunOutput && options.tableFile.isEmpty())
+        return Failure{QStringLiteral("nothing to do: give --psth, --experiment, --images, --summary or --table")};
+    return {};
 }
 
 }  // namespace
 
-ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
+Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
 {
-    ParsedBatchOptions parsed;
-    BatchOptions& options = parsed.options;
-    auto fail = [&parsed](const QString& message) {
-        parsed.error = message;
-        return parsed;
-    };
-    auto addParameterFile = [&options](const QString& path) -> std::optional<QString> {
+    BatchOptions options;
+    auto fail = [](const QString& message) -> Result<BatchOptions> { return Failure{message}; };
+    auto addParameterFile = [&options](const QString& path) -> Result<void> {
         if (options.parameterFile)
-            return QStringLiteral("only one parameter file can be given, got \"%1\" and \"%2\"")
-                .arg(*options.parameterFile, path);
+            return Failure{
+                QStringLiteral("only one parameter file can be given, got \"%1\" and \"%2\"")
+                    .arg(*options.parameterFile, path)};
         options.parameterFile = path;
-        return std::nullopt;
+        return {};
     };
 
+    QStringList given;  // the options used, by name
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            if (std::optional<QString> error = addParameterFile(argument))
-                return fail(*error);
+            if (const Result<void> added = addParameterFile(argument); !added)
+                return fail(added.error());
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -109,47 +168,63 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
         if (!option->argumentName.isEmpty() && value.isEmpty())
             return fail(QStringLiteral("%1 needs %2").arg(option->name, option->argumentName));
 
-        std::optional<QString> error;
+        given.append(option->name);
+        Result<void> taken;
         switch (option->kind) {
         case OptionKind::Set: {
             ParameterOverride override;
-            error = parseOverride(value, override);
+            taken = parseOverride(value, override);
             options.overrides.push_back(override);
             break;
         }
         case OptionKind::Psth:
-            error = storeOutput(options.psthFile, *option, value);
+            taken = storeOutput(options.psthFile, *option, value);
             break;
         case OptionKind::Experiment:
-            error = storeOutput(options.experimentFile, *option, value);
+            taken = storeOutput(options.experimentFile, *option, value);
             break;
         case OptionKind::Images:
-            error = storeOutput(options.imageDirectory, *option, value);
+            taken = storeOutput(options.imageDirectory, *option, value);
             break;
         case OptionKind::Summary:
             options.summary = true;
             break;
+        case OptionKind::Sweep:
+            taken = addSweep(value, options.sweeps);
+            break;
+        case OptionKind::Table:
+            taken = storeOutput(options.tableFile, *option, value);
+            break;
+        case OptionKind::ExperimentMetrics:
+            options.experimentMetrics = true;
+            break;
+        case OptionKind::Jobs:
+            taken = parseJobs(value, options.jobs);
+            break;
+        case OptionKind::Shard:
+            taken = parseShard(value, options.shard);
+            break;
         case OptionKind::Help:
             options.help = true;
-            return parsed;
+            return options;
         case OptionKind::Version:
             options.version = true;
-            return parsed;
+            return options;
         }
-        if (error)
-            return fail(*error);
+        if (!taken)
+            return fail(taken.error());
     }
 
-    if (options.psthFile.isEmpty() && options.experimentFile.isEmpty()
-        && options.imageDirectory.isEmpty() && !options.summary)
-        return fail(QStringLiteral("nothing to do: give --psth, --experiment, --images or --summary"));
+    if (const Result<void> combined = checkCombination(options, given); !combined)
+        return fail(combined.error());
     // Two texts in one stream could not be told apart.
     const int standardOutputs = int(options.psthFile == StandardOutputName)
-        + int(options.experimentFile == StandardOutputName) + int(options.summary);
+        + int(options.experimentFile == StandardOutputName) + int(options.summary)
+        + int(options.tableFile == StandardOutputName);
     if (standardOutputs > 1)
         return fail(QStringLiteral(
-            "only one of --psth -, --experiment - and --summary can write to standard output"));
-    return parsed;
+            "only one of --psth -, --experiment -, --table - and --summary can write to standard output"));
+    return options;
 }
 
 QString batchUsageText()
@@ -172,9 +247,12 @@ QString batchUsageText()
     return QStringLiteral(
                "Usage: tessaly-batch [PARAMFILE] [--set KEY=VALUE]... [--psth FILE]\n"
                "                     [--experiment FILE] [--images DIR] [--summary]\n"
+               "       tessaly-batch [PARAMFILE] [--set KEY=VALUE]... [--sweep KEY=FROM:TO:STEP]...\n"
+               "                     --table FILE [--experiment-metrics] [--jobs N] [--shard K/N]\n"
                "\n"
                "Computes the PSTH of the Tessaly model neuron without a window and writes the\n"
-               "results. Runs without a display (over ssh, in CI).\n"
+               "results, for one parameter set or for a whole grid of them. Runs without a\n"
+               "display (over ssh, in CI).\n"
                "\n"
                "  PARAMFILE          Neuron parameter file or Tessaly settings file (INI text),\n"
                "                     read like \"Load neuron parameters\": a missing key or a value\n"
@@ -202,6 +280,40 @@ QString batchUsageText()
                "                     TurnOffTime, ResponseDuration, turn_off_signal_PSTH_response\n"
                "                     and ComputedBinCount as \"key: value\" lines.\n"
                "                       Example: tessaly-batch --summary\n"
+               "\n"
+               "Sweeps (one table row per parameter set, computed exactly as a single run with\n"
+               "the same --set values):\n"
+               "  --sweep KEY=FROM:TO:STEP\n"
+               "                     Steps KEY from FROM to TO inclusive (a last value beyond TO\n"
+               "                     is not taken; STEP may be negative, not 0). Several --sweep\n"
+               "                     options make the grid of all combinations, the first key\n"
+               "                     varying slowest. Applies after PARAMFILE and every --set.\n"
+               "                       Example: --sweep Parameter2=10:16:0.5\n"
+               "  --table FILE       Writes the table as CSV (\"-\": standard output): a header,\n"
+               "                     then per set index, the swept keys, RadiusOfReceptiveField,\n"
+               "                     turn_off_signal_PSTH_response, ComputedBinCount, PSTHPeak,\n"
+               "                     PSTHPeakBin, PSTHTrough and PSTHTroughBin (the largest and\n"
+               "                     smallest value over bins 1 to ComputedBinCount - 1 and the\n"
+               "                     first bin holding it). Numbers in their shortest exact form.\n"
+               "                       Example: --table sweep.csv\n"
+               "  --experiment-metrics\n"
+               "                     Also runs each set's variable-radius experiment and adds\n"
+               "                     OptimalRadius (first radius with the largest average),\n"
+               "                     OptimalResponse, LargestRadiusResponse (the average at the\n"
+               "                     largest radius swept) and SuppressionIndex = (OptimalResponse\n"
+               "                     - LargestRadiusResponse) / (OptimalResponse -\n"
+               "                     SpontaneousActivity), empty unless that divisor is positive.\n"
+               "                       Example: --sweep DistanceToSoma=0:40:5 --experiment-metrics\n"
+               "  --jobs N           Computes N sets at once (default: one per processor core).\n"
+               "                     The rows come out in index order whatever N is.\n"
+               "                       Example: --jobs 4\n"
+               "  --shard K/N        Computes only the sets whose index is K modulo N (K from 0),\n"
+               "                     to spread a sweep over N machines or jobs; the tables\n"
+               "                     concatenate and sort back by index.\n"
+               "                       Example: --shard 0/10\n"
+               "  Progress is shown on standard error when it is a terminal; the model's\n"
+               "  messages name their set there (\"set 12: ...\").\n"
+               "\n"
                "  -h, --help         Shows this text.\n"
                "  --version          Shows the version.\n"
                "\n"
@@ -220,9 +332,11 @@ QString batchUsageText()
                "Exit status: 0 done, 1 a file (or standard output) could not be read or written,\n"
                "2 bad command line.\n"
                "\n"
-               "Example:\n"
+               "Examples:\n"
                "  tessaly-batch neuron.txt --set TimeScale=0.1 --psth psth.txt \\\n"
-               "      --experiment experiment.txt --images plots --summary\n")
+               "      --experiment experiment.txt --images plots --summary\n"
+               "  tessaly-batch --sweep Parameter2=10:16:1 --sweep RadiusOfStimulus=10:60:10 \\\n"
+               "      --experiment-metrics --table sweep.csv\n")
         .arg(keys);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Result.h"
+#include "SweepGrid.h"
+
 #include <QtCore/qcontainerfwd.h>
 #include <QString>
 
@@ -18,6 +21,13 @@ struct ParameterOverride {
 // The output file name that stands for standard output.
 inline constexpr QLatin1String StandardOutputName{"-"};
 
+// "--shard K/N": only the sets whose index is K modulo N.
+struct ShardOption {
+    int index = 0;
+    int count = 1;
+    bool operator==(const ShardOption&) const = default;
+};
+
 // What the command line asks for. An empty output name means that output is not wanted.
 struct BatchOptions {
     std::optional<QString> parameterFile;  // none: every parameter at its start-up default
@@ -28,20 +38,22 @@ struct BatchOptions {
     bool summary = false;
     bool help = false;
     bool version = false;
+    // A sweep: the table of every parameter set of the grid ("-": standard output).
+    std::vector<SweepAxis> sweeps;
+    QString tableFile;
+    bool experimentMetrics = false;
+    int jobs = 0;  // 0: one worker per processor core
+    ShardOption shard;
     bool operator==(const BatchOptions&) const = default;
-};
-
-struct ParsedBatchOptions {
-    BatchOptions options;
-    std::optional<QString> error;  // one line saying what is wrong with the command line
 };
 
 // Reads the arguments after the program name. Options take their value as the next argument
 // or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
 // value a number of the key's type), so that a bad command line fails before any work.
 // At most one of --psth -, --experiment - and --summary may write to standard output.
-// "--help" and "--version" win over everything after them.
-ParsedBatchOptions parseBatchOptions(const QStringList& arguments);
+// "--help" and "--version" win over everything after them. A failure says in one line what is
+// wrong with the command line.
+Result<BatchOptions> parseBatchOptions(const QStringList& arguments);
 
 // The --help text: every option with an example.
 QString batchUsageText();

@@ -6,17 +6,15 @@
 #include "BatchOptions.h"
 #include "Experiment.h"
 #include "ExportText.h"
-#include "Model.h"
+#include "ModelState.h"
 #include "NumberText.h"
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
 #include "Psth.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 
 #include <cerrno>
 #include <cstdio>
@@ -35,36 +33,35 @@ struct OutputFile {
     QByteArray bytes;
 };
 
-std::optional<QString> checkOutputFile(const QString& path)
+Result<void> checkOutputFile(const QString& path)
 {
     if (path == StandardOutputName)
-        return std::nullopt;
+        return {};
     const QFileInfo file(path);
     if (file.isDir())
-        return writeErrorMessage(path, QStringLiteral("it is a folder"));
+        return Failure{writeErrorMessage(path, QStringLiteral("it is a folder"))};
     // Written where it is, whatever the folder allows.
     if (file.exists()) {
         if (!file.isWritable())
-            return writeErrorMessage(path, QStringLiteral("it is not writable"));
-        return std::nullopt;
+            return Failure{writeErrorMessage(path, QStringLiteral("it is not writable"))};
+        return {};
     }
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        return writeErrorMessage(path, QStringLiteral("the folder does not exist"));
+        return Failure{writeErrorMessage(path, QStringLiteral("the folder does not exist"))};
     if (!folder.isWritable())
-        return writeErrorMessage(path, QStringLiteral("the folder is not writable"));
-    return std::nullopt;
+        return Failure{writeErrorMessage(path, QStringLiteral("the folder is not writable"))};
+    return {};
 }
 
-std::optional<QString> encodePng(const QImage& image, const QString& path, std::vector<OutputFile>& files)
+Result<void> encodePng(const PictureEncoder& pictures, Page page, const QString& path,
+                                 std::vector<OutputFile>& files)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return writeErrorMessage(path, QStringLiteral("the PNG encoder failed"));
-    files.push_back({path, std::move(bytes)});
-    return std::nullopt;
+    std::optional<QByteArray> bytes = pictures.png(page);
+    if (!bytes)
+        return Failure{writeErrorMessage(path, QStringLiteral("the PNG encoder failed"))};
+    files.push_back({path, std::move(*bytes)});
+    return {};
 }
 
 QString imagePath(const BatchOptions& options, const char* name)
@@ -72,68 +69,67 @@ QString imagePath(const BatchOptions& options, const char* name)
     return QDir(options.imageDirectory).filePath(QLatin1String(name));
 }
 
-std::optional<QString> writeOutput(const OutputFile& file)
+Result<void> writeOutput(const OutputFile& file)
 {
     if (file.path == StandardOutputName)
         return writeStandardOutput(file.bytes);
-    if (const Result<void> written = writeFileAtomically(file.path, file.bytes); !written)
-        return written.error();
-    return std::nullopt;
+    return writeFileAtomically(file.path, file.bytes);
 }
 
 }  // namespace
 
-std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters)
+Result<Parameters> loadBatchParameters(const BatchOptions& options)
 {
-    parameters = DefaultParameters;
+    Parameters parameters = DefaultParameters;
     if (options.parameterFile) {
         const Result<ParameterFileRead> read = readParameterFile(*options.parameterFile);
         if (!read)
-            return read.error();
+            return Failure{read.error()};
         parameters = read->parameters;
     }
     for (const ParameterOverride& override : options.overrides)
         if (const Result<void> set = setParameter(parameters, override.key, override.value); !set)
-            return QStringLiteral("--set: %1").arg(set.error());
-    return std::nullopt;
+            return Failure{QStringLiteral("--set: %1").arg(set.error())};
+    return parameters;
 }
 
-std::optional<QString> prepareOutputs(const BatchOptions& options)
+Result<void> prepareOutputs(const BatchOptions& options)
 {
     // The image folder first: the other outputs may be asked for inside it.
     if (!options.imageDirectory.isEmpty()) {
         const QFileInfo folder(options.imageDirectory);
         if (folder.exists() && !folder.isDir())
-            return QStringLiteral("Cannot write images into \"%1\": it is not a folder")
-                .arg(QDir::toNativeSeparators(options.imageDirectory));
+            return Failure{QStringLiteral("Cannot write images into \"%1\": it is not a folder")
+                .arg(QDir::toNativeSeparators(options.imageDirectory))};
         if (!QDir().mkpath(options.imageDirectory))
-            return QStringLiteral("Cannot create the folder \"%1\"")
-                .arg(QDir::toNativeSeparators(options.imageDirectory));
+            return Failure{QStringLiteral("Cannot create the folder \"%1\"")
+                .arg(QDir::toNativeSeparators(options.imageDirectory))};
         for (const char* name : {"receptive-field.png", "stimulus.png", "psth.png", "experiment.png"})
-            if (std::optional<QString> error = checkOutputFile(imagePath(options, name)))
-                return error;
+            if (const Result<void> checked = checkOutputFile(imagePath(options, name)); !checked)
+                return checked;
     }
-    for (const QString* path : {&options.psthFile, &options.experimentFile})
+    const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
+    for (const QString* path : {&options.psthFile, &options.experimentFile, &table})
         if (!path->isEmpty())
-            if (std::optional<QString> error = checkOutputFile(*path))
-                return error;
-    return std::nullopt;
+            if (const Result<void> checked = checkOutputFile(*path); !checked)
+                return checked;
+    return {};
 }
 
-std::optional<QString> writeStandardOutput(const QByteArray& bytes)
+Result<void> writeStandardOutput(const QByteArray& bytes)
 {
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout)
             == size_t(bytes.size())
         && std::fflush(stdout) == 0;
     if (written)
-        return std::nullopt;
+        return {};
     const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno))
                                  : QStringLiteral("the write failed");
-    return QStringLiteral("Cannot write to standard output: %1").arg(reason);
+    return Failure{QStringLiteral("Cannot write to standard output: %1").arg(reason)};
 }
 
-QString summaryText(const Model& model)
+QString summaryText(const ModelState& model)
 {
     const Parameters& p = model.parameters;
     const std::pair<const char*, QString> lines[] = {
@@ -150,48 +146,57 @@ QString summaryText(const Model& model)
     return text;
 }
 
-BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view)
+void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view)
 {
-    BatchResult result;
-    // The model holds several megabytes of per-pixel arrays: keep it off the stack.
-    auto model = std::make_unique<Model>();
-    model->parameters = parameters;
-    model->StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
-    model->PSTHDisplayEnabled = true;
-    computePSTH(*model, view);
+    model.parameters = parameters;
+    model.StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
+    model.PSTHDisplayEnabled = true;
+    computePSTH(model, view);
+}
+
+void runExperiment(ModelState& model, ModelView& view)
+{
+    HeadlessRadiusBar radiusBar(model);
+    runVariableRadiusExperiment(model, view, radiusBar);
+}
+
+BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view,
+                     ModelState& model, const PictureEncoder* pictures)
+{
+    computeDisplayPSTH(model, parameters, view);
 
     // Everything is encoded first and written afterwards, so that the outputs of the
     // display-mode computation are taken before the experiment redraws the field and stimulus.
     std::vector<OutputFile> files;
     if (!options.psthFile.isEmpty())
-        files.push_back({options.psthFile, psthDataFileText(model->PSTHValues)});
-    if (!options.imageDirectory.isEmpty()) {
-        const std::pair<const char*, const QImage*> images[] = {
-            {"receptive-field.png", &model->ReceptiveFieldBitmap},
-            {"stimulus.png", &model->StimulusBitmap},
-            {"psth.png", &model->PSTHBitmap},
+        files.push_back({options.psthFile, psthDataFileText(model.PSTHValues)});
+    if (pictures) {
+        const std::pair<const char*, Page> images[] = {
+            {"receptive-field.png", Page::ReceptiveField},
+            {"stimulus.png", Page::Stimulus},
+            {"psth.png", Page::PSTH},
         };
-        for (const auto& [name, image] : images)
-            if ((result.error = encodePng(*image, imagePath(options, name), files)))
-                return result;
+        for (const auto& [name, page] : images)
+            if (const Result<void> encoded = encodePng(*pictures, page, imagePath(options, name), files);
+                !encoded)
+                return Failure{encoded.error()};
     }
-    if (options.summary)
-        result.summary = summaryText(*model);
+    const QString summary = options.summary ? summaryText(model) : QString();
 
     if (!options.experimentFile.isEmpty()) {
-        HeadlessRadiusBar radiusBar(*model);
-        runVariableRadiusExperiment(*model, view, radiusBar);
-        files.push_back({options.experimentFile, experimentDataFileText(model->ExperimentValues)});
-        if (!options.imageDirectory.isEmpty())
-            if ((result.error = encodePng(model->ExperimentBitmap,
-                                          imagePath(options, "experiment.png"), files)))
-                return result;
+        runExperiment(model, view);
+        files.push_back({options.experimentFile, experimentDataFileText(model.ExperimentValues)});
+        if (pictures)
+            if (const Result<void> encoded = encodePng(*pictures, Page::Experiment,
+                                                       imagePath(options, "experiment.png"), files);
+                !encoded)
+                return Failure{encoded.error()};
     }
 
     for (const OutputFile& file : files)
-        if ((result.error = writeOutput(file)))
-            return result;
-    return result;
+        if (const Result<void> written = writeOutput(file); !written)
+            return Failure{written.error()};
+    return summary;
 }
 
 }  // namespace tessaly

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Page.h"
+#include "Parameters.h"
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,35 +12,49 @@
 namespace tessaly {
 
 struct BatchOptions;
-struct Model;
-struct Parameters;
+struct ModelState;
 class ModelView;
 
-// Start-up defaults, then the parameter file, then every --set in order. The error names the
+// Start-up defaults, then the parameter file, then every --set in order. A failure names the
 // file and the reason.
-std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters);
+Result<Parameters> loadBatchParameters(const BatchOptions& options);
 
 // Checks that every output can be written where it was asked for, before any work, so that a
 // bad output path fails the run without leaving earlier outputs behind: a new file needs a
 // writable folder, an existing one (or a device, a FIFO) must be writable itself. Creates the
 // image folder when it is missing.
-std::optional<QString> prepareOutputs(const BatchOptions& options);
+Result<void> prepareOutputs(const BatchOptions& options);
 
-// The bytes on standard output, flushed; a write error (a full disk, a closed pipe) gives a
-// message with the reason.
-std::optional<QString> writeStandardOutput(const QByteArray& bytes);
+// The bytes on standard output, flushed; a write error (a full disk, a closed pipe) is a
+// failure with the reason.
+Result<void> writeStandardOutput(const QByteArray& bytes);
 
 // "key: value" lines of the derived quantities of the last PSTH computation.
-QString summaryText(const Model& model);
+QString summaryText(const ModelState& model);
 
-struct BatchResult {
-    QString summary;               // empty unless asked for
-    std::optional<QString> error;  // the first output that could not be written
+// The start of every run and of every set of a sweep: the parameters (already limited) into
+// the model, then one display-mode PSTH.
+void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view);
+
+// The variable-radius experiment that --experiment runs after the display-mode PSTH.
+void runExperiment(ModelState& model, ModelView& view);
+
+// What a run gives: the summary text (empty unless asked for); a failure names the first
+// output that could not be written.
+using BatchResult = Result<QString>;
+
+// The plots of a model that draws its pictures, as PNG files.
+class PictureEncoder {
+public:
+    virtual ~PictureEncoder() = default;
+    // Nothing when the encoder fails.
+    virtual std::optional<QByteArray> png(Page page) const = 0;
 };
 
-// One display-mode PSTH from the given parameters (already limited), then the outputs the
-// options ask for; the experiment runs after the PSTH outputs have been taken. Needs a
-// QGuiApplication for the plots' text.
-BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view);
+// One display-mode PSTH from the given parameters (already limited) on the given model, then
+// the outputs the options ask for; the experiment runs after the PSTH outputs have been taken.
+// The images are written when pictures are given: the model is then the one they encode.
+BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view,
+                     ModelState& model, const PictureEncoder* pictures);
 
 }  // namespace tessaly

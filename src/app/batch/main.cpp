@@ -2,14 +2,18 @@
 
 #include "BatchOptions.h"
 #include "BatchRun.h"
+#include "ModelState.h"
 #include "ParameterLimits.h"
 #include "Parameters.h"
+#include "PicturesModule.h"
 #include "StandardErrorView.h"
+#include "SweepRun.h"
 
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -27,37 +31,28 @@ void printError(const QString& message)
     print(stderr, QStringLiteral("tessaly-batch: %1\n").arg(message));
 }
 
-// While the GUI application starts, Qt warns about the environment of a session without a
-// desktop (no XDG_RUNTIME_DIR over ssh or in CI) although nothing is wrong for drawing into
-// images; standard error stays for this tool's own messages. Critical and fatal messages pass;
-// a platform the user chose keeps all of its messages.
-void quietStartupHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        print(stderr, qFormatLogMessage(type, context, message) + u'\n');
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     using namespace tessaly;
 
-    // The user's arguments are read here, from the original argv; Qt gets only the program
-    // name, so that none of them is taken for one of Qt's own options.
+    // The user's arguments are read here, from the original argv; no Qt application sees them,
+    // so none of them is taken for one of Qt's own options.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    const ParsedBatchOptions parsed = parseBatchOptions(arguments);
-    if (parsed.error) {
-        printError(*parsed.error + QStringLiteral(" (see tessaly-batch --help)"));
+    const Result<BatchOptions> parsed = parseBatchOptions(arguments);
+    if (!parsed) {
+        printError(parsed.error() + QStringLiteral(" (see tessaly-batch --help)"));
         return ExitUsage;
     }
-    const BatchOptions& options = parsed.options;
+    const BatchOptions& options = *parsed;
     if (options.help) {
-        if (std::optional<QString> error = writeStandardOutput(batchUsageText().toLocal8Bit())) {
-            printError(*error);
+        if (const Result<void> written = writeStandardOutput(batchUsageText().toLocal8Bit());
+            !written) {
+            printError(written.error());
             return ExitFailure;
         }
         return 0;
@@ -67,37 +62,43 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    Parameters parameters;
-    if (std::optional<QString> error = loadBatchParameters(options, parameters)) {
-        printError(*error);
+    const Result<Parameters> loaded = loadBatchParameters(options);
+    if (!loaded) {
+        printError(loaded.error());
         return ExitFailure;
+    }
+    Parameters parameters = *loaded;
+    if (const Result<void> prepared = prepareOutputs(options); !prepared) {
+        printError(prepared.error());
+        return ExitFailure;
+    }
+    if (!options.tableFile.isEmpty()) {
+        // Each set is limited on its own, after its values are applied.
+        SweepStreams streams;
+        streams.progress = isatty(fileno(stderr)) != 0;
+        if (const Result<void> swept = runSweep(options, parameters, streams); !swept) {
+            printError(swept.error());
+            return ExitFailure;
+        }
+        return 0;
     }
     limitLoadedParameters(parameters);
-    if (std::optional<QString> error = prepareOutputs(options)) {
-        printError(*error);
+
+    // Runs that write numbers only draw nothing: no graphics library, no fonts. Images are
+    // drawn by the pictures module, loaded for them alone.
+    const BatchResult result = [&] {
+        if (!options.imageDirectory.isEmpty())
+            return runBatchWithPictures(options, parameters, argv[0]);
+        auto model = std::make_unique<ModelState>();  // megabytes of arrays: off the stack
+        StandardErrorView view;
+        return runBatch(options, parameters, view, *model, nullptr);
+    }();
+    if (!result) {
+        printError(result.error());
         return ExitFailure;
     }
-
-    // The plots need fonts and therefore a GUI application, but never a display: without a
-    // platform chosen by the user, the offscreen one serves (ssh sessions, CI).
-    const bool offscreenChosenHere = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (offscreenChosenHere) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(quietStartupHandler);
-    }
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication application(qtArgc, qtArgv);
-    qInstallMessageHandler(nullptr);
-
-    StandardErrorView view;
-    const BatchResult result = runBatch(options, parameters, view);
-    if (result.error) {
-        printError(*result.error);
-        return ExitFailure;
-    }
-    if (std::optional<QString> error = writeStandardOutput(result.summary.toLocal8Bit())) {
-        printError(*error);
+    if (const Result<void> written = writeStandardOutput(result->toLocal8Bit()); !written) {
+        printError(written.error());
         return ExitFailure;
     }
     return 0;

@@ -16,7 +16,9 @@ void PrintTo(const BatchOptions& o, std::ostream* out)
         *out << s.key.toStdString() << '=' << s.value.toStdString() << ' ';
     *out << "] psth=" << o.psthFile.toStdString() << " experiment=" << o.experimentFile.toStdString()
          << " images=" << o.imageDirectory.toStdString() << " summary=" << o.summary
-         << " help=" << o.help << " version=" << o.version << '}';
+         << " help=" << o.help << " version=" << o.version << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
+         << " metrics=" << o.experimentMetrics << " jobs=" << o.jobs << " shard=" << o.shard.index << '/'
+         << o.shard.count << '}';
 }
 
 namespace {
@@ -87,6 +89,26 @@ std::vector<GoodLine> goodLines()
     }
     {
         BatchOptions o;
+        o.tableFile = q("-");
+        o.experimentMetrics = true;
+        o.jobs = 3;
+        o.shard = {2, 5};
+        const Result<SweepAxis> slow = parseSweepAxis(q("Parameter2=10:16:1"));
+        const Result<SweepAxis> fast = parseSweepAxis(q("RadiusOfStimulus=60:10:-10"));
+        EXPECT_TRUE(slow && fast);
+        o.sweeps = {slow.value(), fast.value()};
+        o.overrides = {{q("TimeScale"), q("0.5")}};
+        lines.push_back({"SweepWithEveryOption",
+                         args({"--sweep", "Parameter2=10:16:1", "--set", "TimeScale=0.5",
+                               "--sweep=RadiusOfStimulus=60:10:-10", "--table", "-",
+                               "--experiment-metrics", "--jobs", "3", "--shard", "2/5"}),
+                         o});
+        BatchOptions table;
+        table.tableFile = q("t.csv");
+        lines.push_back({"TableOfOneSet", args({"--table", "t.csv"}), table});
+    }
+    {
+        BatchOptions o;
         o.help = true;
         lines.push_back({"Help", args({"--help"}), o});
         lines.push_back({"ShortHelp", args({"-h"}), o});
@@ -111,9 +133,9 @@ class GoodCommandLine : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(GoodCommandLine, GivesTheOptions)
 {
-    const ParsedBatchOptions parsed = parseBatchOptions(GetParam().arguments);
-    ASSERT_FALSE(parsed.error) << parsed.error->toStdString();
-    EXPECT_EQ(parsed.options, GetParam().expected);
+    const Result<BatchOptions> parsed = parseBatchOptions(GetParam().arguments);
+    ASSERT_TRUE(parsed) << parsed.error().toStdString();
+    EXPECT_EQ(*parsed, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchOptions, GoodCommandLine, ::testing::ValuesIn(goodLines()),
@@ -154,6 +176,55 @@ std::vector<BadLine> badLines()
         {"FlagWithValue", args({"--summary=yes"}), "--summary takes no value"},
         {"TwoParameterFiles", args({"a.txt", "b.txt", "--summary"}), "only one parameter file"},
         {"OutputTwice", args({"--psth", "a.txt", "--psth", "b.txt"}), "--psth given more than once"},
+        // Sweeps.
+        {"SweepWithoutTable", args({"--sweep", "TimeScale=0.1:0.5:0.1", "--summary"}),
+         "--sweep needs --table FILE"},
+        {"SweepAlone", args({"--sweep", "TimeScale=0.1:0.5:0.1"}), "--sweep needs --table FILE"},
+        {"JobsWithoutTable", args({"--jobs", "2", "--psth", "p.txt"}), "--jobs needs --table FILE"},
+        {"ShardAlone", args({"--shard", "0/2"}), "--shard needs --table FILE"},
+        {"MetricsAlone", args({"--experiment-metrics"}), "--experiment-metrics needs --table FILE"},
+        {"TableWithPsth", args({"--table", "t.csv", "--psth", "p.txt"}), "--table cannot be combined"},
+        {"TableTwice", args({"--table", "a.csv", "--table", "b.csv"}), "--table given more than once"},
+        {"SweepWithoutEquals", args({"--sweep", "TimeScale", "--table", "-"}),
+         "--sweep needs KEY=FROM:TO:STEP, got \"TimeScale\""},
+        {"SweepTwoNumbers", args({"--sweep", "TimeScale=0.1:0.5", "--table", "-"}),
+         "--sweep needs KEY=FROM:TO:STEP"},
+        {"SweepFourNumbers", args({"--sweep", "TimeScale=0.1:0.5:0.1:1", "--table", "-"}),
+         "--sweep needs KEY=FROM:TO:STEP"},
+        {"SweepUnknownKey", args({"--sweep", "Bogus=1:2:1", "--table", "-"}), "Unknown parameter \"Bogus\""},
+        {"SweepNotANumber", args({"--sweep", "TimeScale=0.1:x:0.1", "--table", "-"}),
+         "\"x\" is an invalid float"},
+        {"SweepDecimalComma", args({"--sweep", "TimeScale=0,1:0,5:0,1", "--table", "-"}),
+         "\"0,1\" is an invalid float"},
+        {"SweepFractionOfAnInteger", args({"--sweep", "StimulusType=1:2:0.5", "--table", "-"}),
+         "\"0.5\" is an invalid integer"},
+        {"SweepZeroStep", args({"--sweep", "TimeScale=0.1:0.5:0", "--table", "-"}), "the step is 0"},
+        {"SweepZeroStepWritten", args({"--sweep", "TimeScale=0.1:0.5:-0.0e3", "--table", "-"}),
+         "the step is 0"},
+        {"SweepStepAway", args({"--sweep", "TimeScale=0.5:0.1:0.1", "--table", "-"}),
+         "a step of 0.1 never reaches 0.1 from 0.5"},
+        {"SweepNegativeStepAway", args({"--sweep", "Parameter2=10:20:-1", "--table", "-"}),
+         "a step of -1 never reaches 20 from 10"},
+        {"SweepDerivedRadius", args({"--sweep", "RadiusOfReceptiveField=1:5:1", "--table", "-"}),
+         "RadiusOfReceptiveField is recomputed by every run and cannot be swept"},
+        {"SweepDerivedTurnOff", args({"--sweep", "turn_off_signal_PSTH_response=1:5:1", "--table", "-"}),
+         "cannot be swept"},
+        {"SweepSameKeyTwice", args({"--sweep", "TimeScale=0.1:0.5:0.1", "--sweep", "timescale=1:2:1",
+                                    "--table", "-"}),
+         "--sweep TimeScale given more than once"},
+        {"SweepTooManyDigits", args({"--sweep", "TimeScale=0.1234567890123456789012345678901234567:1:1",
+                                     "--table", "-"}),
+         "too many digits"},
+        {"SweepNumbersTooFarApart", args({"--sweep", "TimeScale=1e-30:1e30:1", "--table", "-"}),
+         "too far apart"},
+        {"SweepTooLarge", args({"--sweep", "TimeScale=0:1e9:1", "--sweep", "Parameter1=1:100:1",
+                                "--table", "-"}),
+         "more than 2147483647 parameter sets"},
+        {"JobsZero", args({"--jobs", "0", "--table", "-"}), "--jobs needs a whole number of at least 1"},
+        {"JobsNotANumber", args({"--jobs", "many", "--table", "-"}), "got \"many\""},
+        {"ShardOutOfRange", args({"--shard", "3/3", "--table", "-"}), "K from 0 to N - 1, got \"3/3\""},
+        {"ShardWithoutSlash", args({"--shard", "2", "--table", "-"}), "--shard needs K/N"},
+        {"ShardOfNothing", args({"--shard", "0/0", "--table", "-"}), "--shard needs K/N"},
     };
 }
 
@@ -163,11 +234,11 @@ class BadCommandLine : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadCommandLine, GivesOneLineSayingWhatIsWrong)
 {
-    const ParsedBatchOptions parsed = parseBatchOptions(GetParam().arguments);
-    ASSERT_TRUE(parsed.error);
-    EXPECT_TRUE(parsed.error->contains(QString::fromUtf8(GetParam().error)))
-        << parsed.error->toStdString();
-    EXPECT_FALSE(parsed.error->contains(u'\n'));
+    const Result<BatchOptions> parsed = parseBatchOptions(GetParam().arguments);
+    ASSERT_FALSE(parsed);
+    EXPECT_TRUE(parsed.error().contains(QString::fromUtf8(GetParam().error)))
+        << parsed.error().toStdString();
+    EXPECT_FALSE(parsed.error().contains(u'\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchOptions, BadCommandLine, ::testing::ValuesIn(badLines()),
@@ -178,9 +249,11 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
     const QString usage = batchUsageText();
     for (const char* option : {"PARAMFILE", "--set KEY=VALUE", "--psth FILE", "--experiment FILE",
                                "--images DIR", "--summary", "--help", "--version", "TimeScale",
+                               "--sweep KEY=FROM:TO:STEP", "--table FILE", "--experiment-metrics",
+                               "--jobs N", "--shard K/N", "SuppressionIndex",
                                "end_PSTH_circular_stimulus_of_variable_radius_experiment"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
-    EXPECT_GE(usage.count(QStringLiteral("Example")), 6);
+    EXPECT_GE(usage.count(QStringLiteral("Example")), 11);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ std::unique_ptr<Model> computedHere(Parameters parameters, bool withExperiment =
 
 struct BatchRunSetup {
     QString standardOutputFile;    // empty: standard output is captured
+    QStringList variables;         // extra environment variables, NAME=VALUE
     bool permissionsBind = false;  // file permissions bind the program even under root
 };
 
@@ -101,6 +102,7 @@ protected:
     {
         test::RunSetup runSetup;
         runSetup.standardOutputFile = setup.standardOutputFile;
+        runSetup.variables = setup.variables;
         if (setup.permissionsBind)
             runSetup.childProcessModifier = test::dropPermissionOverridesForChild;
         return test::runProgram(q(TESSALY_BATCH_EXECUTABLE), arguments, work.filePath(q("home")),
@@ -331,8 +333,8 @@ TEST_F(BatchProgram, AnExistingFileInAFolderClosedToNewFilesIsWrittenInPlace)
     writeText(closed + q("/psth.txt"), QByteArray(50000, 'x'));
     ASSERT_TRUE(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::ExeOwner
                                                   | QFileDevice::ReadOther | QFileDevice::ExeOther));
-    const ProgramRun existing = run({q("--psth"), closed + q("/psth.txt")}, {{}, true});
-    const ProgramRun fresh = run({q("--psth"), closed + q("/new.txt")}, {{}, true});
+    const ProgramRun existing = run({q("--psth"), closed + q("/psth.txt")}, {{}, {}, true});
+    const ProgramRun fresh = run({q("--psth"), closed + q("/new.txt")}, {{}, {}, true});
     QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                       | QFileDevice::ExeOwner);
 
@@ -365,12 +367,68 @@ TEST_F(BatchProgram, AWriteErrorGivesItsReasonAndAFailingExit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const ProgramRun result = run(c.arguments, {c.standardOutputFile, false});
+        const ProgramRun result = run(c.arguments, {c.standardOutputFile, {}, false});
         ASSERT_FALSE(result.crashed);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.err, "tessaly-batch: " + c.error + "\n");
     }
     EXPECT_TRUE(test::isCharacterDevice(full));
+}
+
+// The dynamic loader's own record of the libraries a run loads.
+QByteArray librariesLoadedBy(const ProgramRun& run, const QString& logPrefix)
+{
+    EXPECT_FALSE(run.crashed);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QByteArray log;
+    const QFileInfo prefix(logPrefix);
+    for (const QString& name : QDir(prefix.path()).entryList({prefix.fileName() + q("*")}))
+        log += readAll(QDir(prefix.path()).filePath(name));
+    return log;
+}
+
+TEST_F(BatchProgram, RunsThatWriteNumbersLoadNoGraphicsLibraryAndNoFonts)
+{
+    const QStringList runs[] = {
+        {q("--summary")},
+        {q("--psth"), q("p.txt")},
+        {q("--experiment"), q("e.txt")},
+        {q("--sweep"), q("TimeScale=0.3:0.4:0.1"), q("--experiment-metrics"), q("--table"), q("t.csv")},
+    };
+    int number = 0;
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const QString logPrefix = in(QStringLiteral("ld%1").arg(number++).toUtf8().constData());
+        const ProgramRun result = run(arguments, {{}, {q("LD_DEBUG=libs"), q("LD_DEBUG_OUTPUT=") + logPrefix}});
+        const QByteArray log = librariesLoadedBy(result, logPrefix);
+        ASSERT_TRUE(log.contains("libQt6Core")) << "no record of the loaded libraries";
+        EXPECT_FALSE(log.contains("libQt6Gui"));
+        EXPECT_FALSE(log.contains("libfontconfig"));
+    }
+    // The record does show them when images are drawn.
+    const QString logPrefix = in("ldimages");
+    const ProgramRun images =
+        run({q("--images"), q("plots")}, {{}, {q("LD_DEBUG=libs"), q("LD_DEBUG_OUTPUT=") + logPrefix}});
+    const QByteArray log = librariesLoadedBy(images, logPrefix);
+    EXPECT_TRUE(log.contains("libQt6Gui"));
+    EXPECT_TRUE(log.contains("libfontconfig"));
+}
+
+TEST_F(BatchProgram, SweepTableGoesToStandardOutputWithoutProgressWhenNotATerminal)
+{
+    const QStringList sweep{q("--sweep"), q("Parameter2=12:13:0.5"), q("--table"), q("-")};
+    const ProgramRun one = run(QStringList(sweep) << q("--jobs") << q("1"));
+    ASSERT_FALSE(one.crashed);
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_EQ(one.err, QByteArray());  // standard error is a pipe here: no progress line
+    const QList<QByteArray> lines = one.out.split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, three sets, the empty rest after the last line end
+    EXPECT_TRUE(lines[0].startsWith("index,Parameter2,RadiusOfReceptiveField,"));
+    EXPECT_TRUE(lines[2].startsWith("1,12.5,"));
+    EXPECT_EQ(entries(out()), QStringList());
+
+    const ProgramRun two = run(QStringList(sweep) << q("--jobs") << q("2"));
+    EXPECT_EQ(two.out, one.out);
 }
 
 TEST_F(BatchProgram, HelpExplainsTheOptions)
@@ -453,11 +511,17 @@ INSTANTIATE_TEST_SUITE_P(
                "the folder does not exist"},
         BadRun{"OutputOntoAFolder", argumentList({"--psth", "{out}", "--summary"}), "it is a folder"},
         BadRun{"TwoOutputsOnStandardOutput", argumentList({"--psth", "-", "--experiment", "-"}),
-               "only one of --psth -, --experiment - and --summary"},
+               "only one of --psth -, --experiment -, --table - and --summary"},
         BadRun{"DataAndSummaryOnStandardOutput", argumentList({"--summary", "--experiment", "-"}),
-               "only one of --psth -, --experiment - and --summary"},
+               "only one of --psth -, --experiment -, --table - and --summary"},
         BadRun{"ImagesIntoAFile", argumentList({"--images", "{in}/file.txt", "--psth", "{out}/p.txt"}),
-               "not a folder"}),
+               "not a folder"},
+        BadRun{"SweepStepAway",
+               argumentList({"--sweep", "TimeScale=0.5:0.1:0.1", "--table", "{out}/t.csv"}),
+               "never reaches 0.1 from 0.5"},
+        BadRun{"TableIntoMissingFolder",
+               argumentList({"--sweep", "TimeScale=0.1:0.5:0.1", "--table", "{out}/none/t.csv"}),
+               "the folder does not exist"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

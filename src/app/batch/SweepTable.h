@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace tessaly {
+
+struct ModelState;
+struct Parameters;
+class ModelView;
+class SweepGrid;
+
+// The measures of one parameter set that a sweep tabulates.
+struct SetMeasures {
+    double RadiusOfReceptiveField = 0.0;
+    std::int32_t turn_off_signal_PSTH_response = 0;
+    std::int32_t ComputedBinCount = 0;
+    // Largest and smallest PSTH value over the computed bins 1 .. ComputedBinCount - 1 and
+    // the first bin holding each; none when no bin is computed.
+    struct Extreme {
+        double value;
+        std::int32_t bin;
+    };
+    std::optional<Extreme> peak, trough;
+
+    // Area summation, from the set's variable-radius experiment over the radii it sweeps
+    // (0 .. floor(R) - 1); none when it sweeps no radius.
+    struct AreaSummation {
+        std::int32_t optimalRadius;  // the first radius with the largest average
+        double optimalResponse;
+        double largestRadiusResponse;  // the average at the largest radius swept
+        // (optimal - largest) / (optimal - spontaneous activity); none unless that
+        // denominator is positive.
+        std::optional<double> suppressionIndex;
+    };
+    std::optional<AreaSummation> areaSummation;
+};
+
+// Computes one set on a model that may have served other sets before: the display-mode PSTH
+// exactly as a single run computes it, then, when asked for, the experiment.
+SetMeasures measureSet(ModelState& model, const Parameters& parameters, bool withExperiment,
+                       ModelView& view);
+
+// The CSV header: index, the swept keys, then the measures' columns.
+QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment);
+
+// One CSV row; numbers in their shortest text that reads back to the same double, "." as the
+// decimal separator, empty fields where a measure has no value.
+QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMeasures& measures,
+                         bool withExperiment);
+
+// The shortest text that reads back as exactly this double ("0.1", "1e-05", "nan", "inf").
+QByteArray shortestNumberText(double value);
+
+}  // namespace tessaly

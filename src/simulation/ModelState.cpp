@@ -1,0 +1,56 @@
+#include "ModelState.h"
+
+#include <algorithm>
+
+namespace tessaly {
+
+ModelState::ModelState()
+    : RadialProfile(FieldWidth),
+      PathLength(FieldPixelCount),
+      ArrivalDelay(FieldPixelCount),
+      PrimaryWeight(FieldPixelCount),
+      SecondaryWeight(FieldPixelCount),
+      StimulusMap(FieldPixelCount),
+      stimulusMask(FieldPixelCount),
+      DelayOrder(FieldPixelCount),
+      SortedArrivalDelay(FieldPixelCount),
+      SortedPrimaryInput(FieldPixelCount),
+      SortedSecondaryInput(FieldPixelCount),
+      SortedStimulus(FieldPixelCount),
+      PSTHValues(PSTHLength),
+      ExperimentValues(ExperimentLength),
+      radialValues(LargestSquaredDistance + 1),
+      radialColour(LargestSquaredDistance + 1),
+      pixelsByDistance(FieldPixelCount),
+      sortedWeights(FieldPixelCount)
+{
+    // Parameters and flags start at their defaults and the arrays at 0 by construction.
+}
+
+void resetModelState(ModelState& state)
+{
+    state.parameters = DefaultParameters;
+    state.GraphicsEngine = DefaultGraphicsEngine;
+    state.StimulusRotationRadians = 0.0;
+    state.ReceptiveFieldStale = state.StimulusStale = state.PSTHStale = true;
+    state.PSTHInProgress = 0;
+    state.DelayOrderValid = 0;
+    state.PSTHDisplayEnabled = true;
+    state.ExperimentIndex = 0;
+    state.ExperimentStopRequested = false;
+    state.neuronBuilt = false;
+    state.neuronOrderBuilt = false;
+    for (auto* array : {&state.PathLength, &state.ArrivalDelay, &state.PrimaryWeight,
+                        &state.SecondaryWeight, &state.StimulusMap, &state.SortedArrivalDelay,
+                        &state.SortedPrimaryInput, &state.SortedSecondaryInput, &state.SortedStimulus})
+        std::fill(array->begin(), array->end(), 0.0);
+    for (auto* array : {&state.PSTHValues, &state.ExperimentValues, &state.RadialProfile})
+        std::fill(array->begin(), array->end(), 0.0);
+    std::fill(state.DelayOrder.begin(), state.DelayOrder.end(), 0);
+    state.sortedDelaysZeroBelow = ModelState::FieldPixelCount;
+    state.weightsColumnReach = -1;
+    state.stimulusFirstColumn = ModelState::FieldWidth;
+    state.stimulusLastColumn = -1;
+}
+
+}  // namespace tessaly
