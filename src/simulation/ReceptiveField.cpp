@@ -1,5 +1,6 @@
 #include "ReceptiveField.h"
 
+#include "FieldRadius.h"
 #include "ModelState.h"
 #include "ModelView.h"
 #include "NumberText.h"
@@ -8,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 namespace tessaly {
 
@@ -23,24 +23,6 @@ bool sameInputs(const ModelState::NeuronInputs& a, const ModelState::NeuronInput
         && bits(a.ExponentialDecay) == bits(b.ExponentialDecay)
         && bits(a.Parameter1) == bits(b.Parameter1) && bits(a.Parameter2) == bits(b.Parameter2)
         && a.GraphicsEngine == b.GraphicsEngine;
-}
-
-// The field ends at the second zero crossing of cos(omega L) beyond the centre: the walk
-// counts sign changes from the centre column, the first one at the centre itself.
-double findFieldRadius(const std::vector<double>& profile)
-{
-    int previousSign = 0;
-    int changes = 0;
-    for (int i = ModelState::CentreX; i < ModelState::FieldWidth; ++i) {
-        const double value = profile[static_cast<size_t>(i)];
-        const int sign = (value >= 0.0 || std::isnan(value)) ? 1 : -1;
-        if (sign != previousSign)
-            ++changes;
-        if (changes > 2)
-            return std::abs(0.5 * ModelState::FieldWidth - i);
-        previousSign = sign;
-    }
-    return 0.0;
 }
 
 // Largest squared distance n whose distance sqrt(n) lies within the limit; -1 when none does.
@@ -192,13 +174,9 @@ void buildReceptiveField(ModelState& model, ModelView& view)
                                      p.Parameter2, model.GraphicsEngine};
     if (!model.neuronBuilt || !sameInputs(inputs, model.builtNeuron)) {
         const double d = p.DistanceToSoma;
-        const double omega = 2.0 * std::numbers::pi / (p.Parameter2 * p.Parameter1);
-        for (int i = 0; i < ModelState::FieldWidth; ++i) {
-            const int column = ModelState::CentreX - i;
-            const double pathLength = std::sqrt(static_cast<double>(column * column) + d * d);
-            model.RadialProfile[static_cast<size_t>(i)] = std::cos(omega * pathLength);
-        }
-        const double radius = findFieldRadius(model.RadialProfile);
+        const double omega = dendriticWaveNumber(p.Parameter1, p.Parameter2);
+        fillRadialProfile(model.RadialProfile, d, p.Parameter1, p.Parameter2);
+        const double radius = fieldZonesOfProfile(model.RadialProfile).fieldRadius;
         model.MaximumArrivalDelay = std::sqrt(radius * radius + d * d) / p.Parameter1;
         model.insideSquaredDistanceLimit = largestSquaredDistanceWithin(radius);
         model.ringSquaredDistanceLimit = largestSquaredDistanceWithin(radius + 1.0);

@@ -1,5 +1,6 @@
 #include "BatchOptions.h"
 
+#include "Examples.h"
 #include "NumberText.h"
 #include "ParameterKeys.h"
 
@@ -10,8 +11,8 @@ namespace tessaly {
 namespace {
 
 enum class OptionKind {
-    Set, Psth, Experiment, Images, Summary, Sweep, Table, ExperimentMetrics, Jobs, Shard, Help,
-    Version
+    Set, Psth, Experiment, Images, Summary, Example, ListExamples, Sweep, Table,
+    ExperimentMetrics, Jobs, Shard, Help, Version
 };
 
 struct OptionName {
@@ -26,6 +27,8 @@ constexpr OptionName Options[] = {
     {QLatin1String("--experiment"), OptionKind::Experiment, QLatin1String("FILE")},
     {QLatin1String("--images"), OptionKind::Images, QLatin1String("DIR")},
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
+    {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
+    {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
     {QLatin1String("--sweep"), OptionKind::Sweep, QLatin1String("KEY=FROM:TO:STEP")},
     {QLatin1String("--table"), OptionKind::Table, QLatin1String("FILE")},
     {QLatin1String("--experiment-metrics"), OptionKind::ExperimentMetrics, QLatin1String()},
@@ -66,6 +69,21 @@ Result<void> storeOutput(QString& target, const OptionName& option, const QStrin
     if (!target.isEmpty())
         return Failure{QStringLiteral("%1 given more than once").arg(option.name)};
     target = value;
+    return {};
+}
+
+Result<void> storeExample(std::optional<QString>& target, const QString& name)
+{
+    if (target)
+        return Failure{QStringLiteral("--example given more than once")};
+    if (!findExample(name)) {
+        QStringList names;
+        for (const Example& example : examples())
+            names.append(example.name);
+        return Failure{QStringLiteral("unknown example \"%1\"; the examples are: %2")
+                           .arg(name, names.join(QStringLiteral(", ")))};
+    }
+    target = name;
     return {};
 }
 
@@ -189,6 +207,12 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
         case OptionKind::Summary:
             options.summary = true;
             break;
+        case OptionKind::Example:
+            taken = storeExample(options.example, value);
+            break;
+        case OptionKind::ListExamples:
+            options.listExamples = true;
+            return options;
         case OptionKind::Sweep:
             taken = addSweep(value, options.sweeps);
             break;
@@ -215,6 +239,10 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
             return fail(taken.error());
     }
 
+    if (options.example && options.parameterFile)
+        return fail(QStringLiteral("--example takes the place of a parameter file: give one of "
+                                   "them, not \"%1\" as well")
+                        .arg(*options.parameterFile));
     if (const Result<void> combined = checkCombination(options, given); !combined)
         return fail(combined.error());
     // Two texts in one stream could not be told apart.
@@ -245,10 +273,12 @@ QString batchUsageText()
     keys += line + u'\n';
 
     return QStringLiteral(
-               "Usage: tessaly-batch [PARAMFILE] [--set KEY=VALUE]... [--psth FILE]\n"
-               "                     [--experiment FILE] [--images DIR] [--summary]\n"
-               "       tessaly-batch [PARAMFILE] [--set KEY=VALUE]... [--sweep KEY=FROM:TO:STEP]...\n"
-               "                     --table FILE [--experiment-metrics] [--jobs N] [--shard K/N]\n"
+               "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
+               "                     [--psth FILE] [--experiment FILE] [--images DIR] [--summary]\n"
+               "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
+               "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
+               "                     [--experiment-metrics] [--jobs N] [--shard K/N]\n"
+               "       tessaly-batch --list-examples\n"
                "\n"
                "Computes the PSTH of the Tessaly model neuron without a window and writes the\n"
                "results, for one parameter set or for a whole grid of them. Runs without a\n"
@@ -259,9 +289,16 @@ QString batchUsageText()
                "                     that is no number takes its start-up default. Without it\n"
                "                     every parameter starts at its default.\n"
                "                       Example: tessaly-batch neuron.txt --summary\n"
-               "  --set KEY=VALUE    Overrides one parameter after PARAMFILE is read; may be\n"
-               "                     repeated and applies in order. KEY is a settings key (any\n"
-               "                     case), VALUE a number with \".\" as decimal separator:\n"
+               "  --example NAME     Starts from the bundled example NAME instead, read exactly\n"
+               "                     as its parameter file; --set applies after it.\n"
+               "                       Example: tessaly-batch --example off-centre --summary\n"
+               "  --list-examples    Prints one line per example: name, title and description,\n"
+               "                     separated by tabs.\n"
+               "                       Example: tessaly-batch --list-examples | cut -f1,2\n"
+               "  --set KEY=VALUE    Overrides one parameter after PARAMFILE or the example is\n"
+               "                     read; may be repeated and applies in order. KEY is a\n"
+               "                     settings key (any case), VALUE a number with \".\" as\n"
+               "                     decimal separator:\n"
                "%1"
                "                       Example: --set TimeScale=0.01 --set StimulusType=2\n"
                "  --psth FILE        Writes the PSTH as 1024 lines \"bin, value\" (CRLF); FILE\n"
@@ -338,6 +375,14 @@ QString batchUsageText()
                "  tessaly-batch --sweep Parameter2=10:16:1 --sweep RadiusOfStimulus=10:60:10 \\\n"
                "      --experiment-metrics --table sweep.csv\n")
         .arg(keys);
+}
+
+QString exampleListText()
+{
+    QString text;
+    for (const Example& example : examples())
+        text += example.name + u'\t' + example.title + u'\t' + example.description + u'\n';
+    return text;
 }
 
 }  // namespace tessaly

@@ -31,6 +31,7 @@ struct ShardOption {
 // What the command line asks for. An empty output name means that output is not wanted.
 struct BatchOptions {
     std::optional<QString> parameterFile;  // none: every parameter at its start-up default
+    std::optional<QString> example;        // a bundled example in place of a parameter file
     std::vector<ParameterOverride> overrides;
     QString psthFile;
     QString experimentFile;
@@ -38,6 +39,7 @@ struct BatchOptions {
     bool summary = false;
     bool help = false;
     bool version = false;
+    bool listExamples = false;
     // A sweep: the table of every parameter set of the grid ("-": standard output).
     std::vector<SweepAxis> sweeps;
     QString tableFile;
@@ -51,11 +53,15 @@ struct BatchOptions {
 // or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
 // value a number of the key's type), so that a bad command line fails before any work.
 // At most one of --psth -, --experiment - and --summary may write to standard output.
-// "--help" and "--version" win over everything after them. A failure says in one line what is
-// wrong with the command line.
+// "--help", "--version" and "--list-examples" win over everything after them. "--example"
+// names a bundled example, which takes the place of a parameter file. A failure says in one
+// line what is wrong with the command line.
 Result<BatchOptions> parseBatchOptions(const QStringList& arguments);
 
 // The --help text: every option with an example.
 QString batchUsageText();
+
+// The --list-examples text: one line "name<TAB>title<TAB>description" per example.
+QString exampleListText();
 
 }  // namespace tessaly

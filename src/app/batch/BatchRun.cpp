@@ -4,6 +4,7 @@
 
 #include "AtomicFile.h"
 #include "BatchOptions.h"
+#include "Examples.h"
 #include "Experiment.h"
 #include "ExportText.h"
 #include "ModelState.h"
@@ -81,8 +82,10 @@ Result<void> writeOutput(const OutputFile& file)
 Result<Parameters> loadBatchParameters(const BatchOptions& options)
 {
     Parameters parameters = DefaultParameters;
-    if (options.parameterFile) {
-        const Result<ParameterFileRead> read = readParameterFile(*options.parameterFile);
+    if (options.parameterFile || options.example) {
+        const Result<ParameterFileRead> read = options.example
+                                                   ? readExample(*findExample(*options.example))
+                                                   : readParameterFile(*options.parameterFile);
         if (!read)
             return Failure{read.error()};
         parameters = read->parameters;

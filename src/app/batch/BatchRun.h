@@ -15,8 +15,8 @@ struct BatchOptions;
 struct ModelState;
 class ModelView;
 
-// Start-up defaults, then the parameter file, then every --set in order. A failure names the
-// file and the reason.
+// Start-up defaults, then the parameter file or the example, then every --set in order. A
+// failure names the file and the reason.
 Result<Parameters> loadBatchParameters(const BatchOptions& options);
 
 // Checks that every output can be written where it was asked for, before any work, so that a

@@ -31,6 +31,15 @@ void printError(const QString& message)
     print(stderr, QStringLiteral("tessaly-batch: %1\n").arg(message));
 }
 
+// The exit status of a step the program ends with: 0 for a success; a failure is reported.
+int exitStatus(const tessaly::Result<void>& outcome)
+{
+    if (outcome)
+        return 0;
+    printError(outcome.error());
+    return ExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -49,14 +58,10 @@ int main(int argc, char* argv[])
         return ExitUsage;
     }
     const BatchOptions& options = *parsed;
-    if (options.help) {
-        if (const Result<void> written = writeStandardOutput(batchUsageText().toLocal8Bit());
-            !written) {
-            printError(written.error());
-            return ExitFailure;
-        }
-        return 0;
-    }
+    if (options.help)
+        return exitStatus(writeStandardOutput(batchUsageText().toLocal8Bit()));
+    if (options.listExamples)
+        return exitStatus(writeStandardOutput(exampleListText().toLocal8Bit()));
     if (options.version) {
         print(stdout, QStringLiteral("tessaly-batch (Tessaly) " TESSALY_VERSION "\n"));
         return 0;
@@ -68,19 +73,13 @@ int main(int argc, char* argv[])
         return ExitFailure;
     }
     Parameters parameters = *loaded;
-    if (const Result<void> prepared = prepareOutputs(options); !prepared) {
-        printError(prepared.error());
-        return ExitFailure;
-    }
+    if (const Result<void> prepared = prepareOutputs(options); !prepared)
+        return exitStatus(prepared);
     if (!options.tableFile.isEmpty()) {
         // Each set is limited on its own, after its values are applied.
         SweepStreams streams;
         streams.progress = isatty(fileno(stderr)) != 0;
-        if (const Result<void> swept = runSweep(options, parameters, streams); !swept) {
-            printError(swept.error());
-            return ExitFailure;
-        }
-        return 0;
+        return exitStatus(runSweep(options, parameters, streams));
     }
     limitLoadedParameters(parameters);
 
@@ -97,9 +96,5 @@ int main(int argc, char* argv[])
         printError(result.error());
         return ExitFailure;
     }
-    if (const Result<void> written = writeStandardOutput(result->toLocal8Bit()); !written) {
-        printError(written.error());
-        return ExitFailure;
-    }
-    return 0;
+    return exitStatus(writeStandardOutput(result->toLocal8Bit()));
 }

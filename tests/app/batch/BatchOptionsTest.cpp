@@ -11,12 +11,14 @@ namespace tessaly {
 // Readable failures: gtest would otherwise print the options as raw bytes.
 void PrintTo(const BatchOptions& o, std::ostream* out)
 {
-    *out << "{file=" << (o.parameterFile ? o.parameterFile->toStdString() : "<none>") << " set=[";
+    *out << "{file=" << (o.parameterFile ? o.parameterFile->toStdString() : "<none>")
+         << " example=" << (o.example ? o.example->toStdString() : "<none>") << " set=[";
     for (const ParameterOverride& s : o.overrides)
         *out << s.key.toStdString() << '=' << s.value.toStdString() << ' ';
     *out << "] psth=" << o.psthFile.toStdString() << " experiment=" << o.experimentFile.toStdString()
          << " images=" << o.imageDirectory.toStdString() << " summary=" << o.summary
-         << " help=" << o.help << " version=" << o.version << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
+         << " help=" << o.help << " version=" << o.version << " list=" << o.listExamples
+         << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
          << " metrics=" << o.experimentMetrics << " jobs=" << o.jobs << " shard=" << o.shard.index << '/'
          << o.shard.count << '}';
 }
@@ -124,6 +126,24 @@ std::vector<GoodLine> goodLines()
         later.version = true;
         lines.push_back({"VersionStopsReading", args({"--summary", "--version", "--bogus"}), later});
     }
+    {
+        BatchOptions o = summaryOnly();
+        o.example = q("off-centre");
+        o.overrides = {{q("TimeScale"), q("0.1")}};
+        lines.push_back({"ExampleWithSet",
+                         args({"--set", "TimeScale=0.1", "--example", "off-centre", "--summary"}), o});
+        lines.push_back({"ExampleWithEquals",
+                         args({"--example=off-centre", "--set=TimeScale=0.1", "--summary"}), o});
+    }
+    {
+        BatchOptions o;
+        o.listExamples = true;
+        lines.push_back({"ListExamples", args({"--list-examples"}), o});
+        BatchOptions later = summaryOnly();
+        later.listExamples = true;
+        lines.push_back({"ListExamplesStopsReading",
+                         args({"--summary", "--list-examples", "--bogus"}), later});
+    }
     return lines;
 }
 
@@ -176,6 +196,16 @@ std::vector<BadLine> badLines()
         {"FlagWithValue", args({"--summary=yes"}), "--summary takes no value"},
         {"TwoParameterFiles", args({"a.txt", "b.txt", "--summary"}), "only one parameter file"},
         {"OutputTwice", args({"--psth", "a.txt", "--psth", "b.txt"}), "--psth given more than once"},
+        {"UnknownExample", args({"--example", "nope", "--summary"}),
+         "unknown example \"nope\"; the examples are: default, small-field, large-field, "},
+        {"ExampleNamesAreExact", args({"--example", "Default", "--summary"}),
+         "unknown example \"Default\""},
+        {"ExampleWithoutName", args({"--example", "--summary"}), "--example needs NAME"},
+        {"ExampleTwice", args({"--example", "default", "--example", "off-centre", "--summary"}),
+         "--example given more than once"},
+        {"ExampleAndParameterFile", args({"neuron.txt", "--example", "default", "--summary"}),
+         "--example takes the place of a parameter file"},
+        {"ListExamplesWithValue", args({"--list-examples=all"}), "--list-examples takes no value"},
         // Sweeps.
         {"SweepWithoutTable", args({"--sweep", "TimeScale=0.1:0.5:0.1", "--summary"}),
          "--sweep needs --table FILE"},
@@ -249,11 +279,12 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
     const QString usage = batchUsageText();
     for (const char* option : {"PARAMFILE", "--set KEY=VALUE", "--psth FILE", "--experiment FILE",
                                "--images DIR", "--summary", "--help", "--version", "TimeScale",
+                               "--example NAME", "--list-examples",
                                "--sweep KEY=FROM:TO:STEP", "--table FILE", "--experiment-metrics",
                                "--jobs N", "--shard K/N", "SuppressionIndex",
                                "end_PSTH_circular_stimulus_of_variable_radius_experiment"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
-    EXPECT_GE(usage.count(QStringLiteral("Example")), 11);
+    EXPECT_GE(usage.count(QStringLiteral("Example")), 13);
 }
 
 }  // namespace

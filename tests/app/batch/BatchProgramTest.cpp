@@ -4,6 +4,7 @@
 #include "BatchRun.h"
 #include "ParameterLimits.h"
 #include "Experiment.h"
+#include "Examples.h"
 #include "ExportText.h"
 #include "Model.h"
 #include "NumberText.h"
@@ -375,6 +376,39 @@ TEST_F(BatchProgram, AWriteErrorGivesItsReasonAndAFailingExit)
     EXPECT_TRUE(test::isCharacterDevice(full));
 }
 
+TEST_F(BatchProgram, ListsTheExamplesOneALineNameTitleAndDescription)
+{
+    const ProgramRun result = run({q("--list-examples")});
+    ASSERT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, QByteArray());
+    const QStringList lines = QString::fromUtf8(result.out).split(u'\n');
+    ASSERT_EQ(lines.size(), qsizetype(examples().size()) + 1);
+    EXPECT_EQ(lines.back(), QString());
+    for (size_t i = 0; i < examples().size(); ++i) {
+        const Example& example = examples()[i];
+        EXPECT_EQ(lines[qsizetype(i)].split(u'\t'),
+                  (QStringList{example.name, example.title, example.description}));
+    }
+}
+
+// An example gives what its file gives; --set applies after it.
+TEST_F(BatchProgram, ExampleStartsFromItsParameters)
+{
+    const ProgramRun result = run({q("--example"), q("on-transient"), q("--set"),
+                                   q("SpontaneousActivity=0"), q("--psth"), q("psth.txt"),
+                                   q("--summary")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    Parameters expected = readExample(*findExample(q("on-transient"))).value().parameters;
+    EXPECT_EQ(expected.TimeScale, 0.05);
+    expected.SpontaneousActivity = 0;
+    const auto model = computedHere(expected);
+    EXPECT_EQ(result.out, summaryOf(*model));
+    EXPECT_EQ(readAll(out("psth.txt")), psthDataFileText(model->PSTHValues));
+}
+
 // The dynamic loader's own record of the libraries a run loads.
 QByteArray librariesLoadedBy(const ProgramRun& run, const QString& logPrefix)
 {
@@ -393,6 +427,7 @@ TEST_F(BatchProgram, RunsThatWriteNumbersLoadNoGraphicsLibraryAndNoFonts)
         {q("--summary")},
         {q("--psth"), q("p.txt")},
         {q("--experiment"), q("e.txt")},
+        {q("--example"), q("off-centre"), q("--summary")},
         {q("--sweep"), q("TimeScale=0.3:0.4:0.1"), q("--experiment-metrics"), q("--table"), q("t.csv")},
     };
     int number = 0;
@@ -438,7 +473,8 @@ TEST_F(BatchProgram, HelpExplainsTheOptions)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, QByteArray());
     for (const char* option : {"--set KEY=VALUE", "--psth FILE", "--experiment FILE", "--images DIR",
-                               "--summary", "--version", "Example"})
+                               "--summary", "--version", "--example NAME", "--list-examples",
+                               "Example"})
         EXPECT_TRUE(result.out.contains(option)) << option;
 }
 
@@ -514,6 +550,11 @@ INSTANTIATE_TEST_SUITE_P(
                "only one of --psth -, --experiment -, --table - and --summary"},
         BadRun{"DataAndSummaryOnStandardOutput", argumentList({"--summary", "--experiment", "-"}),
                "only one of --psth -, --experiment -, --table - and --summary"},
+        BadRun{"UnknownExample", argumentList({"--example", "nope", "--psth", "{out}/psth.txt"}),
+               "unknown example \"nope\"; the examples are: default, "},
+        BadRun{"ExampleAndParameterFile",
+               argumentList({"{in}/file.txt", "--example", "default", "--psth", "{out}/psth.txt"}),
+               "--example takes the place of a parameter file"},
         BadRun{"ImagesIntoAFile", argumentList({"--images", "{in}/file.txt", "--psth", "{out}/p.txt"}),
                "not a folder"},
         BadRun{"SweepStepAway",

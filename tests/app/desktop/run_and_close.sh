@@ -54,4 +54,8 @@ fi
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
-xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside-display "$@"
+# "-a" alone starts every search for a free display at :99, so two runs starting together
+# (this smoke test and the install test under "ctest --parallel", or another build on the
+# same machine) can both take :99 and one of them loses its server. Each run starts its search
+# at a display of its own instead.
+xvfb-run -a -n $((100 + $$ % 20000)) -s "-screen 0 1280x800x24" bash "$0" --inside-display "$@"

@@ -1,0 +1,232 @@
+#include "ToolTipTexts.h"
+
+namespace tessaly {
+
+namespace {
+
+struct Entry {
+    const char* objectName;
+    const char* toolTip;
+    const char* guideAnchor;
+};
+
+constexpr Entry Controls[] = {
+    // The receptive field page.
+    {"ReceptiveFieldTabSheet",
+     "The neuron's parameters and its receptive field: ON zones green, OFF zones red, the "
+     "field's edge blue. Brighter colours mean stronger weights.",
+     "receptive-field"},
+    {"ResetNeuronButton",
+     "Sets the neuron back to attenuation 0.05, distance to soma 18, Parameter #1 11 and "
+     "Parameter #2 13. Every plot is computed anew.",
+     "receptive-field"},
+    {"CreateNeuronButton", "Builds the receptive field from the neuron parameters.",
+     "receptive-field"},
+
+    // The stimulus page.
+    {"StimulusTabSheet",
+     "The stimulus over the receptive field: lit pixels are drawn lightened. Drag inside the "
+     "stimulus on the picture to move it, at its rim to resize it.",
+     "stimulus"},
+    {"StimulusTypeRadioGroup", "The kind of light stimulus: a round spot or a grating of stripes.",
+     "stimulus"},
+    {"CircularStimulusRadioButton",
+     "A round spot of light whose radius is the size of the stimulus. The offsets place its "
+     "centre.",
+     "stimulus"},
+    {"GratingStimulusRadioButton",
+     "Parallel light and dark stripes over the whole view, each twice the size of the stimulus "
+     "wide. The stripe through the stimulus centre is lit, and the rotation turns the stripes.",
+     "stimulus"},
+    {"InvertedStimulusCheckBox",
+     "Swaps light and dark: the spot becomes a dark spot on a lit background, and the grating's "
+     "dark stripes become the lit ones. A dark spot over an OFF centre, for instance, excites "
+     "the neuron.",
+     "stimulus"},
+    {"ResetStimulusButton",
+     "Sets the stimulus back to a circular spot of size 36, 30 pixels above the centre, not "
+     "inverted. Every plot is computed anew.",
+     "stimulus"},
+    {"CreateStimulusButton", "Builds the stimulus over the receptive field.", "stimulus"},
+
+    // The experiment page.
+    {"CircularStimulusOfVariableRadiusExperimentTabSheet",
+     "The variable-radius experiment: the response against the radius of a centred spot, which "
+     "shows area summation and surround suppression.",
+     "experiment"},
+    {"CircularStimulusOfVariableRadiusExperimentStringGrid",
+     "The experiment's results: for each radius of the centred stimulus, the mean spike "
+     "frequency over the averaging range.",
+     "experiment"},
+    {"RangeOfPSTHLabel",
+     "The PSTH bins whose spike frequencies are averaged at each radius: from begin up to, but "
+     "not including, end. The sustained phase shows surround suppression most clearly.",
+     "experiment"},
+    {"CircularStimulusOfVariableRadiusExperimentButton",
+     "Grows a centred stimulus from radius 0 to the field's radius, one PSTH per radius, and "
+     "plots the mean spike frequency over the averaging range. The peak marks the optimal "
+     "radius; the fall beyond it is surround suppression.",
+     "experiment"},
+    {"StopCircularStimulusOfVariableRadiusExperimentButton",
+     "Stops the running experiment after the radius in progress; the radii done so far are "
+     "kept.",
+     "experiment"},
+    {"ExperimentProgressLabel", "How far the running experiment has come.", "experiment"},
+    {"ExperimentProgressBar",
+     "How far the running experiment has come, in per cent of the field's radius.", "experiment"},
+    {"ResetCircularExperimentButton", "Sets the averaging range back to bins 0 to 30.",
+     "experiment"},
+
+    // The PSTH page.
+    {"PSTHTabSheet",
+     "The peri-stimulus time histogram: spike frequency over time while the light is on "
+     "(yellow) and after it goes off (grey).",
+     "psth"},
+    {"PSTHStringGrid",
+     "The PSTH as numbers: the spike frequency of every bin. Bin j lies j times the time scale "
+     "after the light came on.",
+     "psth"},
+    {"ResetPSTHButton",
+     "Sets the spontaneous activity back to 30 and the time scale to 0.3, and computes the PSTH "
+     "anew.",
+     "psth-controls"},
+    {"CalculatePeriStimulusTimeHistogramButton",
+     "Computes the PSTH of the current neuron and stimulus.", "psth"},
+
+    // The About page and the window as a whole.
+    {"AboutTabSheet", "Tessaly's version, its build, and the settings file in use.", "introduction"},
+    {"AboutMemo", "Tessaly's version, its build, and the settings file in use.", "introduction"},
+    {"NeuronPageControl",
+     "Each page sets one part of the simulation and shows its own plot in the picture on the "
+     "left.",
+     "introduction"},
+    {"OutputImage",
+     "The plot of the selected page, 500 by 500 pixels. On the Stimulus page, drag inside the "
+     "stimulus to move it and at its rim to resize it.",
+     "colours"},
+
+    // Menu items.
+    {"menuLoadNeuronParameters",
+     "Loads a parameter file and computes every plot with its values.", "files"},
+    {"menuSaveNeuronParameters",
+     "Saves the current parameters to a text file that Load neuron parameters reads back.",
+     "files"},
+    {"MenuSaveNeuronReceptiveFieldImage",
+     "Saves the receptive field picture as a 500 by 500 PNG, JPEG or BMP image.", "files"},
+    {"MenuSaveStimulusImage",
+     "Saves the stimulus over the receptive field as a 500 by 500 PNG, JPEG or BMP image.",
+     "files"},
+    {"MenuSavePSTHimage", "Saves the PSTH plot as a 500 by 500 PNG, JPEG or BMP image.", "files"},
+    {"MenuSavePSTHdata",
+     "Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency.", "files"},
+    {"menuExit", "Closes Tessaly, which keeps its settings for the next start.", "files"},
+    {"MenuCopyNeuronFieldImage", "Copies the receptive field picture to the clipboard.", "files"},
+    {"MenuCopyStimulusImage", "Copies the stimulus picture to the clipboard.", "files"},
+    {"MenuCopyPSTHImage", "Copies the PSTH plot to the clipboard.", "files"},
+    {"MenuCopyPSTHData",
+     "Copies the PSTH to the clipboard as text, one bin and its spike frequency a line.", "files"},
+    {"MenuAbout", "Shows the About page: version, build and settings file.", "introduction"},
+};
+
+// The parameter editors: the label (the edit's name + "_Label"), the edit and the track bar
+// share one text, the label naming what the edit holds.
+struct EditorEntry {
+    const char* editName;
+    const char* trackBarName;
+    const char* toolTip;
+    const char* guideAnchor;
+};
+
+constexpr EditorEntry Editors[] = {
+    {"RadiusOfReceptiveFieldEdit", "RadiusOfReceptiveFieldTrackBar",
+     "Radius of the receptive field in pixels, where the surround ends: at the "
+     "second zero crossing of the dendritic wave beyond the centre. It follows from "
+     "the neuron parameters and cannot be typed.",
+     "field-radius"},
+    {"ExponentialDecayEdit", "ExponentialDecayTrackBar",
+     "Dendritic attenuation k per pixel of path length (0 to 1): a signal from a "
+     "path of length L keeps exp(-k L) of its strength. Larger values dim the outer "
+     "field and weaken the surround's share of the response.",
+     "attenuation"},
+    {"DistanceToSomaEdit", "DistanceToSomaTrackBar",
+     "Distance from the plane of the field to the soma in pixels (0 to 50); every "
+     "dendritic path is at least this long. It sets the wave's phase at the centre: "
+     "between a quarter and three quarters of a wavelength the centre turns OFF (red).",
+     "distance-to-soma"},
+    {"SpeedEdit", "SpeedTrackBar",
+     "Parameter #1: the speed of the dendritic signal, in pixels of path per time "
+     "unit (0 to 26). Faster signals arrive sooner, and with Parameter #2 they "
+     "lengthen the wave and so widen the whole field.",
+     "parameter-1"},
+    {"PeriodEdit", "PeriodTrackBar",
+     "Parameter #2: the period of the dendritic response wave, in time units (0 to "
+     "15); the wavelength is Parameter #1 times Parameter #2 pixels. A longer period "
+     "widens the centre, the surround and the field.",
+     "parameter-2"},
+    {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar",
+     "Size of the stimulus in pixels (0 to 600): the spot's radius, or half the "
+     "width of a grating's stripe. Dragging the bar previews the spot as a white disc.",
+     "stimulus"},
+    {"StimulusXOffsetEdit", "StimulusXOffsetTrackBar",
+     "Horizontal place of the stimulus centre, in pixels right of the field centre "
+     "(-250 to 250). Negative values are set with the bar or by dragging the "
+     "stimulus on the picture.",
+     "stimulus"},
+    {"StimulusYOffsetEdit", "StimulusYOffsetTrackBar",
+     "Vertical place of the stimulus centre, in pixels above the field centre (-250 "
+     "to 250). Negative values are set with the bar or by dragging the stimulus on "
+     "the picture.",
+     "stimulus"},
+    {"RotationOfStimulusEdit", "RotationOfStimulusTrackBar",
+     "Orientation of the grating in degrees (0 to 180): 0 gives vertical stripes, "
+     "90 horizontal ones. The stripes turn about the stimulus centre.",
+     "stimulus"},
+    {"PSTHbeginLabeledEdit", "PSTHbeginTrackBar",
+     "First PSTH bin of the averaging range, from 0 to the bin where the light goes "
+     "off. Moving the bar marks the range with two black lines on the PSTH.",
+     "experiment"},
+    {"PSTHendLabeledEdit", "PSTHendTrackBar",
+     "End of the averaging range: the first bin after it, from 0 to the bin where "
+     "the light goes off. Moving the bar marks the range with two black lines on the "
+     "PSTH.",
+     "experiment"},
+    {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar",
+     "Spike frequency of the neuron without any stimulus (0 to 100), added to every "
+     "bin of the PSTH. At 0, inhibition shows as negative values.",
+     "psth-controls"},
+    {"TimeScaleEdit", "TimeScaleTrackBar",
+     "Time per PSTH bin, in the model's time units (0.001 to 1). Smaller values "
+     "stretch the response over more bins and show the ON transient in detail.",
+     "psth-controls"},
+};
+
+}  // namespace
+
+std::vector<QString> controlsWithHelp()
+{
+    std::vector<QString> names;
+    for (const Entry& entry : Controls)
+        names.push_back(QLatin1String(entry.objectName));
+    for (const EditorEntry& editor : Editors) {
+        const QString edit = QLatin1String(editor.editName);
+        names.insert(names.end(), {edit + QStringLiteral("_Label"), edit,
+                                   QLatin1String(editor.trackBarName)});
+    }
+    return names;
+}
+
+std::optional<ControlHelp> controlHelp(const QString& objectName)
+{
+    for (const Entry& entry : Controls)
+        if (objectName == QLatin1String(entry.objectName))
+            return ControlHelp{QString::fromUtf8(entry.toolTip), QLatin1String(entry.guideAnchor)};
+    for (const EditorEntry& editor : Editors) {
+        const QString edit = QLatin1String(editor.editName);
+        if (objectName == edit || objectName == edit + QStringLiteral("_Label")
+            || objectName == QLatin1String(editor.trackBarName))
+            return ControlHelp{QString::fromUtf8(editor.toolTip), QLatin1String(editor.guideAnchor)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,156 @@
+// The guide as the window will show it: well-formed markup that Qt's rich text reads, every
+// link and every control's topic leading to an anchor, every figure present in the resources.
+
+#include "Examples.h"
+#include "Guide.h"
+#include "ToolTipTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextDocument>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace tessaly {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+QString guideHtml()
+{
+    QFile file(guideResourcePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// What the guide's markup names: anchors, links within the guide and figures.
+struct GuideMarkup {
+    QStringList anchors;
+    QStringList internalLinks;
+    QStringList figures;
+    QString error;
+};
+
+GuideMarkup readMarkup(const QString& html)
+{
+    GuideMarkup markup;
+    QXmlStreamReader reader(html);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == "a"_L1 && attributes.hasAttribute("name"_L1))
+            markup.anchors.append(attributes.value("name"_L1).toString());
+        if (reader.name() == "a"_L1 && attributes.value("href"_L1).startsWith(u'#'))
+            markup.internalLinks.append(attributes.value("href"_L1).mid(1).toString());
+        if (reader.name() == "img"_L1)
+            markup.figures.append(attributes.value("src"_L1).toString());
+    }
+    if (reader.hasError())
+        markup.error = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
+    return markup;
+}
+
+class Guide : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        html = guideHtml();
+        ASSERT_FALSE(html.isEmpty());
+        markup = readMarkup(html);
+        ASSERT_TRUE(markup.error.isEmpty()) << text(markup.error);
+    }
+    QString html;
+    GuideMarkup markup;
+};
+
+TEST_F(Guide, IsWellFormedAndReadByQtsRichText)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    EXPECT_EQ(document.metaInformation(QTextDocument::DocumentTitle), u"Tessaly Guide"_s);
+    EXPECT_GT(document.characterCount(), 10000);
+    EXPECT_EQ(guideUrl(u"stimulus"_s), QUrl(u"qrc:/guide/guide.html#stimulus"_s));
+    EXPECT_EQ(guideUrl({}), QUrl(u"qrc:/guide/guide.html"_s));
+}
+
+TEST_F(Guide, EveryLinkAndEveryControlsTopicLeadsToOneAnchor)
+{
+    const QSet<QString> anchors(markup.anchors.begin(), markup.anchors.end());
+    EXPECT_EQ(anchors.size(), markup.anchors.size()) << "an anchor named twice";
+    for (const QString& link : markup.internalLinks)
+        EXPECT_TRUE(anchors.contains(link)) << text(link);
+    for (const QString& control : controlsWithHelp())
+        EXPECT_TRUE(anchors.contains(controlHelp(control)->guideAnchor))
+            << text(control) << " -> " << text(controlHelp(control)->guideAnchor);
+    // A topic for each group of controls.
+    for (const char* topic : {"distance-to-soma", "attenuation", "parameter-1", "parameter-2",
+                              "field-radius", "stimulus", "psth-controls", "experiment", "files"})
+        EXPECT_TRUE(anchors.contains(QLatin1String(topic))) << topic;
+}
+
+// Every figure the guide shows is one of Tessaly's 500 x 500 plots in the resources, and every
+// figure in the resources is shown.
+TEST_F(Guide, FiguresAreTheBundledPlots)
+{
+    ASSERT_FALSE(markup.figures.isEmpty());
+    QSet<QString> shown;
+    for (const QString& figure : markup.figures) {
+        const QImage image(u":/guide/"_s + figure);
+        EXPECT_EQ(image.size(), QSize(500, 500)) << text(figure);
+        shown.insert(QFileInfo(figure).fileName());
+    }
+    const QStringList bundled = QDir(u":/guide/images"_s).entryList(QDir::Files);
+    EXPECT_EQ(QSet<QString>(bundled.begin(), bundled.end()), shown);
+}
+
+TEST_F(Guide, ListsEveryExampleByNameAndTitle)
+{
+    for (const Example& example : examples()) {
+        EXPECT_TRUE(html.contains(u"<td>"_s + example.name + u"</td>"_s)) << text(example.name);
+        EXPECT_TRUE(html.contains(u"<td>"_s + example.title + u"</td>"_s)) << text(example.title);
+    }
+}
+
+// Six to ten exercises, each a question.
+TEST_F(Guide, EndsWithExercisesThatAskQuestions)
+{
+    const qsizetype start = html.indexOf(u"<a name=\"exercises\">"_s);
+    ASSERT_GE(start, 0);
+    const QString exercises = html.mid(start);
+    const qsizetype count = exercises.count(u"<li>"_s);
+    EXPECT_GE(count, 6);
+    EXPECT_LE(count, 10);
+    const QStringList items = exercises.split(u"<li>"_s).mid(1);
+    for (const QString& item : items)
+        EXPECT_TRUE(item.contains(u'?')) << text(item.left(60));
+}
+
+TEST(ControlHelpTexts, AreAtMostTwoSentencesForEveryNamedControlOnce)
+{
+    const std::vector<QString> controls = controlsWithHelp();
+    const QSet<QString> unique(controls.begin(), controls.end());
+    EXPECT_EQ(unique.size(), qsizetype(controls.size())) << "a control named twice";
+    const QRegularExpression sentenceEnd(u"[.!?](\\s|$)"_s);
+    for (const QString& control : controls) {
+        const std::optional<ControlHelp> help = controlHelp(control);
+        ASSERT_TRUE(help) << text(control);
+        EXPECT_TRUE(help->toolTip.endsWith(u'.')) << text(control);
+        EXPECT_LE(help->toolTip.count(sentenceEnd), 2) << text(help->toolTip);
+        EXPECT_FALSE(help->guideAnchor.isEmpty()) << text(control);
+    }
+    EXPECT_FALSE(controlHelp(u"NoSuchControl"_s));
+    EXPECT_EQ(controlHelp(u"PeriodTrackBar"_s)->guideAnchor, u"parameter-2"_s);
+    EXPECT_EQ(controlHelp(u"PeriodEdit_Label"_s)->toolTip, controlHelp(u"PeriodEdit"_s)->toolTip);
+}
+
+}  // namespace
+}  // namespace tessaly
