@@ -375,6 +375,7 @@ void MainWindow::readEditsInto(Parameters& parameters, std::span<ParameterEditor
 void MainWindow::readNeuronParameters(ModelState& model)
 {
     // In this order; a bad text stops the build, the values read before it stay.
+    // Settled as read: buildReceptiveField takes its inputs from them next (see ModelView.h).
     const std::array neuronEditors{distanceToSomaEditor_, speedEditor_, periodEditor_};
     readEditsInto(model.parameters, neuronEditors);
 }
@@ -402,6 +403,7 @@ void MainWindow::showBitmap(Page page)
 void MainWindow::receptiveFieldRadiusChanged(double radius)
 {
     sources_.receptiveField = inputsOf(*model_);
+    // Writes floor(radius) through the bar; buildReceptiveField's next line settles the radius.
     radiusOfReceptiveFieldEditor_->showComputedValue(radius);
 }
 

@@ -133,7 +133,8 @@ void MainWindow::resetPage(const QPushButton* button,
                            const std::function<void()>& ownStep, bool computesPsth)
 {
     const QString name = button->text();
-    const RecordedChange change(*this, [name](const WindowState&, const WindowState&) { return name; });
+    const RecordedChange change(*this,
+                                [name](const WindowState&, const WindowState&) { return name; });
     guarded([&] {
         for (ParameterEditor* editor : editors)
             editor->resetToDefault();
@@ -150,14 +151,16 @@ void MainWindow::resetNeuronButtonClick()
 {
     // The radius bar clamps the default into the range of the last build, which the PSTH
     // computation then replaces with the radius it finds.
-    resetPage(resetNeuronButton_, {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_, distanceToSomaEditor_,
+    resetPage(resetNeuronButton_,
+              {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_, distanceToSomaEditor_,
                speedEditor_, periodEditor_},
               {}, true);
 }
 
 void MainWindow::resetStimulusButtonClick()
 {
-    resetPage(resetStimulusButton_, {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_, rotationEditor_},
+    resetPage(resetStimulusButton_,
+              {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_, rotationEditor_},
               [this] {
                   Parameters& p = model_->parameters;
                   p.StimulusType = DefaultParameters.StimulusType;

@@ -169,11 +169,11 @@ void blankPSTH(ModelState& model, ModelView& view)
 void buildReceptiveField(ModelState& model, ModelView& view)
 {
     model.DelayOrderValid = 0;
-    view.readNeuronParameters(model);
+    view.readNeuronParameters(model);  // settled here: `inputs` below is taken from what it wrote
 
     const Parameters& p = model.parameters;
-    const ModelState::Cache::NeuronInputs inputs{p.DistanceToSoma, p.ExponentialDecay, p.Parameter1,
-                                     p.Parameter2, model.GraphicsEngine};
+    const ModelState::Cache::NeuronInputs inputs{p.DistanceToSoma, p.ExponentialDecay,
+                                                 p.Parameter1, p.Parameter2, model.GraphicsEngine};
     if (!model.cache.neuronBuilt || !sameInputs(inputs, model.cache.builtNeuron)) {
         const double d = p.DistanceToSoma;
         const double omega = dendriticWaveNumber(p.Parameter1, p.Parameter2);
@@ -196,6 +196,7 @@ void buildReceptiveField(ModelState& model, ModelView& view)
         model.cache.RadiusOfReceptiveFieldBuilt = radius;
     }
 
+    // Leaves floor(radius) in RadiusOfReceptiveField; the next line settles the exact radius.
     view.receptiveFieldRadiusChanged(model.cache.RadiusOfReceptiveFieldBuilt);
     model.parameters.RadiusOfReceptiveField = model.cache.RadiusOfReceptiveFieldBuilt;
 
