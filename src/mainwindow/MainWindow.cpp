@@ -130,7 +130,12 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     placeWindow();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The stack, deleted with the window's children, empties itself and says so; by then
+    // the window is no longer one to update its menu items.
+    undoStack_->disconnect(this);
+}
 
 ParameterEditor* MainWindow::editorOf(double Parameters::*parameter) const
 {
