@@ -47,7 +47,7 @@ ImageTarget imageTargetFor(const QString& chosenName, int filterIndex)
     }
 }
 
-std::optional<QString> saveImage(const QImage& image, const ImageTarget& target)
+Result<void> saveImage(const QImage& image, const ImageTarget& target)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -55,12 +55,12 @@ std::optional<QString> saveImage(const QImage& image, const ImageTarget& target)
     QImageWriter writer(&buffer, bitmapFormatOf(target.type));
     // A missing encoder is a reason like any other why the file could not be written.
     if (!writer.write(image))
-        return writeErrorMessage(target.fileName, writer.errorString());
+        return Failure{writeErrorMessage(target.fileName, writer.errorString())};
     return writeFileAtomically(target.fileName, bytes);
 }
 
-std::optional<QString> savePicture(const Model& model, Page page, std::span<const Pin> pins,
-                                   const ImageTarget& target)
+Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
+                          const ImageTarget& target)
 {
     switch (target.type) {
     case ImageFileType::Svg:

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Page.h"
+#include "Result.h"
 
 #include <QString>
 
-#include <optional>
 #include <span>
 
 class QImage;
@@ -32,13 +32,13 @@ inline constexpr auto ImageSaveFilter =
     "SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|";
 
 // Encodes the image in memory, then replaces the file atomically: a failure never leaves a
-// truncated file or destroys the one it was replacing. Returns the error message, if any.
+// truncated file or destroys the one it was replacing.
 // A vector type is no bitmap encoding: the image then goes as PNG (savePicture draws them).
-std::optional<QString> saveImage(const QImage& image, const ImageTarget& target);
+Result<void> saveImage(const QImage& image, const ImageTarget& target);
 
 // A page's picture, with the pins given for a plot, in the target's type: a bitmap type gets
 // pictureImage, SVG and PDF the vector drawing of the same picture. Atomic as saveImage.
-std::optional<QString> savePicture(const Model& model, Page page, std::span<const Pin> pins,
-                                   const ImageTarget& target);
+Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
+                          const ImageTarget& target);
 
 }  // namespace tessaly

@@ -14,41 +14,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
 
 namespace tessaly {
 
 using namespace Qt::StringLiterals;
-
-void MainWindow::addExperimentExportItems(QMenu* file, QAction* beforeInFile, QMenu* edit)
-{
-    struct Item {
-        QMenu* menu;
-        QAction* before;  // null: at the end
-        const char* name;
-        QString caption;
-        void (MainWindow::*handler)();
-        QAction* MainWindow::*member;
-    };
-    const Item items[] = {
-        {file, beforeInFile, "MenuSaveExperimentImage", u"Save experiment image"_s,
-         &MainWindow::menuSaveExperimentImageClick, &MainWindow::saveExperimentImageAction_},
-        {file, beforeInFile, "MenuSaveExperimentData", u"Save experiment data"_s,
-         &MainWindow::menuSaveExperimentDataClick, &MainWindow::saveExperimentDataAction_},
-        {edit, nullptr, "MenuCopyExperimentImage", u"Copy experiment image to clipboard"_s,
-         &MainWindow::menuCopyExperimentImageClick, &MainWindow::copyExperimentImageAction_},
-        {edit, nullptr, "MenuCopyExperimentData", u"Copy experiment data to clipboard"_s,
-         &MainWindow::menuCopyExperimentDataClick, &MainWindow::copyExperimentDataAction_},
-    };
-    for (const Item& item : items) {
-        auto* action = new QAction(item.caption, item.menu);
-        action->setObjectName(QString::fromLatin1(item.name));
-        item.menu->insertAction(item.before, action);
-        connect(action, &QAction::triggered, this, item.handler);
-        this->*item.member = action;
-    }
-    updateExperimentExportItems();
-}
 
 bool MainWindow::experimentResultsAvailable() const
 {
@@ -60,8 +29,7 @@ void MainWindow::updateExperimentExportItems()
     const bool enabled = experimentResultsAvailable();
     for (QAction* action : {saveExperimentImageAction_, saveExperimentDataAction_,
                             copyExperimentImageAction_, copyExperimentDataAction_})
-        if (action)
-            action->setEnabled(enabled);
+        action->setEnabled(enabled);
 }
 
 void MainWindow::menuSaveExperimentDataClick()
