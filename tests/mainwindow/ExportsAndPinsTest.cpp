@@ -301,6 +301,36 @@ TEST_F(ExportTest, ANinthPinReplacesTheOldestAndTheStatusBarSaysSo)
             << activity;
 }
 
+// Pins are the view's, not parameters: undo and redo leave them, and every picture the window
+// puts back or draws over the PSTH plot (the range markers) carries them.
+TEST_F(ExportTest, PsthPinsStayThroughUndoRedoAndUnderTheRangeMarkers)
+{
+    auto window = open(PsthPageSettings);
+    const QImage& shown = window->outputImage()->picture();
+    click(*window, "PinPSTHButton");
+    typeAndReturn(*window, u"SpontaneousActivityEdit"_s, u"50"_s);
+    ASSERT_GT(pixelsOf(shown, pinColour(0)), 50);
+
+    trigger(*window, "MenuUndo");
+    EXPECT_GT(pixelsOf(shown, pinColour(0)), 50);
+    EXPECT_TRUE(button(*window, "ClearPSTHPinsButton")->isEnabled());
+    trigger(*window, "MenuRedo");
+    EXPECT_GT(pixelsOf(shown, pinColour(0)), 50);
+
+    // The range markers on the experiment page stand on the PSTH plot with its pins.
+    window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
+    TrackBar* begin = trackBarOf(*window, u"PSTHbeginLabeledEdit"_s);
+    begin->setFocus();
+    QTest::keyClick(begin, Qt::Key_Right);
+    ASSERT_EQ(shown.pixelColor(Model::PlotOrigin + 1, 250), QColor(Qt::black));
+    EXPECT_GT(pixelsOf(shown, pinColour(0)), 50);
+    trigger(*window, "MenuUndo");
+    trigger(*window, "MenuRedo");
+    EXPECT_EQ(shown.pixelColor(Model::PlotOrigin + 1, 250), QColor(Qt::black));
+    EXPECT_GT(pixelsOf(shown, pinColour(0)), 50);
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'\n').toStdString();
+}
+
 TEST_F(ExportTest, ExperimentPinsStayThroughALaterRun)
 {
     auto window = open(SmallNeuronSettings);
