@@ -1,6 +1,8 @@
 // Pinned curves: "Pin" keeps the PSTH or the experiment curve as it stands, as a reference that
 // is drawn behind the current curve until "Clear pins". Pins belong to the window, not to the
 // model: the model's bitmaps never carry them, and they are gone at the next start.
+// Pin and Clear pins are no undo steps: they change how the results are looked at, not a
+// parameter, so undo and redo leave the pins as they are and draw them on what they put back.
 #include "MainWindow.h"
 
 #include "Model.h"
