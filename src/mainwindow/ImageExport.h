@@ -1,25 +1,44 @@
 #pragma once
 
+#include "Page.h"
 #include "Result.h"
 
 #include <QString>
+
+#include <span>
 
 class QImage;
 
 namespace tessaly {
 
-// The file an image is saved to: the format follows the save dialog's filter (1 PNG, 2 JPEG,
-// anything else BMP) and the chosen name's extension is replaced or added to match.
+struct Model;
+struct Pin;
+
+// The kinds of file a picture is saved as: three bitmaps, then two vector drawings.
+enum class ImageFileType { Png, Jpeg, Bmp, Svg, Pdf };
+
+// The file an image is saved to: the type follows the save dialog's filter (1 PNG, 2 JPEG,
+// 4 SVG, 5 PDF, anything else BMP) and the chosen name's extension is replaced or added to
+// match.
 struct ImageTarget {
     QString fileName;
-    const char* format;
+    ImageFileType type;
 };
 ImageTarget imageTargetFor(const QString& chosenName, int filterIndex);
 
-inline constexpr auto ImageSaveFilter = "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|";
+// The vector types come after the bitmap ones, so that a bitmap type keeps its index.
+inline constexpr auto ImageSaveFilter =
+    "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"
+    "SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|";
 
 // Encodes the image in memory, then replaces the file atomically: a failure never leaves a
 // truncated file or destroys the one it was replacing.
+// A vector type is no bitmap encoding: the image then goes as PNG (savePicture draws them).
 Result<void> saveImage(const QImage& image, const ImageTarget& target);
+
+// A page's picture, with the pins given for a plot, in the target's type: a bitmap type gets
+// pictureImage, SVG and PDF the vector drawing of the same picture. Atomic as saveImage.
+Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
+                          const ImageTarget& target);
 
 }  // namespace tessaly

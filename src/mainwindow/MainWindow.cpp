@@ -190,6 +190,7 @@ void MainWindow::timer1Timer()
     timer1_->stop();
     guarded([this] { applySettingsToControls(); });
     startupDone_ = true;
+    updatePinButtons();
     setWindowTitle(u"Tessaly"_s);
     // Told once, after the window is usable; the defaults stand.
     if (!settingsReadError_.isEmpty()) {
@@ -397,10 +398,11 @@ void MainWindow::showBitmap(Page page)
         outputImage_->showCopyOf(model_->StimulusBitmap);
         return;
     case Page::PSTH:
-        outputImage_->showCopyOf(model_->PSTHBitmap);
-        return;
     case Page::Experiment:
-        outputImage_->showCopyOf(model_->ExperimentBitmap);
+        // The plot with its pins; with none, the model's bitmap itself.
+        outputImage_->showCopyOf(pictureOf(page));
+        updatePinButtons();
+        updateExperimentExportItems();
         return;
     }
 }
@@ -421,6 +423,7 @@ void MainWindow::psthCleared()
 {
     sources_.psthPlot.reset();
     psthTable_->clear();
+    updatePinButtons();
 }
 
 void MainWindow::psthComputed()
@@ -428,6 +431,7 @@ void MainWindow::psthComputed()
     sources_.psthPlot = inputsOf(*model_);
     // Bin 0 is not tabulated; data row i shows bin i.
     psthTable_->fill(model_->PSTHValues, 1, Model::PSTHLength - 1);
+    updatePinButtons();
 }
 
 void MainWindow::psthRangeMaximumChanged(int maximum)

@@ -3,6 +3,7 @@
 #include "Computation.h"
 #include "ModelView.h"
 #include "OutputPicture.h"
+#include "PinList.h"
 #include "PlotSources.h"
 #include "StimulusPointer.h"
 
@@ -17,8 +18,8 @@
 
 class QAction;
 class QCheckBox;
-class QMenu;
 class QImage;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -185,7 +186,32 @@ private:
     void menuCopyStimulusImageClick();
     void menuCopyPSTHImageClick();
     void menuCopyPSTHDataClick();
-    void saveImageOf(QImage Model::*bitmap);
+    void saveImageOf(Page page);
+
+    // The experiment's results out of the window (MainWindowExperimentExports.cpp): its table as
+    // CSV or tab-separated text and its plot as an image, each usable once a run has ended.
+    void menuSaveExperimentDataClick();
+    void menuCopyExperimentDataClick();
+    void menuSaveExperimentImageClick();
+    void menuCopyExperimentImageClick();
+    bool experimentResultsAvailable() const;
+    void updateExperimentExportItems();
+
+    // Pinned curves of the PSTH and experiment plots (MainWindowPins.cpp).
+    struct PagePins {
+        PinList list;
+        QPushButton* pinButton = nullptr;
+        QPushButton* clearButton = nullptr;
+    };
+    void createPinButtons(QWidget* page, Page plot, int height);
+    PagePins& pagePins(Page plot);
+    void pinClick(Page plot);
+    void clearPinsClick(Page plot);
+    void updatePinButtons();
+    // The pins drawn on this page's plot; none for the field and stimulus pictures.
+    std::span<const Pin> pinsOf(Page page) const;
+    // The page's picture as the window shows and exports it: its bitmap, with the pins drawn.
+    QImage pictureOf(Page page) const;
 
     // Each edit's text read strictly into its parameter of `parameters`, in the order given. A
     // text that is no number throws its HandlerError; the parameters read before it keep
@@ -277,6 +303,13 @@ private:
     QPushButton* resetStimulusButton_ = nullptr;
     QPushButton* resetPsthButton_ = nullptr;
     QPushButton* resetExperimentButton_ = nullptr;
+    PagePins psthPins_;
+    PagePins experimentPins_;
+
+    QAction* saveExperimentImageAction_ = nullptr;
+    QAction* saveExperimentDataAction_ = nullptr;
+    QAction* copyExperimentImageAction_ = nullptr;
+    QAction* copyExperimentDataAction_ = nullptr;
 
     QAction* loadParametersAction_ = nullptr;
     QAction* saveParametersAction_ = nullptr;

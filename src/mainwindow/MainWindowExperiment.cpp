@@ -207,6 +207,9 @@ void MainWindow::setExperimentLocked(bool locked)
     circularRadioButton_->setEnabled(enabled);
     gratingRadioButton_->setEnabled(enabled);
     invertedCheckBox_->setEnabled(enabled);
+    // The run's curve is whole, and can be pinned or exported, only once the run has ended.
+    updatePinButtons();
+    updateExperimentExportItems();
     updateUndoActions();
 }
 

@@ -93,35 +93,35 @@ void MainWindow::menuLoadNeuronParametersClick()
 
 // Images and PSTH data.
 
-void MainWindow::saveImageOf(QImage Model::*bitmap)
+void MainWindow::saveImageOf(Page page)
 {
-    guarded([this, bitmap] {
+    guarded([this, page] {
         const std::optional<ChosenFile> chosen =
             fileDialogs_->askSave(QString::fromLatin1(ImageSaveFilter));
         if (!chosen)
             return;
         const ImageTarget target = imageTargetFor(chosen->fileName, chosen->filterIndex);
-        // The bitmap as it is when the dialog closes.
+        // The picture as it is when the dialog closes, with the page's pins.
         saveFile(*fileDialogs_, target.fileName,
-                 [&] { return saveImage((*model_).*bitmap, target); });
+                 [&] { return savePicture(*model_, page, pinsOf(page), target); });
     });
 }
 
 void MainWindow::menuSaveNeuronReceptiveFieldImageClick()
 {
-    saveImageOf(&Model::ReceptiveFieldBitmap);
+    saveImageOf(Page::ReceptiveField);
 }
 
 void MainWindow::menuSaveStimulusImageClick()
 {
     if (bringPlotUpToDate(Page::Stimulus))
-        saveImageOf(&Model::StimulusBitmap);
+        saveImageOf(Page::Stimulus);
 }
 
 void MainWindow::menuSavePSTHimageClick()
 {
     if (bringPlotUpToDate(Page::PSTH))
-        saveImageOf(&Model::PSTHBitmap);
+        saveImageOf(Page::PSTH);
 }
 
 void MainWindow::menuSavePSTHdataClick()
@@ -154,7 +154,7 @@ void MainWindow::menuCopyPSTHImageClick()
 {
     if (!bringPlotUpToDate(Page::PSTH))
         return;
-    QGuiApplication::clipboard()->setImage(model_->PSTHBitmap);
+    QGuiApplication::clipboard()->setImage(pictureOf(Page::PSTH));
 }
 
 void MainWindow::menuCopyPSTHDataClick()

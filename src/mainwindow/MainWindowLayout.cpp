@@ -7,6 +7,7 @@
 #include "Model.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
+#include "ValueGrid.h"
 #include "ValueTable.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -47,7 +49,7 @@ constexpr int ResetButtonWidth = 280;
 QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, int firstColumnWidth,
                        int height)
 {
-    auto* grid = new QTableView(page);
+    auto* grid = new ValueGrid(page);
     grid->setObjectName(name);
     // Hidden before the model comes: a shown header would first measure a thousand row labels.
     grid->verticalHeader()->hide();
@@ -108,6 +110,10 @@ void MainWindow::createMenus()
               &W::savePsthImageAction_},
              {"MenuSavePSTHdata", u"Save PSTH data"_s, &W::menuSavePSTHdataClick,
               &W::savePsthDataAction_},
+             {"MenuSaveExperimentImage", u"Save experiment image"_s,
+              &W::menuSaveExperimentImageClick, &W::saveExperimentImageAction_},
+             {"MenuSaveExperimentData", u"Save experiment data"_s,
+              &W::menuSaveExperimentDataClick, &W::saveExperimentDataAction_},
              {"menuExit", u"Exit"_s, &W::menuExitClick, &W::exitAction_}});
     exitAction_->setShortcut(QKeySequence::Quit);
 
@@ -127,10 +133,16 @@ void MainWindow::createMenus()
              {"MenuCopyPSTHImage", u"Copy PSTH image to clipboard"_s, &W::menuCopyPSTHImageClick,
               &W::copyPsthImageAction_},
              {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s, &W::menuCopyPSTHDataClick,
-              &W::copyPsthDataAction_}});
+              &W::copyPsthDataAction_},
+             {"MenuCopyExperimentImage", u"Copy experiment image to clipboard"_s,
+              &W::menuCopyExperimentImageClick, &W::copyExperimentImageAction_},
+             {"MenuCopyExperimentData", u"Copy experiment data to clipboard"_s,
+              &W::menuCopyExperimentDataClick, &W::copyExperimentDataAction_}});
 
     addMenuItems(addMenu(u"Help"_s, "HelpMenu"),
             {{"MenuAbout", u"About"_s, &W::menuAboutClick, &W::aboutAction_}});
+    // Nothing to export before the first run.
+    updateExperimentExportItems();
 }
 
 void MainWindow::createOutputImage(QWidget* central)
@@ -307,6 +319,7 @@ void MainWindow::createExperimentPage(QWidget* page)
                                           ResetButtonTop, 32);
     connect(resetExperimentButton_, &QPushButton::clicked, this,
             &MainWindow::resetCircularExperimentButtonClick);
+    createPinButtons(page, Page::Experiment, 32);
 }
 
 void MainWindow::createPsthPage(QWidget* page)
@@ -320,6 +333,7 @@ void MainWindow::createPsthPage(QWidget* page)
     resetPsthButton_ = createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s,
                                     ResetButtonTop, 29);
     connect(resetPsthButton_, &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
+    createPinButtons(page, Page::PSTH, 29);
 }
 
 void MainWindow::createAboutPage(QWidget* page)
@@ -334,7 +348,9 @@ void MainWindow::createAboutPage(QWidget* page)
 
 void MainWindow::placeWindow()
 {
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // The status bar tells about pins; the client area keeps its size above it.
+    resize(ClientWidth,
+           ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (const QScreen* screen = this->screen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());

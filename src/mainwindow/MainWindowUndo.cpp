@@ -260,6 +260,8 @@ void MainWindow::restoreState(const WindowState& target, const WindowState& leav
                 showBitmap(shown);
         }
     }
+    // The pins stay as they are (see MainWindowPins.cpp); whether there is a curve to pin may not.
+    updatePinButtons();
 }
 
 void MainWindow::showOutput(const OutputPicture& picture)
@@ -273,7 +275,8 @@ void MainWindow::showOutput(const OutputPicture& picture)
                                           picture.yOffset, picture.radius);
         break;
     case OutputPicture::Kind::RangeMarkers:
-        outputImage_->showRangeMarkers(model_->PSTHBitmap, picture.begin, picture.end);
+        // Over the plot as shown, its pins included.
+        outputImage_->showRangeMarkers(pictureOf(Page::PSTH), picture.begin, picture.end);
         break;
     }
     shown_ = picture;

@@ -56,7 +56,7 @@ constexpr Entry Controls[] = {
      "experiment"},
     {"CircularStimulusOfVariableRadiusExperimentStringGrid",
      "The experiment's results: for each radius of the centred stimulus, the mean spike "
-     "frequency over the averaging range.",
+     "frequency over the averaging range. Select cells and press Ctrl+C to copy them.",
      "experiment"},
     {"RangeOfPSTHLabel",
      "The PSTH bins whose spike frequencies are averaged at each radius: from begin up to, but "
@@ -76,6 +76,12 @@ constexpr Entry Controls[] = {
      "How far the running experiment has come, in per cent of the field's radius.", "experiment"},
     {"ResetCircularExperimentButton", "Sets the averaging range back to bins 0 to 30.",
      "experiment"},
+    {"PinExperimentButton",
+     "Keeps the experiment's curve as a coloured reference behind later runs, up to 8 curves. "
+     "The legend names the parameters in which each one differs from the current set.",
+     "experiment"},
+    {"ClearExperimentPinsButton", "Removes every pinned experiment curve from the plot.",
+     "experiment"},
 
     // The PSTH page.
     {"PSTHTabSheet",
@@ -83,8 +89,8 @@ constexpr Entry Controls[] = {
      "(yellow) and after it goes off (grey).",
      "psth"},
     {"PSTHStringGrid",
-     "The PSTH as numbers: the spike frequency of every bin. Bin j lies j times the time scale "
-     "after the light came on.",
+     "The PSTH as numbers: bin j lies j times the time scale after the light came on. Select "
+     "cells and press Ctrl+C to copy them for a spreadsheet.",
      "psth"},
     {"ResetPSTHButton",
      "Sets the spontaneous activity back to 30 and the time scale to 0.3, and computes the PSTH "
@@ -92,6 +98,11 @@ constexpr Entry Controls[] = {
      "psth-controls"},
     {"CalculatePeriStimulusTimeHistogramButton",
      "Computes the PSTH of the current neuron and stimulus.", "psth"},
+    {"PinPSTHButton",
+     "Keeps the PSTH as a coloured reference curve behind the one you get after changing a "
+     "parameter, up to 8 curves. The legend names the parameters in which each one differs.",
+     "psth"},
+    {"ClearPSTHPinsButton", "Removes every pinned PSTH curve from the plot.", "psth"},
 
     // The About page and the window as a whole.
     {"AboutTabSheet", "Tessaly's version, its build, and the settings file in use.", "introduction"},
@@ -112,19 +123,40 @@ constexpr Entry Controls[] = {
      "Saves the current parameters to a text file that Load neuron parameters reads back.",
      "files"},
     {"MenuSaveNeuronReceptiveFieldImage",
-     "Saves the receptive field picture as a 500 by 500 PNG, JPEG or BMP image.", "files"},
-    {"MenuSaveStimulusImage",
-     "Saves the stimulus over the receptive field as a 500 by 500 PNG, JPEG or BMP image.",
+     "Saves the receptive field picture as a 500 by 500 PNG, JPEG or BMP image, or as an SVG "
+     "or PDF file for print.",
      "files"},
-    {"MenuSavePSTHimage", "Saves the PSTH plot as a 500 by 500 PNG, JPEG or BMP image.", "files"},
+    {"MenuSaveStimulusImage",
+     "Saves the stimulus over the receptive field as a 500 by 500 PNG, JPEG or BMP image, or "
+     "as an SVG or PDF file for print.",
+     "files"},
+    {"MenuSavePSTHimage",
+     "Saves the PSTH plot, with its pinned curves, as a 500 by 500 PNG, JPEG or BMP image, or "
+     "as an SVG or PDF drawing that stays sharp at any size.",
+     "files"},
     {"MenuSavePSTHdata",
      "Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency.", "files"},
+    {"MenuSaveExperimentImage",
+     "Saves the experiment's plot, with its pinned curves, as a PNG, JPEG or BMP image or an SVG "
+     "or PDF drawing. Usable once an experiment has run.",
+     "files"},
+    {"MenuSaveExperimentData",
+     "Saves the experiment's table as a CSV file: one line per stimulus radius with its average "
+     "spike frequency. Usable once an experiment has run.",
+     "files"},
     {"menuExit", "Closes Tessaly, which keeps its settings for the next start.", "files"},
     {"MenuCopyNeuronFieldImage", "Copies the receptive field picture to the clipboard.", "files"},
     {"MenuCopyStimulusImage", "Copies the stimulus picture to the clipboard.", "files"},
-    {"MenuCopyPSTHImage", "Copies the PSTH plot to the clipboard.", "files"},
+    {"MenuCopyPSTHImage", "Copies the PSTH plot, with its pinned curves, to the clipboard.",
+     "files"},
     {"MenuCopyPSTHData",
      "Copies the PSTH to the clipboard as text, one bin and its spike frequency a line.", "files"},
+    {"MenuCopyExperimentImage", "Copies the experiment's plot, with its pinned curves, to the "
+     "clipboard.", "files"},
+    {"MenuCopyExperimentData",
+     "Copies the experiment's table to the clipboard as tab-separated text, which a spreadsheet "
+     "pastes into two columns.",
+     "files"},
     {"MenuAbout", "Shows the About page: version, build and settings file.", "introduction"},
 };
 

@@ -2,6 +2,8 @@
 // the files land in the test's own folder, and every message is recorded.
 #include "WindowTestSupport.h"
 
+#include "ScriptedFileDialogs.h"
+
 #include "ExportText.h"
 #include "FileDialogs.h"
 #include "ImageExport.h"
@@ -39,39 +41,6 @@ bool showsBusyCursor(const QWidget& window)
     return (window.testAttribute(Qt::WA_SetCursor) && window.cursor().shape() == Qt::WaitCursor)
         || QGuiApplication::overrideCursor() != nullptr;
 }
-
-// Answers each dialog with the next scripted choice (nothing: cancelled) and keeps the filters
-// the commands passed and the files they asked about. A question that the script has no answer
-// for fails the test.
-class ScriptedFileDialogs : public FileDialogs {
-public:
-    std::optional<ChosenFile> askSave(const QString& filter) override
-    {
-        saveFilters.append(filter);
-        return nextSave;
-    }
-    std::optional<QString> askOpen(const QString& filter) override
-    {
-        openFilters.append(filter);
-        return nextOpen;
-    }
-    bool askReplace(const QString& fileName) override
-    {
-        replaceQuestions.append(fileName);
-        busyWhileAsking = busyWhileAsking || QGuiApplication::overrideCursor() != nullptr;
-        if (!replaceAnswer)
-            ADD_FAILURE() << "unexpected question about " << fileName.toStdString();
-        return replaceAnswer.value_or(false);
-    }
-
-    std::optional<ChosenFile> nextSave;
-    std::optional<QString> nextOpen;
-    std::optional<bool> replaceAnswer;
-    QStringList saveFilters;
-    QStringList openFilters;
-    QStringList replaceQuestions;
-    bool busyWhileAsking = false;
-};
 
 // Records the messages and whether the window still showed the busy cursor while each was
 // reported.
@@ -169,8 +138,8 @@ TEST_F(FileCommandTest, EachPlotIsSavedInTheFormatOfTheChosenFilterUnderItsExten
          "\x89PNG\r\n\x1a\n"},
         {"MenuSavePSTHimage", &Model::PSTHBitmap, 2, u"psth.bmp"_s, u"psth.jpg"_s,
          "\xFF\xD8\xFF"},
-        // Any index but 1 and 2 writes BMP.
-        {"MenuSavePSTHimage", &Model::PSTHBitmap, 4, u"psth.jpg"_s, u"psth.bmp"_s, "BM"},
+        // Any index but those of PNG, JPEG, SVG and PDF writes BMP.
+        {"MenuSavePSTHimage", &Model::PSTHBitmap, 6, u"psth.jpg"_s, u"psth.bmp"_s, "BM"},
     };
     auto window = open();
     // Three different pictures, so that a command exporting the wrong one shows.
@@ -834,7 +803,8 @@ TEST(FileDialogFilters, ClassicFiltersBecomeQtNameFilters)
     };
     const Case cases[] = {
         {ImageFilter,
-         {u"PNG image (*.png)"_s, u"JPG image (*.jpg)"_s, u"BMP image (*.bmp)"_s}},
+         {u"PNG image (*.png)"_s, u"JPG image (*.jpg)"_s, u"BMP image (*.bmp)"_s,
+          u"SVG image (*.svg)"_s, u"PDF document (*.pdf)"_s}},
         {u"TXT file (*.txt)|*.txt|"_s, {u"TXT file (*.txt)"_s}},
         // The patterns count, not the description's parentheses.
         {u"Pictures (bitmaps)|*.bmp;*.dib|"_s, {u"Pictures (bitmaps) (*.bmp *.dib)"_s}},

@@ -342,7 +342,8 @@ TEST_F(UndoTest, TheEditMenuNamesTheChangeAndOffersUndoFirst)
         names << (item->isSeparator() ? u"-"_s : item->objectName());
     EXPECT_EQ(names, (QStringList{u"MenuUndo"_s, u"MenuRedo"_s, u"-"_s,
                                   u"MenuCopyNeuronFieldImage"_s, u"MenuCopyStimulusImage"_s,
-                                  u"MenuCopyPSTHImage"_s, u"MenuCopyPSTHData"_s}));
+                                  u"MenuCopyPSTHImage"_s, u"MenuCopyPSTHData"_s,
+                                  u"MenuCopyExperimentImage"_s, u"MenuCopyExperimentData"_s}));
 
     QAction* undoItem = action(*window, "MenuUndo");
     QAction* redoItem = action(*window, "MenuRedo");

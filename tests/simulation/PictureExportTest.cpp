@@ -6,10 +6,10 @@
 #include "PictureExport.h"
 #include "Psth.h"
 #include "Stimulus.h"
+#include "SvgContent.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 
 #include <map>
 
@@ -21,24 +21,15 @@ using namespace Qt::StringLiterals;
 // How often each element occurs in an SVG document; fails the test if it is not well-formed XML.
 std::map<QString, int> svgElements(const QByteArray& svg)
 {
-    std::map<QString, int> counts;
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            ++counts[reader.name().toString()];
-    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
-    return counts;
+    const test::SvgContent content = test::readSvg(svg);
+    EXPECT_TRUE(content.error.isEmpty()) << content.error.toStdString();
+    return content.elements;
 }
 
 // The texts of an SVG document's text elements.
 QStringList svgTexts(const QByteArray& svg)
 {
-    QStringList texts;
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text")
-            texts.append(reader.readElementText());
-    return texts;
+    return test::readSvg(svg).texts;
 }
 
 // An SVG document drawn into a bitmap of the plots' size.

@@ -5,6 +5,8 @@
 #   "File", "Save PSTH data" without visiting the PSTH page: the file must hold the PSTH of the
 #   new parameter, as the batch tool computes it;
 # - clicks on the receptive field plot and saves the PSTH data again: the click changes nothing;
+# - runs the variable-radius experiment from its page and saves its results through "File",
+#   "Save experiment data": the CSV must hold the batch tool's experiment for the same neuron;
 # - opens "File" with the mouse and leaves it, then quits with Ctrl+Q while an edit has the focus,
 #   and checks the settings file written beside the copy.
 # Usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH
@@ -15,6 +17,8 @@ set -euo pipefail
 file_menu=(18 10)
 period_edit=(638 458)
 plot_point=(100 100)
+experiment_tab=(769 40)
+run_experiment_button=(616 535)
 
 if [ "${1:-}" = "--inside-display" ]; then
   folder=$2
@@ -42,8 +46,11 @@ if [ "${1:-}" = "--inside-display" ]; then
   click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
   }
-  # "File", then Up twice from no item: the last item (Exit), then the one above it.
-  save_psth_data() {
+  # "File", then Up twice from no item: the last item (Exit), then the enabled one above it,
+  # and the name typed into the save dialog. Before an experiment has run, its two save
+  # commands are disabled and the keys skip them: the item is "Save PSTH data"; after a run it
+  # is "Save experiment data".
+  save_above_exit() {
     click_at "${file_menu[@]}"
     sleep 0.5
     xdotool key Up Up Return
@@ -53,11 +60,17 @@ if [ "${1:-}" = "--inside-display" ]; then
     xdotool key ctrl+a
     xdotool type --delay 20 "$1"
     xdotool key Return
+  }
+  wait_for_file() {
     for _ in $(seq 1 100); do
-      [ -s "$1" ] && break
+      [ -s "$1" ] && return 0
       sleep 0.1
     done
-    [ -s "$1" ] || fail "Save PSTH data wrote no $1"
+    return 1
+  }
+  save_psth_data() {
+    save_above_exit "$1"
+    wait_for_file "$1" || fail "Save PSTH data wrote no $1"
     sleep 0.5
   }
 
@@ -75,6 +88,25 @@ if [ "${1:-}" = "--inside-display" ]; then
   click_at "${plot_point[@]}"
   sleep 0.5
   save_psth_data "$folder/psth-after-click.txt"
+
+  # The experiment, then its results under a name without an ending: ".csv" is added. While
+  # the run lasts the command is disabled and the same keys save the PSTH data as ".txt"
+  # instead; that file is removed and the save tried again.
+  click_at "${experiment_tab[@]}"
+  sleep 0.5
+  click_at "${run_experiment_button[@]}"
+  saved=""
+  for _ in $(seq 1 20); do
+    sleep 1
+    save_above_exit "$folder/experiment"
+    if wait_for_file "$folder/experiment.csv"; then
+      saved=yes
+      break
+    fi
+    rm -f "$folder/experiment.txt"
+  done
+  [ -n "$saved" ] || fail "Save experiment data wrote no experiment.csv"
+  sleep 0.5
 
   # The window's shortcut works from inside an edit.
   click_at "${period_edit[@]}"
@@ -122,7 +154,7 @@ if [ "$sections" != "$expected" ]; then
   cat "$settings" >&2
   exit 1
 fi
-grep -qx 'ActivePage=1' "$settings" || { echo "ActivePage=1 missing" >&2; cat "$settings" >&2; exit 1; }
+grep -qx 'ActivePage=4' "$settings" || { echo "ActivePage=4 missing" >&2; cat "$settings" >&2; exit 1; }
 grep -qx 'Parameter2=7' "$settings" || { echo "the typed Parameter #2 was not kept" >&2; cat "$settings" >&2; exit 1; }
 
 # The PSTH of the new neuron, computed without a window.
@@ -142,4 +174,35 @@ if ! cmp -s "$folder/psth-after-click.txt" "$folder/psth-new.txt"; then
   diff "$folder/psth-new.txt" "$folder/psth-after-click.txt" | head -n 5 >&2
   exit 1
 fi
-echo "tessaly started, saved the PSTH of a typed parameter, ignored a stray click and quit"
+# The experiment's CSV read back: a header, then radius 1 up to one below the field radius, each
+# average the batch tool's (which writes 15 significant digits) for the same neuron.
+"$batch" --set Parameter2=7 --experiment "$folder/experiment-expected.txt" --summary \
+  >"$folder/summary.txt"
+field_radius=$(sed -n 's/^RadiusOfReceptiveField: //p' "$folder/summary.txt")
+csv="$folder/experiment.csv"
+if [ "$(head -n 1 "$csv")" != "radius,average_spike_frequency" ]; then
+  echo "the experiment CSV has no header row:" >&2
+  head -n 3 "$csv" >&2
+  exit 1
+fi
+if ! awk -F', ' -v rows="$(( ${field_radius%.*} - 1 ))" '
+    NR == FNR { expected[$1] = $2 + 0; next }
+    FNR == 1 { next }
+    {
+      split($0, cell, ",")
+      if (cell[1] != FNR - 1) { print "row " FNR ": radius " cell[1]; bad = 1 }
+      difference = cell[2] - expected[cell[1]]
+      if (difference < 0) difference = -difference
+      scale = expected[cell[1]] < 0 ? -expected[cell[1]] : expected[cell[1]]
+      if (difference > 1e-12 * (scale + 1)) { print "radius " cell[1] ": " cell[2] " != " expected[cell[1]]; bad = 1 }
+      count++
+    }
+    END {
+      if (count != rows) { print count " rows, not " rows; bad = 1 }
+      exit bad
+    }' "$folder/experiment-expected.txt" "$csv" >&2; then
+  echo "the saved experiment data is not the experiment of the typed parameter" >&2
+  exit 1
+fi
+echo "tessaly started, saved the PSTH of a typed parameter, ignored a stray click, ran the"
+echo "experiment, saved its results as CSV and quit"
