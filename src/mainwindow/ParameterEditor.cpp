@@ -163,10 +163,38 @@ void ParameterEditor::setControlsVisible(bool visible)
 
 void ParameterEditor::setControlsEnabled(bool enabled)
 {
-    const bool userMayChange = enabled && !spec_.displayOnly;
+    enabled_ = enabled;
+    const bool userMayChange = enabled && !spec_.displayOnly && !concealed_;
     label_->setEnabled(enabled);
     edit_->setEnabled(userMayChange);
     trackBar_->setEnabled(userMayChange);
+}
+
+void ParameterEditor::setConcealed(bool concealed)
+{
+    if (concealed == concealed_)
+        return;
+    if (concealed) {
+        // Disabled first: a focused edit leaves (and stores its text) before it shows "?".
+        concealed_ = true;
+        setControlsEnabled(enabled_);
+        concealedText_ = edit_->text();
+        edit_->setText(QStringLiteral("?"));
+    } else {
+        concealed_ = false;
+        edit_->setText(concealedText_);
+        concealedText_.clear();
+        setControlsEnabled(enabled_);
+    }
+    trackBar_->setConcealed(concealed);
+}
+
+void ParameterEditor::showText(const QString& text)
+{
+    if (concealed_)
+        concealedText_ = text;
+    else
+        edit_->setText(text);
 }
 
 double ParameterEditor::value() const
@@ -193,7 +221,7 @@ QString ParameterEditor::valueText(double value) const
 
 void ParameterEditor::showValue()
 {
-    edit_->setText(valueText(value()));
+    showText(valueText(value()));
 }
 
 void ParameterEditor::setPositionFromValue()
@@ -203,7 +231,7 @@ void ParameterEditor::setPositionFromValue()
 
 ParameterEditor::Snapshot ParameterEditor::snapshot() const
 {
-    return {value(), trackBar_->position(), edit_->text()};
+    return {value(), trackBar_->position(), concealed_ ? concealedText_ : edit_->text()};
 }
 
 void ParameterEditor::restore(const Snapshot& snapshot)
@@ -213,7 +241,7 @@ void ParameterEditor::restore(const Snapshot& snapshot)
         const QSignalBlocker blocker(trackBar_);
         trackBar_->setPosition(snapshot.position);
     }
-    edit_->setText(snapshot.text);
+    showText(snapshot.text);
 }
 
 void ParameterEditor::keepValueWithinBar()
@@ -332,12 +360,12 @@ void ParameterEditor::trackBarChanged(int position)
 {
     if (spec_.integerMode()) {
         model_.parameters.*spec_.integerParameter = position;
-        edit_->setText(QString::number(position));
+        showText(QString::number(position));
         Q_EMIT markersRequested();
         return;
     }
     model_.parameters.*spec_.parameter = static_cast<double>(position) / spec_.scale;
-    edit_->setText(formatNumber(model_.parameters.*spec_.parameter));
+    showText(formatNumber(model_.parameters.*spec_.parameter));
     if (spec_.isRotation)
         model_.StimulusRotationRadians = rotationRadians(position);
     if (spec_.drawsPreview)

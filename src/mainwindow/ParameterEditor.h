@@ -49,8 +49,16 @@ public:
     QLabel* label() const;
 
     void setControlsVisible(bool visible);
-    // Display-only editors keep their edit and bar disabled.
+    // Display-only editors keep their edit and bar disabled, and so do concealed ones.
     void setControlsEnabled(bool enabled);
+
+    // A concealed editor shows "?" and takes no input: the value it holds stays hidden, and
+    // what it would show comes back when it is concealed no longer. Its value and bar
+    // position go on changing as usual.
+    void setConcealed(bool concealed);
+    bool concealed() const { return concealed_; }
+    // The text the edit shows, or would show were it not concealed.
+    void showText(const QString& text);
 
     // Edit text := the parameter (general number format, integers in integer mode).
     void showValue();
@@ -112,6 +120,9 @@ private:
     double entryValue_ = 0.0;
     bool entered_ = false;  // the edit holds the focus as far as enter/leave are concerned
     bool leaving_ = false;  // the leave handler is running (its message box moves the focus)
+    bool enabled_ = true;    // as last set by setControlsEnabled
+    bool concealed_ = false;
+    QString concealedText_;  // what the edit would show
 };
 
 }  // namespace tessaly
