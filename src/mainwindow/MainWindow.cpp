@@ -5,6 +5,8 @@
 #include "EditorTable.h"
 #include "FileDialogs.h"
 #include "MessageBoxReporter.h"
+#include "MysteryExercise.h"
+#include "MysteryPictures.h"
 #include "Model.h"
 #include "NumberText.h"
 #include "OutputImage.h"
@@ -18,6 +20,7 @@
 #include "Stimulus.h"
 #include "TrackBar.h"
 #include "ValueTable.h"
+#include "WindowHelp.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -119,6 +122,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     model_->GraphicsEngine = settings.graphicsEngine;
     settingsReadError_ = settings.error;
 
+    applyControlHelp(*this);
+
     aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
 
     timer1_ = new QTimer(this);
@@ -206,7 +211,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A settings file that cannot be written costs the settings, not the close.
     // A file refused at start-up as too large is left as it is.
     if (const std::optional<QString> error =
-            writeSettings(settingsFilePath_, model_->parameters, ParameterFileSizeLimit))
+            writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit))
         reporter_->report(*error + u"\nThe settings were not saved."_s);
     event->accept();
 }
@@ -332,7 +337,7 @@ void MainWindow::calculatePeriStimulusTimeHistogramButtonClick()
 void MainWindow::showStimulusPreview()
 {
     const Parameters& p = model_->parameters;
-    outputImage_->showStimulusPreview(model_->ReceptiveFieldBitmap, p.StimulusXOffset,
+    outputImage_->showStimulusPreview(fieldShownUnderStimulus(), p.StimulusXOffset,
                                       p.StimulusYOffset, p.RadiusOfStimulus);
 }
 
@@ -350,6 +355,9 @@ void MainWindow::showRangeMarkers()
 
 void MainWindow::readNeuronParameters(ModelState& model)
 {
+    // A hidden neuron's editors show "?": the model holds its values.
+    if (mystery_)
+        return;
     // In this order; a bad text stops the build, the values read before it stay.
     const std::pair<ParameterEditor*, double Parameters::*> edits[] = {
         {distanceToSomaEditor_, &Parameters::DistanceToSoma},
@@ -369,10 +377,13 @@ void MainWindow::showBitmap(Page page)
 {
     switch (page) {
     case Page::ReceptiveField:
-        outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
+        outputImage_->showCopyOf(mystery_ ? hiddenField_ : model_->ReceptiveFieldBitmap);
         return;
     case Page::Stimulus:
-        outputImage_->showCopyOf(model_->StimulusBitmap);
+        if (mystery_)
+            outputImage_->showCopyOf(hiddenStimulusPicture(*model_));
+        else
+            outputImage_->showCopyOf(model_->StimulusBitmap);
         return;
     case Page::PSTH:
         outputImage_->showCopyOf(model_->PSTHBitmap);
@@ -390,7 +401,7 @@ void MainWindow::receptiveFieldRadiusChanged(double radius)
     bar->setFrequency(10);
     // Runs the bar's change step when it moves; the exact radius is shown afterwards.
     bar->setPosition(bar->maximum());
-    radiusOfReceptiveFieldEditor_->lineEdit()->setText(formatNumber(radius));
+    radiusOfReceptiveFieldEditor_->showText(formatNumber(radius));
 }
 
 void MainWindow::psthCleared()

@@ -4,16 +4,20 @@
 #include "ModelView.h"
 #include "StimulusPointer.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
-class QImage;
+class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -24,7 +28,12 @@ class QTimer;
 namespace tessaly {
 
 struct EditorSpec;
+struct Example;
 class FileDialogs;
+class GuideWindow;
+struct MysteryExercise;
+struct MysteryGuess;
+struct Parameters;
 struct Model;
 struct ModelState;
 struct ParameterFileValues;
@@ -82,6 +91,20 @@ public:
     QPlainTextEdit* aboutMemo() const { return aboutMemo_; }
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
 
+    // The offline guide's window, opened at a topic (empty: its beginning); one window,
+    // raised when it is open already (MainWindowHelp.cpp).
+    void showGuide(const QString& topic);
+    GuideWindow* guideWindow() const { return guide_; }
+    // Loads a bundled example as Load neuron parameters loads a file.
+    void loadExample(const Example& example);
+
+    // The mapping exercise (MainWindowMystery.cpp): the neuron of this seed hidden in the
+    // model, the student's guess judged, and the reveal that ends it.
+    void startMystery(std::uint64_t seed);
+    void guessMystery(const MysteryGuess& guess);
+    void revealMystery();
+    bool mysteryActive() const { return mystery_ != nullptr; }
+
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
@@ -110,6 +133,9 @@ private:
     QPushButton* createButton(QWidget* page, const QString& name, const QString& caption,
                               int top, int height);
     void placeWindow();
+    void createExamplesMenu(QMenu* file, QAction* before);
+    void createHelpMenuItems(QMenu* help, QAction* before);
+    void createMysteryControls(QWidget* page);
 
     // Runs a handler's work; an error escaping it goes to the reporter.
     void guarded(const std::function<void()>& work);
@@ -169,6 +195,22 @@ private:
     // Every edit's text as a number; a text that is no number ends the command.
     ParameterFileValues parameterFileValuesFromControls() const;
 
+    // A parameter set read from a file or an example replaces the model's and is applied.
+    void loadParameterSet(const Parameters& parameters);
+
+    // Help and the mapping exercise.
+    void guideForFocusClick();
+    void menuMysteryClick();
+    void menuGuessClick();
+    // What the pictures of the hidden field show instead, and what an export takes.
+    QImage shownBitmap(QImage Model::*bitmap) const;
+    const QImage& fieldShownUnderStimulus() const;
+    // Controls that would change or reveal the hidden neuron stay disabled while it lasts.
+    void updateMysteryControls();
+    // The parameters with the user's own neuron in place of a hidden one: what the settings
+    // keep.
+    Parameters parametersToKeep() const;
+
     // Shared steps of the start-up and the resets.
     void showStimulusType();
     void showInversion();
@@ -209,6 +251,22 @@ private:
     QPushButton* runExperimentButton_ = nullptr;
     QPushButton* stopExperimentButton_ = nullptr;
     QProgressBar* experimentProgressBar_ = nullptr;
+
+    QAction* loadParametersAction_ = nullptr;
+    QPushButton* resetNeuronButton_ = nullptr;
+    QMenu* examplesMenu_ = nullptr;
+    QAction* guideAction_ = nullptr;
+    QAction* mysteryAction_ = nullptr;
+    QAction* guessAction_ = nullptr;
+    QAction* revealAction_ = nullptr;
+    QLabel* mysteryLabel_ = nullptr;
+    QPushButton* guessButton_ = nullptr;
+    QPushButton* revealButton_ = nullptr;
+    GuideWindow* guide_ = nullptr;  // made on first use; closing it only hides it
+    std::unique_ptr<MysteryExercise> mystery_;
+    // Drawn once, the first time a mystery starts.
+    QImage hiddenField_;
+    QImage neutralField_;
 
     std::vector<ParameterEditor*> editors_;
     ParameterEditor* radiusOfReceptiveFieldEditor_ = nullptr;

@@ -212,6 +212,7 @@ void MainWindow::setExperimentLocked(bool locked)
     circularRadioButton_->setEnabled(enabled);
     gratingRadioButton_->setEnabled(enabled);
     invertedCheckBox_->setEnabled(enabled);
+    updateMysteryControls();
 }
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 
 #include "AtomicFile.h"
 #include "BusyCursor.h"
+#include "Examples.h"
 #include "ExportText.h"
 #include "FileDialogs.h"
 #include "FileNames.h"
@@ -96,6 +97,12 @@ ParameterFileValues MainWindow::parameterFileValuesFromControls() const
 
 void MainWindow::menuSaveNeuronParametersClick()
 {
+    // A parameter file holds the neuron: a hidden one is not written, and nothing else alone.
+    if (mystery_) {
+        reporter_->report(u"The mystery neuron's parameters stay secret until you reveal it "
+                          "(Help > Reveal), so no parameters were saved."_s);
+        return;
+    }
     guarded([this] {
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
         if (!chosen)
@@ -124,13 +131,30 @@ void MainWindow::menuLoadNeuronParametersClick()
             throw HandlerError(*read.error);
         if (!read.holdsParameterKeys)
             throw HandlerError(noParametersMessage(*path));
-        model_->parameters = read.parameters;
-
-        setWindowTitle(u"Loading... Tessaly"_s);
-        const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });
-        const BusyCursor busy(this);
-        applySettingsToControls();
+        loadParameterSet(read.parameters);
     });
+}
+
+void MainWindow::loadExample(const Example& example)
+{
+    if (experimentRunning() || mystery_)
+        return;
+    guarded([&] {
+        const ParameterFileRead read = readExample(example);
+        if (read.error)
+            throw HandlerError(*read.error);
+        loadParameterSet(read.parameters);
+    });
+}
+
+void MainWindow::loadParameterSet(const Parameters& parameters)
+{
+    model_->parameters = parameters;
+
+    setWindowTitle(u"Loading... Tessaly"_s);
+    const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });
+    const BusyCursor busy(this);
+    applySettingsToControls();
 }
 
 // Images and PSTH data.
@@ -145,7 +169,7 @@ void MainWindow::saveImageOf(QImage Model::*bitmap)
         const ImageTarget target = imageTargetFor(chosen->fileName, chosen->filterIndex);
         // The bitmap as it is when the dialog closes.
         saveFile(*fileDialogs_, target.fileName,
-                 [&] { return saveImage((*model_).*bitmap, target); });
+                 [&] { return saveImage(shownBitmap(bitmap), target); });
     });
 }
 
@@ -182,14 +206,14 @@ void MainWindow::menuSavePSTHdataClick()
 
 void MainWindow::menuCopyNeuronFieldImageClick()
 {
-    QGuiApplication::clipboard()->setImage(model_->ReceptiveFieldBitmap);
+    QGuiApplication::clipboard()->setImage(shownBitmap(&Model::ReceptiveFieldBitmap));
 }
 
 void MainWindow::menuCopyStimulusImageClick()
 {
     if (!bringPlotUpToDate(Page::Stimulus))
         return;
-    QGuiApplication::clipboard()->setImage(model_->StimulusBitmap);
+    QGuiApplication::clipboard()->setImage(shownBitmap(&Model::StimulusBitmap));
 }
 
 void MainWindow::menuCopyPSTHImageClick()

@@ -107,6 +107,10 @@ void MainWindow::createMenus()
     help->setObjectName(u"HelpMenu"_s);
     addItems(help, {{"MenuAbout", u"About"_s}});
 
+    loadParametersAction_ = findChild<QAction*>(u"menuLoadNeuronParameters"_s);
+    createExamplesMenu(file, findChild<QAction*>(u"menuSaveNeuronParameters"_s));
+    createHelpMenuItems(help, findChild<QAction*>(u"MenuAbout"_s));
+
     auto* exit = findChild<QAction*>(u"menuExit"_s);
     exit->setShortcut(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &MainWindow::menuExitClick);
@@ -195,8 +199,10 @@ void MainWindow::createReceptiveFieldPage(QWidget* page)
     QPushButton* create = createButton(page, u"CreateNeuronButton"_s, u"Create neuron"_s, 500, 25);
     create->hide();
     connect(create, &QPushButton::clicked, this, [this] { runComputation(Computation::ReceptiveField); });
-    connect(createButton(page, u"ResetNeuronButton"_s, u"Reset neuron settings"_s, ResetButtonTop, 32),
-            &QPushButton::clicked, this, &MainWindow::resetNeuronButtonClick);
+    resetNeuronButton_ =
+        createButton(page, u"ResetNeuronButton"_s, u"Reset neuron settings"_s, ResetButtonTop, 32);
+    connect(resetNeuronButton_, &QPushButton::clicked, this, &MainWindow::resetNeuronButtonClick);
+    createMysteryControls(page);
 }
 
 void MainWindow::createStimulusPage(QWidget* page)
