@@ -4,6 +4,7 @@
 #include "BusyCursor.h"
 #include "EditorTable.h"
 #include "FileDialogs.h"
+#include "GuideWindow.h"
 #include "MessageBoxReporter.h"
 #include "MysteryExercise.h"
 #include "MysteryPictures.h"
@@ -213,6 +214,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (const std::optional<QString> error =
             writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit))
         reporter_->report(*error + u"\nThe settings were not saved."_s);
+    // The guide belongs to this window: it goes with it.
+    if (guide_)
+        guide_->close();
     event->accept();
 }
 

@@ -107,6 +107,10 @@ TEST_F(WindowTest, HelpGuideOpensOneGuideWindowAtItsBeginning)
     guide->trigger();
     EXPECT_EQ(window->guideWindow(), first);
     EXPECT_TRUE(first->isVisible());
+
+    // Closing the window closes its guide, which would otherwise keep the program running.
+    ASSERT_TRUE(window->close());
+    EXPECT_FALSE(first->isVisible());
 }
 
 TEST_F(WindowTest, F1OnAFocusedEditorOpensTheGuideAtItsTopic)
