@@ -20,8 +20,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 
@@ -37,63 +37,7 @@ const auto TextFileFilter = u"TXT file (*.txt)|*.txt|"_s;
 
 }  // namespace
 
-void MainWindow::connectFileCommands()
-{
-    const std::pair<QStringView, void (MainWindow::*)()> commands[] = {
-        {u"menuLoadNeuronParameters", &MainWindow::menuLoadNeuronParametersClick},
-        {u"menuSaveNeuronParameters", &MainWindow::menuSaveNeuronParametersClick},
-        {u"MenuSaveNeuronReceptiveFieldImage", &MainWindow::menuSaveNeuronReceptiveFieldImageClick},
-        {u"MenuSaveStimulusImage", &MainWindow::menuSaveStimulusImageClick},
-        {u"MenuSavePSTHimage", &MainWindow::menuSavePSTHimageClick},
-        {u"MenuSavePSTHdata", &MainWindow::menuSavePSTHdataClick},
-        {u"MenuCopyNeuronFieldImage", &MainWindow::menuCopyNeuronFieldImageClick},
-        {u"MenuCopyStimulusImage", &MainWindow::menuCopyStimulusImageClick},
-        {u"MenuCopyPSTHImage", &MainWindow::menuCopyPSTHImageClick},
-        {u"MenuCopyPSTHData", &MainWindow::menuCopyPSTHDataClick},
-    };
-    for (const auto& [name, handler] : commands) {
-        auto* action = findChild<QAction*>(name.toString());
-        Q_ASSERT(action);
-        connect(action, &QAction::triggered, this, handler);
-    }
-}
-
 // Parameter files.
-
-ParameterFileValues MainWindow::parameterFileValuesFromControls() const
-{
-    // Every text is converted before anything is written, so that a text that is no number
-    // leaves the file as it was instead of half updated.
-    const std::pair<ParameterEditor*, double ParameterFileValues::*> edits[] = {
-        {radiusOfReceptiveFieldEditor_, &ParameterFileValues::RadiusOfReceptiveField},
-        {exponentialDecayEditor_, &ParameterFileValues::ExponentialDecay},
-        {distanceToSomaEditor_, &ParameterFileValues::DistanceToSoma},
-        {speedEditor_, &ParameterFileValues::Parameter1},
-        {periodEditor_, &ParameterFileValues::Parameter2},
-        {radiusOfStimulusEditor_, &ParameterFileValues::RadiusOfStimulus},
-        {xOffsetEditor_, &ParameterFileValues::StimulusXOffset},
-        {yOffsetEditor_, &ParameterFileValues::StimulusYOffset},
-        {rotationEditor_, &ParameterFileValues::RotationOfStimulus},
-        {spontaneousActivityEditor_, &ParameterFileValues::SpontaneousActivity},
-        {timeScaleEditor_, &ParameterFileValues::TimeScale},
-    };
-    ParameterFileValues values;
-    for (const auto& [editor, member] : edits) {
-        const QString text = editor->lineEdit()->text();
-        const std::optional<double> value = parseNumber(text);
-        if (!value)
-            throw HandlerError(invalidFloatMessage(text));
-        values.*member = *value;
-    }
-    values.CircularStimulus = circularRadioButton_->isChecked();
-    values.GratingStimulus = gratingRadioButton_->isChecked();
-    values.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
-    // Saved as well, so that a grating and its rotation load back as saved; the angle is the
-    // rotation edit's text, as under RotationOfStimulus, even before Return applied it.
-    values.StimulusType = model_->parameters.StimulusType;
-    values.StimulusRotationAngle = values.RotationOfStimulus;
-    return values;
-}
 
 void MainWindow::menuSaveNeuronParametersClick()
 {
@@ -107,8 +51,17 @@ void MainWindow::menuSaveNeuronParametersClick()
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
         if (!chosen)
             return;
-        // A text that is no number ends the command before anything is asked or written.
-        const ParameterFileValues values = parameterFileValuesFromControls();
+        // Every text is converted before anything is written, so that a text that is no number
+        // ends the command with the file as it was instead of half updated.
+        Parameters fromEdits = model_->parameters;
+        readEditsInto(fromEdits, parameterEditors_);
+        ParameterFileValues values = parameterFileValuesFrom(fromEdits);
+        // The stimulus type and the inversion as the controls show them. The type and the
+        // rotation edit's angle are saved under their settings keys as well, so that a grating
+        // loads back as saved.
+        values.CircularStimulus = circularRadioButton_->isChecked();
+        values.GratingStimulus = gratingRadioButton_->isChecked();
+        values.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
         const QString path = withExtension(chosen->fileName, u".txt"_s);
         saveFile(*fileDialogs_, path,
                  [&] { return saveParameterFile(path, values, ParameterFileSizeLimit); });
@@ -126,12 +79,14 @@ void MainWindow::menuLoadNeuronParametersClick()
             return;
         // Any name, any extension; a file that cannot be read, one too large to be a parameter
         // file and one without any parameter (a file chosen by mistake) change nothing.
-        const ParameterFileRead read = readParameterFile(*path, ParameterFileSizeLimit);
-        if (read.error)
-            throw HandlerError(*read.error);
-        if (!read.holdsParameterKeys)
+        const Result<ParameterFileRead> read = readParameterFile(*path, ParameterFileSizeLimit);
+        if (!read)
+            throw HandlerError(read.error());
+        if (!read->holdsParameterKeys)
             throw HandlerError(noParametersMessage(*path));
-        loadParameterSet(read.parameters);
+        // The whole file is one undo step.
+        loadParameterSet(read->parameters,
+                         u"Load neuron parameters from "_s + QFileInfo(*path).fileName());
     });
 }
 
@@ -140,15 +95,19 @@ void MainWindow::loadExample(const Example& example)
     if (experimentRunning() || mystery_)
         return;
     guarded([&] {
-        const ParameterFileRead read = readExample(example);
-        if (read.error)
-            throw HandlerError(*read.error);
-        loadParameterSet(read.parameters);
+        const Result<ParameterFileRead> read = readExample(example);
+        if (!read)
+            throw HandlerError(read.error());
+        // As a file: one undo step.
+        loadParameterSet(read->parameters, u"Load example "_s + example.title);
     });
 }
 
-void MainWindow::loadParameterSet(const Parameters& parameters)
+void MainWindow::loadParameterSet(const Parameters& parameters, const QString& stepName)
 {
+    const RecordedChange change(*this, [stepName](const WindowState&, const WindowState&) {
+        return stepName;
+    });
     model_->parameters = parameters;
 
     setWindowTitle(u"Loading... Tessaly"_s);

@@ -17,9 +17,9 @@ namespace tessaly {
 
 using namespace Qt::StringLiterals;
 
-void MainWindow::createExamplesMenu(QMenu* file, QAction* before)
+void MainWindow::createExamplesMenu(QMenu* file)
 {
-    examplesMenu_ = new QMenu(u"Examples"_s, file);
+    examplesMenu_ = file->addMenu(u"Examples"_s);
     examplesMenu_->setObjectName(u"ExamplesMenu"_s);
     examplesMenu_->menuAction()->setObjectName(u"MenuExamples"_s);
     for (const Example& example : examples()) {
@@ -29,36 +29,30 @@ void MainWindow::createExamplesMenu(QMenu* file, QAction* before)
         action->setStatusTip(example.description);
         connect(action, &QAction::triggered, this, [this, &example] { loadExample(example); });
     }
-    file->insertMenu(before, examplesMenu_);
 }
 
-void MainWindow::createHelpMenuItems(QMenu* help, QAction* before)
+void MainWindow::createHelpMenuItems(QMenu* help)
 {
+    using W = MainWindow;
     // The menu item opens the guide at its beginning and shows F1, which opens it at the topic
     // of the control with the focus; the menu itself would take the focus's place.
-    guideAction_ = new QAction(u"Guide\tF1"_s, help);
-    guideAction_->setObjectName(u"MenuGuide"_s);
-    connect(guideAction_, &QAction::triggered, this, [this] { showGuide(QString()); });
+    addMenuItems(help, {{"MenuGuide", u"Guide\tF1"_s, &W::menuGuideClick, &W::guideAction_}});
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     f1->setObjectName(u"GuideShortcut"_s);
     connect(f1, &QShortcut::activated, this, &MainWindow::guideForFocusClick);
-
-    mysteryAction_ = new QAction(u"Mystery neuron…"_s, help);
-    mysteryAction_->setObjectName(u"MenuMysteryNeuron"_s);
-    connect(mysteryAction_, &QAction::triggered, this, &MainWindow::menuMysteryClick);
-    guessAction_ = new QAction(u"Guess…"_s, help);
-    guessAction_->setObjectName(u"MenuGuessMysteryNeuron"_s);
-    connect(guessAction_, &QAction::triggered, this, &MainWindow::menuGuessClick);
-    revealAction_ = new QAction(u"Reveal"_s, help);
-    revealAction_->setObjectName(u"MenuRevealMysteryNeuron"_s);
-    connect(revealAction_, &QAction::triggered, this, &MainWindow::revealMystery);
+    help->addSeparator();
+    addMenuItems(help,
+            {{"MenuMysteryNeuron", u"Mystery neuron…"_s, &W::menuMysteryClick, &W::mysteryAction_},
+             {"MenuGuessMysteryNeuron", u"Guess…"_s, &W::menuGuessClick, &W::guessAction_},
+             {"MenuRevealMysteryNeuron", u"Reveal"_s, &W::revealMystery, &W::revealAction_}});
     guessAction_->setEnabled(false);
     revealAction_->setEnabled(false);
+    help->addSeparator();
+}
 
-    help->insertAction(before, guideAction_);
-    help->insertSeparator(before);
-    help->insertActions(before, {mysteryAction_, guessAction_, revealAction_});
-    help->insertSeparator(before);
+void MainWindow::menuGuideClick()
+{
+    showGuide(QString());
 }
 
 void MainWindow::guideForFocusClick()

@@ -75,11 +75,9 @@ void MainWindow::startMystery(std::uint64_t seed)
 
     guarded([this, neuronEditors] {
         applyMysteryNeuron(mystery_->neuron, model_->parameters);
-        // As the neuron's reset does: the editors, their bars, then the whole chain.
+        // As the neuron's reset does: each editor and its bar, then the whole chain.
         for (ParameterEditor* editor : neuronEditors)
-            editor->showValue();
-        for (ParameterEditor* editor : neuronEditors)
-            editor->setPositionFromValue();
+            editor->setValueFromModel();
         computePSTH(*model_, *this);
     });
     pageControl_->setCurrentWidget(receptiveFieldPage_);

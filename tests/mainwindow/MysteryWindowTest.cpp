@@ -109,11 +109,10 @@ TEST_F(MysteryWindowTest, NeuronEditorsShowAQuestionMarkAndTakeNoInput)
     window->startMystery(Seed);
     ASSERT_TRUE(window->mysteryActive());
     for (const QString& name : NeuronEdits) {
-        ParameterEditor* editor = window->editor(name);
-        EXPECT_EQ(editor->lineEdit()->text(), u"?"_s) << name.toStdString();
-        EXPECT_FALSE(editor->lineEdit()->isEnabled()) << name.toStdString();
-        EXPECT_FALSE(editor->trackBar()->isEnabled()) << name.toStdString();
-        EXPECT_TRUE(editor->trackBar()->concealed()) << name.toStdString();
+        EXPECT_EQ(editOf(*window, name).text(), u"?"_s) << name.toStdString();
+        EXPECT_FALSE(editOf(*window, name).isEnabled()) << name.toStdString();
+        EXPECT_FALSE(trackBarOf(*window, name)->isEnabled()) << name.toStdString();
+        EXPECT_TRUE(trackBarOf(*window, name)->concealed()) << name.toStdString();
     }
     // Nothing else that would replace the hidden neuron is at hand.
     EXPECT_FALSE(window->findChild<QPushButton*>(u"ResetNeuronButton"_s)->isEnabled());
@@ -201,11 +200,10 @@ TEST_F(MysteryWindowTest, GuessIsJudgedAndRevealRestoresEditorsAndField)
     EXPECT_NEAR(editOf(*window, u"RadiusOfReceptiveFieldEdit"_s).text().toDouble(), neuron.radius,
                 1e-9);
     for (const QString& name : NeuronEdits) {
-        ParameterEditor* editor = window->editor(name);
-        EXPECT_FALSE(editor->trackBar()->concealed());
-        EXPECT_EQ(editor->lineEdit()->isEnabled(), name != u"RadiusOfReceptiveFieldEdit"_s);
+        EXPECT_FALSE(trackBarOf(*window, name)->concealed());
+        EXPECT_EQ(editOf(*window, name).isEnabled(), name != u"RadiusOfReceptiveFieldEdit"_s);
     }
-    EXPECT_EQ(window->editor(u"DistanceToSomaEdit"_s)->trackBar()->position(),
+    EXPECT_EQ(trackBarOf(*window, u"DistanceToSomaEdit"_s)->position(),
               static_cast<int>(neuron.DistanceToSoma));
     EXPECT_TRUE(window->findChild<QPushButton*>(u"ResetNeuronButton"_s)->isEnabled());
     EXPECT_FALSE(window->findChild<QPushButton*>(u"GuessMysteryNeuronButton"_s)->isVisible());
