@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUndoStack>
 
 namespace tessaly {
 
@@ -73,6 +74,13 @@ void MainWindow::startMystery(std::uint64_t seed)
     mysteryLabel_->setText(u"Mystery neuron, seed %1: probe it with the stimulus."_s.arg(seed));
     updateMysteryControls();
 
+    // No step from before the hidden neuron can be undone or redone while it lasts: each would
+    // put the user's own neuron back into the editors and the model. Starting it is no step
+    // either: undoing it would do the same while the exercise goes on.
+    abandonChange();
+    undoStack_->clear();
+    updateUndoActions();
+
     guarded([this, neuronEditors] {
         applyMysteryNeuron(mystery_->neuron, model_->parameters);
         // As the neuron's reset does: each editor and its bar, then the whole chain.
@@ -110,6 +118,9 @@ void MainWindow::revealMystery()
     if (!mystery_ || experimentRunning_)
         return;
     const std::optional<MysteryGuess> guess = mystery_->guess;
+    // Revealing is no step and leaves the stack as it is: the steps taken since the neuron was
+    // hidden changed the stimulus and the plots of this same neuron, now shown, so undoing
+    // them is harmless, and no undo can hide the neuron again.
     mystery_.reset();
     for (ParameterEditor* editor : {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_,
                                     distanceToSomaEditor_, speedEditor_, periodEditor_})

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <set>
 
@@ -213,6 +214,64 @@ TEST_F(MysteryWindowTest, GuessIsJudgedAndRevealRestoresEditorsAndField)
     const QImage shown = window->outputImage()->picture();
     EXPECT_FALSE(onlyGreys(shown));
     EXPECT_NE(shown, window->model().ReceptiveFieldBitmap);
+}
+
+TEST_F(MysteryWindowTest, UndoAndRedoNeverReachTheNeuronFromBeforeTheMystery)
+{
+    auto window = openWithDialogs();
+    QAction* undoItem = window->findChild<QAction*>(u"MenuUndo"_s);
+    QAction* redoItem = window->findChild<QAction*>(u"MenuRedo"_s);
+    // Steps of the own neuron both ways: one to undo, one to redo.
+    typeAndReturn(*window, u"DistanceToSomaEdit"_s, u"23"_s);
+    typeAndReturn(*window, u"PeriodEdit"_s, u"5"_s);
+    undoItem->trigger();
+    ASSERT_TRUE(undoItem->isEnabled());
+    ASSERT_TRUE(redoItem->isEnabled());
+
+    window->startMystery(Seed);
+    const MysteryNeuron neuron = drawMysteryNeuron(Seed);
+    auto neuronStaysHidden = [&](const char* when) {
+        const Parameters& p = window->model().parameters;
+        EXPECT_EQ(p.DistanceToSoma, neuron.DistanceToSoma) << when;
+        EXPECT_EQ(p.Parameter1, neuron.Parameter1) << when;
+        EXPECT_EQ(p.Parameter2, neuron.Parameter2) << when;
+        EXPECT_EQ(p.ExponentialDecay, neuron.ExponentialDecay) << when;
+        for (const QString& name : NeuronEdits)
+            EXPECT_EQ(editOf(*window, name).text(), u"?"_s) << when << " " << name.toStdString();
+    };
+    EXPECT_FALSE(undoItem->isEnabled());
+    EXPECT_FALSE(redoItem->isEnabled());
+    EXPECT_EQ(window->undoStack().count(), 0);
+    undoItem->trigger();
+    redoItem->trigger();
+    neuronStaysHidden("after undo and redo of steps from before");
+
+    // A step taken on the hidden neuron goes back and forth without showing it.
+    const double radiusBefore = window->model().parameters.RadiusOfStimulus;
+    typeAndReturn(*window, u"RadiusOfStimulusEdit"_s, u"12"_s);
+    ASSERT_EQ(window->undoStack().count(), 1);
+    for (int round = 0; round < 2; ++round) {
+        window->pageControl()->setCurrentWidget(window->page(Page::ReceptiveField));
+        undoItem->trigger();
+        EXPECT_EQ(window->model().parameters.RadiusOfStimulus, radiusBefore);
+        neuronStaysHidden("after undo");
+        EXPECT_TRUE(onlyGreys(window->outputImage()->picture()));
+        redoItem->trigger();
+        EXPECT_EQ(window->model().parameters.RadiusOfStimulus, 12.0);
+        neuronStaysHidden("after redo");
+        EXPECT_TRUE(onlyGreys(window->outputImage()->picture()));
+    }
+
+    // Reveal is no step and keeps the steps of the exercise: undoing one now shows the same,
+    // revealed neuron.
+    window->revealMystery();
+    EXPECT_EQ(window->undoStack().count(), 1);
+    undoItem->trigger();
+    EXPECT_EQ(window->model().parameters.RadiusOfStimulus, radiusBefore);
+    EXPECT_EQ(editOf(*window, u"DistanceToSomaEdit"_s).text().toDouble(), neuron.DistanceToSoma);
+    EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text().toDouble(), neuron.Parameter2);
+    EXPECT_FALSE(undoItem->isEnabled());
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'\n').toStdString();
 }
 
 TEST_F(MysteryWindowTest, WithoutAMysteryTheWindowShowsAndSavesAsBefore)
