@@ -128,6 +128,11 @@ constexpr Entry Controls[] = {
     {"MenuSavePSTHdata",
      "Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency.", "files"},
     {"menuExit", "Closes Tessaly, which keeps its settings for the next start.", "files"},
+    {"MenuUndo",
+     "Takes back your last change (a value, a switch, a reset or a load) and its plots. While a "
+     "mystery neuron is hidden, nothing from before it can be taken back.",
+     "files"},
+    {"MenuRedo", "Makes again the change that Undo took back last.", "files"},
     {"MenuCopyNeuronFieldImage", "Copies the receptive field picture to the clipboard.", "files"},
     {"MenuCopyStimulusImage", "Copies the stimulus picture to the clipboard.", "files"},
     {"MenuCopyPSTHImage", "Copies the PSTH plot to the clipboard.", "files"},
