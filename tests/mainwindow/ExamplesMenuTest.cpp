@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QUndoStack>
 
 namespace tessaly::test {
 namespace {
@@ -32,6 +33,8 @@ TEST_P(ExamplesMenuTest, ChoosingAnExampleLoadsEveryValueOfItsFile)
 {
     const Example& example = examples().at(GetParam());
     auto window = openWindow();
+    // A change first, so that even the default example changes something.
+    typeAndReturn(*window, u"PeriodEdit"_s, u"5"_s);
     auto* menu = window->findChild<QMenu*>(u"ExamplesMenu"_s);
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(examples().size()));
@@ -40,6 +43,9 @@ TEST_P(ExamplesMenuTest, ChoosingAnExampleLoadsEveryValueOfItsFile)
     EXPECT_EQ(item->toolTip(), example.description);
     EXPECT_EQ(item->statusTip(), example.description);
     item->trigger();
+    // Loaded as one step, as a file is.
+    EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->undoStack().undoText(), u"Load example "_s + example.title);
 
     const QMap<QString, double> file = valuesInFile(example);
     const Parameters& p = window->model().parameters;
