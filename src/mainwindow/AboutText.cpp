@@ -27,10 +27,10 @@ QStringList aboutLines(const QString& productVersion, const QString& buildLine,
         QString(),
         QString(),
         QString(),
-        // Each address line ends the sentence above it. No web page exists yet: the README
-        // that comes with the sources is the full description.
+        // Each address line ends the sentence above it. No web page exists yet: the guide in
+        // the program and the README that comes with the sources are the full description.
         u"Full description is available at the address:"_s,
-        u"README.md, the file that comes with the Tessaly sources."_s,
+        u"Help > Guide (F1) in Tessaly itself, and README.md that comes with its sources."_s,
         QString(),
         buildLine,
         QString(),

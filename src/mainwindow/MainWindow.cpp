@@ -4,7 +4,10 @@
 #include "BusyCursor.h"
 #include "EditorTable.h"
 #include "FileDialogs.h"
+#include "GuideWindow.h"
 #include "MessageBoxReporter.h"
+#include "MysteryExercise.h"
+#include "MysteryPictures.h"
 #include "Model.h"
 #include "NumberText.h"
 #include "OutputImage.h"
@@ -17,6 +20,7 @@
 #include "SettingsLocation.h"
 #include "Stimulus.h"
 #include "ValueTable.h"
+#include "WindowHelp.h"
 #include "WindowState.h"
 
 #include <QCloseEvent>
@@ -119,6 +123,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     } else {
         settingsReadError_ = settings.error();
     }
+
+    applyControlHelp(*this);
 
     aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
 
@@ -223,9 +229,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A settings file that cannot be written costs the settings, not the close.
     // A file refused at start-up as too large is left as it is.
     if (const Result<void> written =
-            writeSettings(settingsFilePath_, model_->parameters, ParameterFileSizeLimit);
+            writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit);
         !written)
         reporter_->report(written.error() + u"\nThe settings were not saved."_s);
+    // The guide belongs to this window: it goes with it.
+    if (guide_)
+        guide_->close();
     event->accept();
 }
 
@@ -380,6 +389,9 @@ void MainWindow::readEditsInto(Parameters& parameters, std::span<ParameterEditor
 
 void MainWindow::readNeuronParameters(ModelState& model)
 {
+    // A hidden neuron's editors show "?": the model holds its values.
+    if (mystery_)
+        return;
     // In this order; a bad text stops the build, the values read before it stay.
     // Settled as read: buildReceptiveField takes its inputs from them next (see ModelView.h).
     const std::array neuronEditors{distanceToSomaEditor_, speedEditor_, periodEditor_};
@@ -392,10 +404,13 @@ void MainWindow::showBitmap(Page page)
     shown_.page = page;
     switch (page) {
     case Page::ReceptiveField:
-        outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
+        outputImage_->showCopyOf(mystery_ ? hiddenField_ : model_->ReceptiveFieldBitmap);
         return;
     case Page::Stimulus:
-        outputImage_->showCopyOf(model_->StimulusBitmap);
+        if (mystery_)
+            outputImage_->showCopyOf(hiddenStimulusPicture(*model_));
+        else
+            outputImage_->showCopyOf(model_->StimulusBitmap);
         return;
     case Page::PSTH:
     case Page::Experiment:

@@ -5,8 +5,10 @@
 #include "OutputPicture.h"
 #include "PinList.h"
 #include "PlotSources.h"
+#include "Result.h"
 #include "StimulusPointer.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 
@@ -18,7 +20,7 @@
 
 class QAction;
 class QCheckBox;
-class QImage;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -31,7 +33,12 @@ class QUndoStack;
 namespace tessaly {
 
 struct EditorSpec;
+struct Example;
+struct ImageTarget;
 class FileDialogs;
+class GuideWindow;
+struct MysteryExercise;
+struct MysteryGuess;
 struct Model;
 struct ModelState;
 struct Parameters;
@@ -90,6 +97,20 @@ public:
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
     const QUndoStack& undoStack() const { return *undoStack_; }
 
+    // The offline guide's window, opened at a topic (empty: its beginning); one window,
+    // raised when it is open already (MainWindowHelp.cpp).
+    void showGuide(const QString& topic);
+    GuideWindow* guideWindow() const { return guide_; }
+    // Loads a bundled example as Load neuron parameters loads a file.
+    void loadExample(const Example& example);
+
+    // The mapping exercise (MainWindowMystery.cpp): the neuron of this seed hidden in the
+    // model, the student's guess judged, and the reveal that ends it.
+    void startMystery(std::uint64_t seed);
+    void guessMystery(const MysteryGuess& guess);
+    void revealMystery();
+    bool mysteryActive() const { return mystery_ != nullptr; }
+
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
@@ -132,6 +153,10 @@ private:
     QPushButton* createHiddenButton(QWidget* page, const QString& name, const QString& caption,
                                     int top, Computation computation);
     void placeWindow();
+    // File > Examples, and the Help menu's guide and mapping exercise items (MainWindowHelp.cpp).
+    void createExamplesMenu(QMenu* file);
+    void createHelpMenuItems(QMenu* help);
+    void createMysteryControls(QWidget* page);
 
     // Runs a handler's work; an error escaping it goes to the reporter.
     void guarded(const std::function<void()>& work);
@@ -187,6 +212,7 @@ private:
     void menuCopyPSTHImageClick();
     void menuCopyPSTHDataClick();
     void saveImageOf(Page page);
+    Result<void> saveShownPicture(Page page, const ImageTarget& target) const;
 
     // The experiment's results out of the window (MainWindowExperimentExports.cpp): its table as
     // CSV or tab-separated text and its plot as an image, each usable once a run has ended.
@@ -259,6 +285,24 @@ private:
     void redoClick();
     void updateUndoActions();
 
+    // A parameter set read from a file or an example replaces the model's and is applied, as
+    // one undo step of this name.
+    void loadParameterSet(const Parameters& parameters, const QString& stepName);
+
+    // Help and the mapping exercise.
+    void menuGuideClick();
+    void guideForFocusClick();
+    void menuMysteryClick();
+    void menuGuessClick();
+    // What the pictures of the hidden field show instead, and what an export takes.
+    QImage shownBitmap(QImage Model::*bitmap) const;
+    const QImage& fieldShownUnderStimulus() const;
+    // Controls that would change or reveal the hidden neuron stay disabled while it lasts.
+    void updateMysteryControls();
+    // The parameters with the user's own neuron in place of a hidden one: what the settings
+    // keep.
+    Parameters parametersToKeep() const;
+
     // Shared steps of the start-up and the resets.
     void showStimulusType();
     void showInversion();
@@ -325,6 +369,19 @@ private:
     QAction* aboutAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QMenu* examplesMenu_ = nullptr;
+    QAction* guideAction_ = nullptr;
+    QAction* mysteryAction_ = nullptr;
+    QAction* guessAction_ = nullptr;
+    QAction* revealAction_ = nullptr;
+    QLabel* mysteryLabel_ = nullptr;
+    QPushButton* guessButton_ = nullptr;
+    QPushButton* revealButton_ = nullptr;
+    GuideWindow* guide_ = nullptr;  // made on first use; closing it only hides it
+    std::unique_ptr<MysteryExercise> mystery_;
+    // Drawn once, the first time a mystery starts.
+    QImage hiddenField_;
+    QImage neutralField_;
 
     QUndoStack* undoStack_ = nullptr;
     // What each plot was made from and what the output image shows, as the computations and

@@ -210,6 +210,7 @@ void MainWindow::setExperimentLocked(bool locked)
     // The run's curve is whole, and can be pinned or exported, only once the run has ended.
     updatePinButtons();
     updateExperimentExportItems();
+    updateMysteryControls();
     updateUndoActions();
 }
 

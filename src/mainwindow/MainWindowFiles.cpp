@@ -5,6 +5,7 @@
 
 #include "AtomicFile.h"
 #include "BusyCursor.h"
+#include "Examples.h"
 #include "ExportText.h"
 #include "FileDialogs.h"
 #include "FileNames.h"
@@ -40,6 +41,12 @@ const auto TextFileFilter = u"TXT file (*.txt)|*.txt|"_s;
 
 void MainWindow::menuSaveNeuronParametersClick()
 {
+    // A parameter file holds the neuron: a hidden one is not written, and nothing else alone.
+    if (mystery_) {
+        reporter_->report(u"The mystery neuron's parameters stay secret until you reveal it "
+                          "(Help > Reveal), so no parameters were saved."_s);
+        return;
+    }
     guarded([this] {
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
         if (!chosen)
@@ -78,17 +85,35 @@ void MainWindow::menuLoadNeuronParametersClick()
         if (!read->holdsParameterKeys)
             throw HandlerError(noParametersMessage(*path));
         // The whole file is one undo step.
-        const QString fileName = QFileInfo(*path).fileName();
-        const RecordedChange change(*this, [fileName](const WindowState&, const WindowState&) {
-            return u"Load neuron parameters from "_s + fileName;
-        });
-        model_->parameters = read->parameters;
-
-        setWindowTitle(u"Loading... Tessaly"_s);
-        const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });
-        const BusyCursor busy(this);
-        applySettingsToControls();
+        loadParameterSet(read->parameters,
+                         u"Load neuron parameters from "_s + QFileInfo(*path).fileName());
     });
+}
+
+void MainWindow::loadExample(const Example& example)
+{
+    if (experimentRunning() || mystery_)
+        return;
+    guarded([&] {
+        const Result<ParameterFileRead> read = readExample(example);
+        if (!read)
+            throw HandlerError(read.error());
+        // As a file: one undo step.
+        loadParameterSet(read->parameters, u"Load example "_s + example.title);
+    });
+}
+
+void MainWindow::loadParameterSet(const Parameters& parameters, const QString& stepName)
+{
+    const RecordedChange change(*this, [stepName](const WindowState&, const WindowState&) {
+        return stepName;
+    });
+    model_->parameters = parameters;
+
+    setWindowTitle(u"Loading... Tessaly"_s);
+    const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });
+    const BusyCursor busy(this);
+    applySettingsToControls();
 }
 
 // Images and PSTH data.
@@ -103,8 +128,23 @@ void MainWindow::saveImageOf(Page page)
         const ImageTarget target = imageTargetFor(chosen->fileName, chosen->filterIndex);
         // The picture as it is when the dialog closes, with the page's pins.
         saveFile(*fileDialogs_, target.fileName,
-                 [&] { return savePicture(*model_, page, pinsOf(page), target); });
+                 [&] { return saveShownPicture(page, target); });
     });
+}
+
+// During a mystery the field and stimulus pictures go out as the window shows them, grey; their
+// vector drawings would give the field away (its edge is drawn over them), so only bitmaps then.
+Result<void> MainWindow::saveShownPicture(Page page, const ImageTarget& target) const
+{
+    const bool hiddenPicture = mystery_ && (page == Page::ReceptiveField || page == Page::Stimulus);
+    if (!hiddenPicture)
+        return savePicture(*model_, page, pinsOf(page), target);
+    if (target.type == ImageFileType::Svg || target.type == ImageFileType::Pdf)
+        return Failure{u"While the mystery neuron lasts, the receptive field and stimulus pictures "
+                       "can be saved as PNG, JPG or BMP images only."_s};
+    return saveImage(shownBitmap(page == Page::ReceptiveField ? &Model::ReceptiveFieldBitmap
+                                                              : &Model::StimulusBitmap),
+                     target);
 }
 
 void MainWindow::menuSaveNeuronReceptiveFieldImageClick()
@@ -140,14 +180,14 @@ void MainWindow::menuSavePSTHdataClick()
 
 void MainWindow::menuCopyNeuronFieldImageClick()
 {
-    QGuiApplication::clipboard()->setImage(model_->ReceptiveFieldBitmap);
+    QGuiApplication::clipboard()->setImage(shownBitmap(&Model::ReceptiveFieldBitmap));
 }
 
 void MainWindow::menuCopyStimulusImageClick()
 {
     if (!bringPlotUpToDate(Page::Stimulus))
         return;
-    QGuiApplication::clipboard()->setImage(model_->StimulusBitmap);
+    QGuiApplication::clipboard()->setImage(shownBitmap(&Model::StimulusBitmap));
 }
 
 void MainWindow::menuCopyPSTHImageClick()

@@ -97,10 +97,12 @@ void MainWindow::addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items
 void MainWindow::createMenus()
 {
     using W = MainWindow;
-    addMenuItems(addMenu(u"File"_s, "FileMenu"),
-            {{"menuLoadNeuronParameters", u"Load neuron parameters"_s,
-              &W::menuLoadNeuronParametersClick, &W::loadParametersAction_},
-             {"menuSaveNeuronParameters", u"Save neuron parameters"_s,
+    QMenu* file = addMenu(u"File"_s, "FileMenu");
+    addMenuItems(file, {{"menuLoadNeuronParameters", u"Load neuron parameters"_s,
+                         &W::menuLoadNeuronParametersClick, &W::loadParametersAction_}});
+    createExamplesMenu(file);
+    addMenuItems(file,
+            {{"menuSaveNeuronParameters", u"Save neuron parameters"_s,
               &W::menuSaveNeuronParametersClick, &W::saveParametersAction_},
              {"MenuSaveNeuronReceptiveFieldImage", u"Save neuron receptive field image"_s,
               &W::menuSaveNeuronReceptiveFieldImageClick, &W::saveFieldImageAction_},
@@ -139,8 +141,9 @@ void MainWindow::createMenus()
              {"MenuCopyExperimentData", u"Copy experiment data to clipboard"_s,
               &W::menuCopyExperimentDataClick, &W::copyExperimentDataAction_}});
 
-    addMenuItems(addMenu(u"Help"_s, "HelpMenu"),
-            {{"MenuAbout", u"About"_s, &W::menuAboutClick, &W::aboutAction_}});
+    QMenu* help = addMenu(u"Help"_s, "HelpMenu");
+    createHelpMenuItems(help);
+    addMenuItems(help, {{"MenuAbout", u"About"_s, &W::menuAboutClick, &W::aboutAction_}});
     // Nothing to export before the first run.
     updateExperimentExportItems();
 }
@@ -244,6 +247,7 @@ void MainWindow::createReceptiveFieldPage(QWidget* page)
     resetNeuronButton_ = createButton(page, u"ResetNeuronButton"_s, u"Reset neuron settings"_s,
                                       ResetButtonTop, 32);
     connect(resetNeuronButton_, &QPushButton::clicked, this, &MainWindow::resetNeuronButtonClick);
+    createMysteryControls(page);
 }
 
 void MainWindow::createStimulusPage(QWidget* page)

@@ -27,7 +27,7 @@ void MainWindow::outputImageMouseMove(int x, int y, bool leftButtonHeld)
     else
         outputImage_->unsetCursor();
     if (result.preview)
-        outputImage_->showPreviewDisc(model_->ReceptiveFieldBitmap, *result.preview);
+        outputImage_->showPreviewDisc(fieldShownUnderStimulus(), *result.preview);
 }
 
 void MainWindow::outputImageMouseUp(int x, int y)

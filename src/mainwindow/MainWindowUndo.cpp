@@ -2,7 +2,8 @@
 // ChangeCommand on the undo stack). Putting a state back sets what the change changed in the
 // model, the bars and the edits, rebuilds from the recorded inputs the plots that differ, and
 // gives the PSTH values, the flags and the output image back as they were, so that the pictures
-// and numbers come back equal to before. The stack is only ever emptied by closing the window.
+// and numbers come back equal to before. The stack is emptied only by closing the window and
+// when a mystery neuron is hidden (MainWindowMystery.cpp).
 #include "MainWindow.h"
 
 #include "ChangeCommand.h"
@@ -271,7 +272,7 @@ void MainWindow::showOutput(const OutputPicture& picture)
         showBitmap(picture.page);
         return;
     case OutputPicture::Kind::StimulusPreview:
-        outputImage_->showStimulusPreview(model_->ReceptiveFieldBitmap, picture.xOffset,
+        outputImage_->showStimulusPreview(fieldShownUnderStimulus(), picture.xOffset,
                                           picture.yOffset, picture.radius);
         break;
     case OutputPicture::Kind::RangeMarkers:

@@ -153,10 +153,22 @@ void ParameterEditor::setControlsVisible(bool visible)
 
 void ParameterEditor::setControlsEnabled(bool enabled)
 {
-    const bool userMayChange = enabled && !spec_.displayOnly;
+    enabled_ = enabled;
+    const bool userMayChange = enabled && !spec_.displayOnly && !concealed_;
     label_->setEnabled(enabled);
     edit_->setEnabled(userMayChange);
     trackBar_->setEnabled(userMayChange);
+}
+
+void ParameterEditor::setConcealed(bool concealed)
+{
+    if (concealed == concealed_)
+        return;
+    concealed_ = concealed;
+    // Disabled before the "?" arrives: a focused edit leaves (and applies its text) first.
+    setControlsEnabled(enabled_);
+    edit_->setText(concealed ? QStringLiteral("?") : settledText_);
+    trackBar_->setConcealed(concealed);
 }
 
 double ParameterEditor::value() const
@@ -218,8 +230,9 @@ void ParameterEditor::resetToDefault()
 
 void ParameterEditor::writeText(const QString& text)
 {
-    edit_->setText(text);
     settledText_ = text;
+    if (!concealed_)
+        edit_->setText(text);
 }
 
 void ParameterEditor::showValue()

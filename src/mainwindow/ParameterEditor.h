@@ -56,8 +56,14 @@ public:
     double parsedValue() const;
 
     void setControlsVisible(bool visible);
-    // Display-only editors keep their edit and bar disabled.
+    // Display-only editors keep their edit and bar disabled, and so do concealed ones.
     void setControlsEnabled(bool enabled);
+
+    // A concealed editor shows "?" and takes no input: the value it holds stays hidden, and
+    // what it would show comes back when it is concealed no longer. Its value, bar position
+    // and snapshots go on as usual.
+    void setConcealed(bool concealed);
+    bool concealed() const { return concealed_; }
 
     // The bar's range, minimum first, set silently: a position outside it is clamped without
     // the change step.
@@ -141,9 +147,13 @@ private:
     QPointer<QLineEdit> edit_;
     QPointer<TrackBar> trackBar_;
     double entryValue_ = 0.0;
-    QString settledText_;   // the edit's text as last applied or written by the editor
+    // The edit's text as last applied or written by the editor; while concealed, what the
+    // edit would show.
+    QString settledText_;
     bool entered_ = false;  // the edit holds the focus as far as enter/leave are concerned
     bool leaving_ = false;  // the leave handler is running (its message box moves the focus)
+    bool enabled_ = true;    // as last set by setControlsEnabled
+    bool concealed_ = false;
 };
 
 }  // namespace tessaly

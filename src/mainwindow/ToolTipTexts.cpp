@@ -10,6 +10,14 @@ struct Entry {
     const char* guideAnchor;
 };
 
+// The mapping exercise's two steps, as menu items and as buttons.
+constexpr char GuessHelp[] =
+    "Tell Tessaly the radius of the hidden field and whether its centre is ON or OFF; it "
+    "answers how close you came.";
+constexpr char RevealHelp[] =
+    "Ends the mystery: the neuron's parameters and its field are shown, with your last guess "
+    "drawn over the field.";
+
 constexpr Entry Controls[] = {
     // The receptive field page.
     {"ReceptiveFieldTabSheet",
@@ -145,6 +153,11 @@ constexpr Entry Controls[] = {
      "spike frequency. Usable once an experiment has run.",
      "files"},
     {"menuExit", "Closes Tessaly, which keeps its settings for the next start.", "files"},
+    {"MenuUndo",
+     "Takes back your last change (a value, a switch, a reset or a load) and its plots. While a "
+     "mystery neuron is hidden, nothing from before it can be taken back.",
+     "files"},
+    {"MenuRedo", "Makes again the change that Undo took back last.", "files"},
     {"MenuCopyNeuronFieldImage", "Copies the receptive field picture to the clipboard.", "files"},
     {"MenuCopyStimulusImage", "Copies the stimulus picture to the clipboard.", "files"},
     {"MenuCopyPSTHImage", "Copies the PSTH plot, with its pinned curves, to the clipboard.",
@@ -158,6 +171,52 @@ constexpr Entry Controls[] = {
      "pastes into two columns.",
      "files"},
     {"MenuAbout", "Shows the About page: version, build and settings file.", "introduction"},
+    {"MenuExamples",
+     "Ready parameter sets, each showing one thing this neuron does. Choosing one loads it as "
+     "Load neuron parameters would.",
+     "examples"},
+    {"MenuGuide",
+     "Opens the guide: the model, how to read the pictures, and exercises. F1 opens it at the "
+     "control that has the focus.",
+     "introduction"},
+    {"MenuMysteryNeuron",
+     "Hides a neuron drawn from a seed number for you to map with the stimulus. Everyone who "
+     "types the same seed gets the same neuron.",
+     "mystery"},
+    {"MenuGuessMysteryNeuron",
+     GuessHelp,
+     "mystery"},
+    {"MenuRevealMysteryNeuron",
+     RevealHelp,
+     "mystery"},
+
+    // The mapping exercise's controls on the receptive field page, its dialog, and the guide.
+    {"MysteryNeuronLabel",
+     "A hidden neuron is being mapped: its parameters show \"?\" and its field is grey. Probe it "
+     "with the stimulus and read the PSTH.",
+     "mystery"},
+    {"GuessMysteryNeuronButton",
+     GuessHelp,
+     "mystery"},
+    {"RevealMysteryNeuronButton",
+     RevealHelp,
+     "mystery"},
+    {"GuessRadiusSpinBox",
+     "Your estimate of the field's radius in pixels (1 to 500): where the surround ends and "
+     "a spot there no longer changes the response.",
+     "mystery"},
+    {"GuessOnCentreRadioButton",
+     "The centre is ON if a small lit spot there raises the spike frequency above the "
+     "spontaneous activity.",
+     "mystery"},
+    {"GuessOffCentreRadioButton",
+     "The centre is OFF if a small lit spot there lowers the spike frequency below the "
+     "spontaneous activity.",
+     "mystery"},
+    {"GuideBackButton", "Goes back to the place in the guide you read before.", "introduction"},
+    {"GuideForwardButton", "Goes forward again after going back.", "introduction"},
+    {"GuideContentsButton", "Goes to the beginning of the guide and its contents.",
+     "introduction"},
 };
 
 // The parameter editors: the label (the edit's name + "_Label"), the edit and the track bar

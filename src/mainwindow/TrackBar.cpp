@@ -1,6 +1,9 @@
 #include "TrackBar.h"
 
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace tessaly {
 
@@ -39,6 +42,28 @@ void TrackBar::setMaximumSilently(int maximum)
 {
     const QSignalBlocker blocker(this);
     setMaximum(maximum);
+}
+
+void TrackBar::setConcealed(bool concealed)
+{
+    concealed_ = concealed;
+    update();
+}
+
+void TrackBar::paintEvent(QPaintEvent* event)
+{
+    if (!concealed_) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.sliderPosition = minimum();
+    option.sliderValue = minimum();
+    option.tickPosition = QSlider::NoTicks;
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 }
 
 void TrackBar::mousePressEvent(QMouseEvent* event)

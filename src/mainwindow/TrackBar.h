@@ -32,6 +32,11 @@ public:
     void setMinimumSilently(int minimum);
     void setMaximumSilently(int maximum);
 
+    // A concealed bar keeps its position but draws its handle at the minimum and no ticks, so
+    // that neither gives the value away.
+    void setConcealed(bool concealed);
+    bool concealed() const { return concealed_; }
+
 Q_SIGNALS:
     void positionChanged(int position);
     void pressed();
@@ -44,6 +49,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool concealed_ = false;
 };
 
 }  // namespace tessaly

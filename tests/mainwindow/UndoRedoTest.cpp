@@ -319,6 +319,9 @@ const UndoCase Cases[] = {
                 "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n"
                 "end_PSTH_circular_stimulus_of_variable_radius_experiment=20\n");
      }},
+    // An example is loaded as a file is: one step.
+    {"ExampleSelectingAGrating", Page::ReceptiveField, {},
+     [](UndoTest& t) { t.trigger("MenuExample-grating-horizontal"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, UndoRedo, testing::ValuesIn(Cases),

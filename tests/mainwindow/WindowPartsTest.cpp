@@ -89,8 +89,8 @@ TEST(AboutText, HasTwentyLinesWithTheBuildAndTheSettingsPath)
               u"Please check out official \"Orlavine\" site which is available at the address:"_s);
     // Each address line ends the sentence begun on the line above it.
     EXPECT_EQ(lines[10] + u' ' + lines[11],
-              u"Full description is available at the address: README.md, the file that comes "
-              "with the Tessaly sources."_s);
+              u"Full description is available at the address: Help > Guide (F1) in Tessaly "
+              "itself, and README.md that comes with its sources."_s);
     EXPECT_EQ(lines[15] + u' ' + lines[16],
               u"Please check out official \"Orlavine\" site which is available at the address: "
               "none yet, as the site has not opened; until it does, README.md has everything."_s);

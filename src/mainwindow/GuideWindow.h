@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QUrl;
+
+namespace tessaly {
+
+// The offline guide in a window of its own: a text browser over the guide compiled into the
+// program. Links inside the guide are followed; a link that leaves it opens nothing, neither
+// here nor in a web browser.
+class GuideWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GuideWindow(QWidget* parent = nullptr);
+
+    // Shows the guide at this topic (a named anchor; empty: its beginning).
+    void showTopic(const QString& topic);
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    void followLink(const QUrl& url);
+
+    QTextBrowser* browser_ = nullptr;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,73 @@
+// Help where the question arises: the guide's window (Help > Guide, and F1 at the focused
+// control's topic), the bundled examples of the File menu, and the Help menu's items of the
+// mapping exercise.
+#include "MainWindow.h"
+
+#include "Examples.h"
+#include "GuideWindow.h"
+#include "WindowHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+void MainWindow::createExamplesMenu(QMenu* file)
+{
+    examplesMenu_ = file->addMenu(u"Examples"_s);
+    examplesMenu_->setObjectName(u"ExamplesMenu"_s);
+    examplesMenu_->menuAction()->setObjectName(u"MenuExamples"_s);
+    for (const Example& example : examples()) {
+        QAction* action = examplesMenu_->addAction(example.title);
+        action->setObjectName(u"MenuExample-"_s + example.name);
+        action->setToolTip(example.description);
+        action->setStatusTip(example.description);
+        connect(action, &QAction::triggered, this, [this, &example] { loadExample(example); });
+    }
+}
+
+void MainWindow::createHelpMenuItems(QMenu* help)
+{
+    using W = MainWindow;
+    // The menu item opens the guide at its beginning and shows F1, which opens it at the topic
+    // of the control with the focus; the menu itself would take the focus's place.
+    addMenuItems(help, {{"MenuGuide", u"Guide\tF1"_s, &W::menuGuideClick, &W::guideAction_}});
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    f1->setObjectName(u"GuideShortcut"_s);
+    connect(f1, &QShortcut::activated, this, &MainWindow::guideForFocusClick);
+    help->addSeparator();
+    addMenuItems(help,
+            {{"MenuMysteryNeuron", u"Mystery neuron…"_s, &W::menuMysteryClick, &W::mysteryAction_},
+             {"MenuGuessMysteryNeuron", u"Guess…"_s, &W::menuGuessClick, &W::guessAction_},
+             {"MenuRevealMysteryNeuron", u"Reveal"_s, &W::revealMystery, &W::revealAction_}});
+    guessAction_->setEnabled(false);
+    revealAction_->setEnabled(false);
+    help->addSeparator();
+}
+
+void MainWindow::menuGuideClick()
+{
+    showGuide(QString());
+}
+
+void MainWindow::guideForFocusClick()
+{
+    showGuide(guideTopicFor(QApplication::focusWidget()));
+}
+
+void MainWindow::showGuide(const QString& topic)
+{
+    if (!guide_)
+        guide_ = new GuideWindow(this);
+    guide_->showTopic(topic);
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
+
+}  // namespace tessaly
