@@ -15,6 +15,8 @@
 #include "Reporter.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "SoundOutput.h"
+#include "SpikeControls.h"
 #include "Stimulus.h"
 #include "TrackBar.h"
 #include "ValueTable.h"
@@ -75,6 +77,12 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
         ownFileDialogs_ = std::make_unique<QtFileDialogs>(this);
         fileDialogs_ = ownFileDialogs_.get();
     }
+    if (options.soundOutput) {
+        soundOutput_ = options.soundOutput;
+    } else {
+        ownSoundOutput_ = std::make_unique<AudioSinkOutput>();
+        soundOutput_ = ownSoundOutput_.get();
+    }
 
     // The model starts with every default and every flag at its start-up value; the page
     // change and stimulus type handlers stay detached (handlersAttached_) until the settings
@@ -85,6 +93,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     createMenus();
     createOutputImage(central);
     createPages(central);
+    connect(soundOutput_, &SoundOutput::finished, this, &MainWindow::spikeSoundFinished);
 
     // The editors the window's own steps address by name.
     const std::pair<QStringView, ParameterEditor* MainWindow::*> named[] = {
@@ -375,7 +384,7 @@ void MainWindow::showBitmap(Page page)
         outputImage_->showCopyOf(model_->StimulusBitmap);
         return;
     case Page::PSTH:
-        outputImage_->showCopyOf(model_->PSTHBitmap);
+        outputImage_->showCopyOf(psthPicture());
         return;
     case Page::Experiment:
         outputImage_->showCopyOf(model_->ExperimentBitmap);

@@ -2,6 +2,7 @@
 
 #include "Computation.h"
 #include "ModelView.h"
+#include "SpikeTrains.h"
 #include "StimulusPointer.h"
 
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QImage;
 class QPlainTextEdit;
@@ -31,6 +33,8 @@ struct ParameterFileValues;
 class OutputImage;
 class ParameterEditor;
 class Reporter;
+class SoundOutput;
+class SpikeControls;
 class ValueTable;
 
 struct MainWindowOptions {
@@ -42,6 +46,8 @@ struct MainWindowOptions {
     Reporter* reporter = nullptr;
     // The file dialogs; null: the real ones, modal over the window.
     FileDialogs* fileDialogs = nullptr;
+    // Where "Play spikes" plays; null: the machine's default audio output.
+    SoundOutput* soundOutput = nullptr;
 };
 
 // The program's one window: the output image with its colour key on the left, the five pages
@@ -81,6 +87,7 @@ public:
     QWidget* aboutPage() const { return aboutPage_; }
     QPlainTextEdit* aboutMemo() const { return aboutMemo_; }
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
+    SpikeControls* spikeControls() const { return spikeControls_; }
 
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
@@ -165,7 +172,20 @@ private:
     void menuCopyStimulusImageClick();
     void menuCopyPSTHImageClick();
     void menuCopyPSTHDataClick();
-    void saveImageOf(QImage Model::*bitmap);
+    // Saves the picture as the command finds it once the dialog has closed.
+    void saveImageOf(const std::function<QImage()>& picture);
+
+    // The spike trains behind the PSTH, seen, heard and saved (MainWindowSpikes.cpp).
+    void createSpikeControls(QWidget* page);
+    // The trials drawn over this page's plot: the PSTH page's while "Show spike raster" is on
+    // and they can be drawn; none otherwise.
+    std::vector<SpikeTrain> rasterOf(Page page) const;
+    // The PSTH plot as the window shows and exports it: with the raster when it is asked for.
+    QImage psthPicture() const;
+    void spikeRasterChanged();
+    void playSpikesButtonClick();
+    void spikeSoundFinished();
+    void menuSaveSpikesAsSoundClick();
     // Every edit's text as a number; a text that is no number ends the command.
     ParameterFileValues parameterFileValuesFromControls() const;
 
@@ -209,6 +229,9 @@ private:
     QPushButton* runExperimentButton_ = nullptr;
     QPushButton* stopExperimentButton_ = nullptr;
     QProgressBar* experimentProgressBar_ = nullptr;
+    SpikeControls* spikeControls_ = nullptr;
+    std::unique_ptr<SoundOutput> ownSoundOutput_;
+    SoundOutput* soundOutput_ = nullptr;
 
     std::vector<ParameterEditor*> editors_;
     ParameterEditor* radiusOfReceptiveFieldEditor_ = nullptr;

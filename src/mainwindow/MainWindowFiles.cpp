@@ -45,6 +45,7 @@ void MainWindow::connectFileCommands()
         {u"MenuSaveStimulusImage", &MainWindow::menuSaveStimulusImageClick},
         {u"MenuSavePSTHimage", &MainWindow::menuSavePSTHimageClick},
         {u"MenuSavePSTHdata", &MainWindow::menuSavePSTHdataClick},
+        {u"MenuSaveSpikesAsSound", &MainWindow::menuSaveSpikesAsSoundClick},
         {u"MenuCopyNeuronFieldImage", &MainWindow::menuCopyNeuronFieldImageClick},
         {u"MenuCopyStimulusImage", &MainWindow::menuCopyStimulusImageClick},
         {u"MenuCopyPSTHImage", &MainWindow::menuCopyPSTHImageClick},
@@ -135,35 +136,34 @@ void MainWindow::menuLoadNeuronParametersClick()
 
 // Images and PSTH data.
 
-void MainWindow::saveImageOf(QImage Model::*bitmap)
+void MainWindow::saveImageOf(const std::function<QImage()>& picture)
 {
-    guarded([this, bitmap] {
+    guarded([this, &picture] {
         const std::optional<ChosenFile> chosen =
             fileDialogs_->askSave(QString::fromLatin1(ImageSaveFilter));
         if (!chosen)
             return;
         const ImageTarget target = imageTargetFor(chosen->fileName, chosen->filterIndex);
-        // The bitmap as it is when the dialog closes.
-        saveFile(*fileDialogs_, target.fileName,
-                 [&] { return saveImage((*model_).*bitmap, target); });
+        // The picture as it is when the dialog closes.
+        saveFile(*fileDialogs_, target.fileName, [&] { return saveImage(picture(), target); });
     });
 }
 
 void MainWindow::menuSaveNeuronReceptiveFieldImageClick()
 {
-    saveImageOf(&Model::ReceptiveFieldBitmap);
+    saveImageOf([this] { return model_->ReceptiveFieldBitmap; });
 }
 
 void MainWindow::menuSaveStimulusImageClick()
 {
     if (bringPlotUpToDate(Page::Stimulus))
-        saveImageOf(&Model::StimulusBitmap);
+        saveImageOf([this] { return model_->StimulusBitmap; });
 }
 
 void MainWindow::menuSavePSTHimageClick()
 {
     if (bringPlotUpToDate(Page::PSTH))
-        saveImageOf(&Model::PSTHBitmap);
+        saveImageOf([this] { return psthPicture(); });
 }
 
 void MainWindow::menuSavePSTHdataClick()
@@ -196,7 +196,7 @@ void MainWindow::menuCopyPSTHImageClick()
 {
     if (!bringPlotUpToDate(Page::PSTH))
         return;
-    QGuiApplication::clipboard()->setImage(model_->PSTHBitmap);
+    QGuiApplication::clipboard()->setImage(psthPicture());
 }
 
 void MainWindow::menuCopyPSTHDataClick()

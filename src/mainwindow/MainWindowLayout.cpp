@@ -96,6 +96,7 @@ void MainWindow::createMenus()
                     {"MenuSaveStimulusImage", u"Save stimulus image"_s},
                     {"MenuSavePSTHimage", u"Save PSTH image"_s},
                     {"MenuSavePSTHdata", u"Save PSTH data"_s},
+                    {"MenuSaveSpikesAsSound", u"Save spikes as sound…"_s},
                     {"menuExit", u"Exit"_s}});
     QMenu* edit = menuBar()->addMenu(u"Edit"_s);
     edit->setObjectName(u"EditMenu"_s);
@@ -290,6 +291,7 @@ void MainWindow::createPsthPage(QWidget* page)
     connect(calculate, &QPushButton::clicked, this, [this] { runComputation(Computation::PSTH); });
     connect(createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s, ResetButtonTop, 29),
             &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
+    createSpikeControls(page);
 }
 
 void MainWindow::createAboutPage(QWidget* page)

@@ -10,6 +10,13 @@ struct Entry {
     const char* guideAnchor;
 };
 
+// The spin boxes and their labels say the same.
+constexpr const char* TrialsHelp =
+    "How many trials the raster, the clicks and the sound file hold (1 to 100).";
+constexpr const char* SeedHelp =
+    "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
+    "to see and hear other trials of the same neuron.";
+
 constexpr Entry Controls[] = {
     // The receptive field page.
     {"ReceptiveFieldTabSheet",
@@ -92,6 +99,19 @@ constexpr Entry Controls[] = {
      "psth-controls"},
     {"CalculatePeriStimulusTimeHistogramButton",
      "Computes the PSTH of the current neuron and stimulus.", "psth"},
+    {"ShowSpikeRasterCheckBox",
+     "Draws single trials as rows of blue ticks over the PSTH, one tick per spike, with the "
+     "PSTH as spikes per second and one time unit as 1 ms. Saved and copied PSTH images then "
+     "show it too.",
+     "spikes"},
+    {"SpikeTrialsSpinBox", TrialsHelp, "spikes"},
+    {"SpikeTrialsSpinBox_Label", TrialsHelp, "spikes"},
+    {"SpikeSeedSpinBox", SeedHelp, "spikes"},
+    {"SpikeSeedSpinBox_Label", SeedHelp, "spikes"},
+    {"PlaySpikesButton",
+     "Plays the trials as clicks, one per spike, each trial between 300 ms of spontaneous "
+     "firing. Click Stop to end it.",
+     "spikes"},
 
     // The About page and the window as a whole.
     {"AboutTabSheet", "Tessaly's version, its build, and the settings file in use.", "introduction"},
@@ -116,13 +136,21 @@ constexpr Entry Controls[] = {
     {"MenuSaveStimulusImage",
      "Saves the stimulus over the receptive field as a 500 by 500 PNG, JPEG or BMP image.",
      "files"},
-    {"MenuSavePSTHimage", "Saves the PSTH plot as a 500 by 500 PNG, JPEG or BMP image.", "files"},
+    {"MenuSavePSTHimage",
+     "Saves the PSTH plot as a 500 by 500 PNG, JPEG or BMP image, with the spike raster when it "
+     "is shown.",
+     "files"},
     {"MenuSavePSTHdata",
      "Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency.", "files"},
+    {"MenuSaveSpikesAsSound",
+     "Saves the trials' clicks as a WAV sound file (44.1 kHz, mono), the sound Play spikes "
+     "plays.",
+     "files"},
     {"menuExit", "Closes Tessaly, which keeps its settings for the next start.", "files"},
     {"MenuCopyNeuronFieldImage", "Copies the receptive field picture to the clipboard.", "files"},
     {"MenuCopyStimulusImage", "Copies the stimulus picture to the clipboard.", "files"},
-    {"MenuCopyPSTHImage", "Copies the PSTH plot to the clipboard.", "files"},
+    {"MenuCopyPSTHImage",
+     "Copies the PSTH plot to the clipboard, with the spike raster when it is shown.", "files"},
     {"MenuCopyPSTHData",
      "Copies the PSTH to the clipboard as text, one bin and its spike frequency a line.", "files"},
     {"MenuAbout", "Shows the About page: version, build and settings file.", "introduction"},

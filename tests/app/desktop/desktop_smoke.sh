@@ -42,11 +42,12 @@ if [ "${1:-}" = "--inside-display" ]; then
   click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
   }
-  # "File", then Up twice from no item: the last item (Exit), then the one above it.
+  # "File", then Up from no item: the last item (Exit), then "Save spikes as sound…", then
+  # "Save PSTH data" above them.
   save_psth_data() {
     click_at "${file_menu[@]}"
     sleep 0.5
-    xdotool key Up Up Return
+    xdotool key Up Up Up Return
     local dialog
     dialog=$(wait_for_window "Save As")
     xdotool windowfocus --sync "$dialog"

@@ -1,0 +1,105 @@
+// The spike trains behind the PSTH: the raster over the window's copy of the PSTH plot (and so
+// over its image saves and copies), the trials played as clicks, and the clicks saved as a WAV
+// file. The model's PSTHBitmap never carries the raster.
+#include "MainWindow.h"
+
+#include "AtomicFile.h"
+#include "FileDialogs.h"
+#include "FileNames.h"
+#include "Model.h"
+#include "OutputImage.h"
+#include "PictureExport.h"
+#include "Reporter.h"
+#include "SaveCommand.h"
+#include "SoundOutput.h"
+#include "SpikeControls.h"
+#include "SpikeSound.h"
+#include "SpikeTrains.h"
+#include "WaveFile.h"
+
+#include <QTabWidget>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto WaveFileFilter = u"WAV sound (*.wav)|*.wav|"_s;
+
+// The clicks of the controls' trials; a sound that cannot be made ends the command.
+std::vector<std::int16_t> spikeSoundOf(const Model& model, const SpikeControls& controls)
+{
+    if (const std::optional<QString> problem = spikeSoundProblem(model, controls.trials()))
+        throw HandlerError(*problem);
+    return spikeSoundSamples(model, controls.trials(), controls.seed());
+}
+
+}  // namespace
+
+void MainWindow::createSpikeControls(QWidget* page)
+{
+    spikeControls_ = new SpikeControls(page);
+    // Right of the spontaneous activity's edit, above its track bar.
+    spikeControls_->setGeometry(200, 300, 296, 56);
+    connect(spikeControls_, &SpikeControls::rasterChanged, this, &MainWindow::spikeRasterChanged);
+    connect(spikeControls_, &SpikeControls::playClicked, this, &MainWindow::playSpikesButtonClick);
+}
+
+std::vector<SpikeTrain> MainWindow::rasterOf(Page page) const
+{
+    if (page != Page::PSTH || !spikeControls_->showsRaster() || spikeTrainProblem(*model_))
+        return {};
+    return drawSpikeTrains(*model_, spikeControls_->trials(), spikeControls_->seed());
+}
+
+QImage MainWindow::psthPicture() const
+{
+    return pictureImage(*model_, Page::PSTH, {}, rasterOf(Page::PSTH));
+}
+
+void MainWindow::spikeRasterChanged()
+{
+    // Only the PSTH page shows the PSTH plot by itself; the experiment page's range markers
+    // stand on the plain plot.
+    if (pageControl_->currentWidget() == psthPage_)
+        showBitmap(Page::PSTH);
+}
+
+void MainWindow::playSpikesButtonClick()
+{
+    if (spikeControls_->playing()) {
+        soundOutput_->stop();
+        return;
+    }
+    if (!bringPlotUpToDate(Page::PSTH))
+        return;
+    guarded([this] {
+        std::optional<QString> error = soundOutput_->start(spikeSoundOf(*model_, *spikeControls_));
+        if (error)
+            throw HandlerError(*error);
+        spikeControls_->setPlaying(true);
+    });
+}
+
+void MainWindow::spikeSoundFinished()
+{
+    spikeControls_->setPlaying(false);
+}
+
+void MainWindow::menuSaveSpikesAsSoundClick()
+{
+    if (!bringPlotUpToDate(Page::PSTH))
+        return;
+    guarded([this] {
+        const std::vector<std::int16_t> samples = spikeSoundOf(*model_, *spikeControls_);
+        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(WaveFileFilter);
+        if (!chosen)
+            return;
+        const QString path = withExtension(chosen->fileName, u".wav"_s);
+        saveFile(*fileDialogs_, path,
+                 [&] { return writeFileAtomically(path, waveFileBytes(samples, SoundSampleRate)); });
+    });
+}
+
+}  // namespace tessaly
