@@ -33,7 +33,7 @@ void BM_MoveDragStep(benchmark::State& state)
     ReadyWindow ready;
     MainWindow& window = ready.window;
     window.pageControl()->setCurrentWidget(window.page(Page::Stimulus));
-    TrackBar* size = window.editor(u"RadiusOfStimulusEdit"_s)->trackBar();
+    TrackBar* size = window.findChild<TrackBar*>(u"RadiusOfStimulusTrackBar"_s);
     size->setPosition(static_cast<int>(state.range(0)));
     OutputImage* image = window.outputImage();
     QApplication::processEvents();

@@ -109,7 +109,7 @@ void BM_GeometryBarChangeStep(benchmark::State& state)
     window->show();
     window->timer1Timer();
     window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
-    TrackBar* bar = window->editor(u"StimulusXOffsetEdit"_s)->trackBar();
+    TrackBar* bar = window->findChild<TrackBar*>(u"StimulusXOffsetTrackBar"_s);
     int position = 0;
     for (auto _ : state) {
         position = position == 40 ? -40 : position + 1;
@@ -125,7 +125,7 @@ void BM_SwitchToStalePsthPage(benchmark::State& state)
 {
     ReadyWindow ready;
     MainWindow& window = ready.window;
-    TrackBar* period = window.editor(u"PeriodEdit"_s)->trackBar();
+    TrackBar* period = window.findChild<TrackBar*>(u"PeriodTrackBar"_s);
     int next = 12;
     for (auto _ : state) {
         state.PauseTiming();

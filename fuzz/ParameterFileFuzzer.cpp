@@ -71,30 +71,32 @@ void checkFiles(const QString& folder, const QByteArray& bytes)
     writeFile(path, bytes);
     const Parameters parameters = readParameters(IniDocument::fromText(bytes));
 
-    const ParameterFileRead whole = readParameterFile(path);
-    require(!whole.error && sameParameters(whole.parameters, parameters), "a file reads as its bytes");
-    const ParameterFileRead limited = readParameterFile(path, SizeLimit);
-    require(limited.error.has_value() == (bytes.size() > SizeLimit), "the size limit holds");
-    const SettingsRead settings = readSettings(path, SizeLimit);
-    require(settings.error == limited.error, "settings and parameter files share the limit");
+    const Result<ParameterFileRead> whole = readParameterFile(path);
+    require(whole && sameParameters(whole->parameters, parameters), "a file reads as its bytes");
+    const Result<ParameterFileRead> limited = readParameterFile(path, SizeLimit);
+    require(!limited == (bytes.size() > SizeLimit), "the size limit holds");
+    const Result<SettingsRead> settings = readSettings(path, SizeLimit);
+    require(bool(settings) == bool(limited)
+                && (limited || settings.error() == limited.error()),
+            "settings and parameter files share the limit");
     if (bytes.size() > SizeLimit)
         return;
-    require(sameParameters(settings.parameters, parameters), "settings read as their bytes");
+    require(sameParameters(settings->parameters, parameters), "settings read as their bytes");
 
     // Writing into whatever the file holds keeps what was written readable.
     Parameters changed = parameters;
     changed.Parameter2 = 7.5;
     changed.ActivePage = 3;
-    require(!writeSettings(path, changed), "settings written");
-    require(sameParameters(readSettings(path).parameters, changed), "written settings read back");
+    require(bool(writeSettings(path, changed)), "settings written");
+    require(sameParameters(readSettings(path)->parameters, changed), "written settings read back");
 
     writeFile(path, bytes);
     ParameterFileValues values;
     values.TimeScale = 0.125;
     values.StimulusType = GratingStimulus;
     values.StimulusRotationAngle = 33;
-    require(!saveParameterFile(path, values), "parameter file saved");
-    const Parameters saved = readParameterFile(path).parameters;
+    require(bool(saveParameterFile(path, values)), "parameter file saved");
+    const Parameters saved = readParameterFile(path)->parameters;
     require(saved.TimeScale == 0.125 && saved.StimulusType == GratingStimulus
                 && saved.StimulusRotationAngle == 33 && saved.Parameter2 == values.Parameter2,
             "a saved parameter file reads back");

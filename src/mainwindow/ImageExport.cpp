@@ -21,7 +21,7 @@ ImageTarget imageTargetFor(const QString& chosenName, int filterIndex)
     }
 }
 
-std::optional<QString> saveImage(const QImage& image, const ImageTarget& target)
+Result<void> saveImage(const QImage& image, const ImageTarget& target)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -29,7 +29,7 @@ std::optional<QString> saveImage(const QImage& image, const ImageTarget& target)
     QImageWriter writer(&buffer, target.format);
     // A missing encoder is a reason like any other why the file could not be written.
     if (!writer.write(image))
-        return writeErrorMessage(target.fileName, writer.errorString());
+        return Failure{writeErrorMessage(target.fileName, writer.errorString())};
     return writeFileAtomically(target.fileName, bytes);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "Result.h"
 
-#include <optional>
+#include <QString>
 
 class QImage;
 
@@ -19,7 +19,7 @@ ImageTarget imageTargetFor(const QString& chosenName, int filterIndex);
 inline constexpr auto ImageSaveFilter = "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|";
 
 // Encodes the image in memory, then replaces the file atomically: a failure never leaves a
-// truncated file or destroys the one it was replacing. Returns the error message, if any.
-std::optional<QString> saveImage(const QImage& image, const ImageTarget& target);
+// truncated file or destroys the one it was replacing.
+Result<void> saveImage(const QImage& image, const ImageTarget& target);
 
 }  // namespace tessaly

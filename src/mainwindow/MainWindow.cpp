@@ -18,19 +18,19 @@
 #include "SoundOutput.h"
 #include "SpikeControls.h"
 #include "Stimulus.h"
-#include "TrackBar.h"
 #include "ValueTable.h"
+#include "WindowState.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 
-#include <utility>
+#include <array>
 
 namespace tessaly {
 
@@ -50,6 +50,7 @@ public:
     {
         window_.receptiveFieldRadiusChanged(radius);
     }
+    void stimulusBuilt() override { window_.stimulusBuilt(); }
     void psthCleared() override { window_.psthCleared(); }
     void psthComputed() override { window_.psthComputed(); }
     void psthRangeMaximumChanged(int maximum) override { window_.psthRangeMaximumChanged(maximum); }
@@ -90,31 +91,28 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     auto* central = new QWidget(this);
     central->setObjectName(u"ClientArea"_s);
     setCentralWidget(central);
+    undoStack_ = new QUndoStack(this);
     createMenus();
+    connect(undoStack_, &QUndoStack::indexChanged, this, &MainWindow::updateUndoActions);
+    updateUndoActions();
     createOutputImage(central);
     createPages(central);
     connect(soundOutput_, &SoundOutput::finished, this, &MainWindow::spikeSoundFinished);
 
-    // The editors the window's own steps address by name.
-    const std::pair<QStringView, ParameterEditor* MainWindow::*> named[] = {
-        {u"RadiusOfReceptiveFieldEdit", &MainWindow::radiusOfReceptiveFieldEditor_},
-        {u"ExponentialDecayEdit", &MainWindow::exponentialDecayEditor_},
-        {u"DistanceToSomaEdit", &MainWindow::distanceToSomaEditor_},
-        {u"SpeedEdit", &MainWindow::speedEditor_},
-        {u"PeriodEdit", &MainWindow::periodEditor_},
-        {u"RadiusOfStimulusEdit", &MainWindow::radiusOfStimulusEditor_},
-        {u"StimulusXOffsetEdit", &MainWindow::xOffsetEditor_},
-        {u"StimulusYOffsetEdit", &MainWindow::yOffsetEditor_},
-        {u"RotationOfStimulusEdit", &MainWindow::rotationEditor_},
-        {u"SpontaneousActivityEdit", &MainWindow::spontaneousActivityEditor_},
-        {u"TimeScaleEdit", &MainWindow::timeScaleEditor_},
-        {u"PSTHbeginLabeledEdit", &MainWindow::rangeBeginEditor_},
-        {u"PSTHendLabeledEdit", &MainWindow::rangeEndEditor_},
-    };
-    for (const auto& [name, member] : named) {
-        this->*member = editor(name.toString());
-        Q_ASSERT(this->*member);
-    }
+    radiusOfReceptiveFieldEditor_ = editorOf(&Parameters::RadiusOfReceptiveField);
+    exponentialDecayEditor_ = editorOf(&Parameters::ExponentialDecay);
+    distanceToSomaEditor_ = editorOf(&Parameters::DistanceToSoma);
+    speedEditor_ = editorOf(&Parameters::Parameter1);
+    periodEditor_ = editorOf(&Parameters::Parameter2);
+    radiusOfStimulusEditor_ = editorOf(&Parameters::RadiusOfStimulus);
+    xOffsetEditor_ = editorOf(&Parameters::StimulusXOffset);
+    yOffsetEditor_ = editorOf(&Parameters::StimulusYOffset);
+    rotationEditor_ = editorOf(&Parameters::StimulusRotationAngle);
+    spontaneousActivityEditor_ = editorOf(&Parameters::SpontaneousActivity);
+    timeScaleEditor_ = editorOf(&Parameters::TimeScale);
+    rangeBeginEditor_ =
+        editorOf(&Parameters::begin_PSTH_circular_stimulus_of_variable_radius_experiment);
+    rangeEndEditor_ = editorOf(&Parameters::end_PSTH_circular_stimulus_of_variable_radius_experiment);
     // Hidden until a grating is chosen.
     rotationEditor_->setControlsVisible(false);
 
@@ -123,10 +121,13 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     settingsFilePath_ = options.settingsFilePath.isEmpty()
         ? settingsFilePathForProgram(QCoreApplication::applicationFilePath())
         : options.settingsFilePath;
-    SettingsRead settings = readSettings(settingsFilePath_, ParameterFileSizeLimit);
-    model_->parameters = settings.parameters;
-    model_->GraphicsEngine = settings.graphicsEngine;
-    settingsReadError_ = settings.error;
+    // A file that cannot be read leaves every default in place.
+    if (const Result<SettingsRead> settings = readSettings(settingsFilePath_, ParameterFileSizeLimit)) {
+        model_->parameters = settings->parameters;
+        model_->GraphicsEngine = settings->graphicsEngine;
+    } else {
+        settingsReadError_ = settings.error();
+    }
 
     aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
 
@@ -138,13 +139,28 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     placeWindow();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The stack, deleted with the window's children, empties itself and says so; by then
+    // the window is no longer one to update its menu items.
+    undoStack_->disconnect(this);
+}
 
-ParameterEditor* MainWindow::editor(const QString& editName) const
+ParameterEditor* MainWindow::editorOf(double Parameters::*parameter) const
 {
     for (ParameterEditor* editor : editors_)
-        if (editor->spec().editName == editName)
+        if (editor->spec().parameter == parameter)
             return editor;
+    Q_ASSERT_X(false, "editorOf", "every parameter of the tables has its editor");
+    return nullptr;
+}
+
+ParameterEditor* MainWindow::editorOf(std::int32_t Parameters::*bound) const
+{
+    for (ParameterEditor* editor : editors_)
+        if (editor->spec().integerParameter == bound)
+            return editor;
+    Q_ASSERT_X(false, "editorOf", "every parameter of the tables has its editor");
     return nullptr;
 }
 
@@ -185,9 +201,9 @@ void MainWindow::timer1Timer()
     startupDone_ = true;
     setWindowTitle(u"Tessaly"_s);
     // Told once, after the window is usable; the defaults stand.
-    if (settingsReadError_) {
-        reporter_->report(*settingsReadError_ + u"\nThe default settings are used."_s);
-        settingsReadError_.reset();
+    if (!settingsReadError_.isEmpty()) {
+        reporter_->report(settingsReadError_ + u"\nThe default settings are used."_s);
+        settingsReadError_.clear();
     }
 }
 
@@ -214,9 +230,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // A settings file that cannot be written costs the settings, not the close.
     // A file refused at start-up as too large is left as it is.
-    if (const std::optional<QString> error =
-            writeSettings(settingsFilePath_, model_->parameters, ParameterFileSizeLimit))
-        reporter_->report(*error + u"\nThe settings were not saved."_s);
+    if (const Result<void> written =
+            writeSettings(settingsFilePath_, model_->parameters, ParameterFileSizeLimit);
+        !written)
+        reporter_->report(written.error() + u"\nThe settings were not saved."_s);
     event->accept();
 }
 
@@ -341,8 +358,12 @@ void MainWindow::calculatePeriStimulusTimeHistogramButtonClick()
 void MainWindow::showStimulusPreview()
 {
     const Parameters& p = model_->parameters;
-    outputImage_->showStimulusPreview(model_->ReceptiveFieldBitmap, p.StimulusXOffset,
-                                      p.StimulusYOffset, p.RadiusOfStimulus);
+    shown_ = OutputPicture{};
+    shown_.kind = OutputPicture::Kind::StimulusPreview;
+    shown_.xOffset = p.StimulusXOffset;
+    shown_.yOffset = p.StimulusYOffset;
+    shown_.radius = p.RadiusOfStimulus;
+    showOutput(shown_);
 }
 
 void MainWindow::showRangeMarkers()
@@ -350,32 +371,33 @@ void MainWindow::showRangeMarkers()
     // The markers stand on the PSTH of the parameters in the editors.
     bringPlotUpToDate(Page::PSTH);
     const Parameters& p = model_->parameters;
-    outputImage_->showRangeMarkers(model_->PSTHBitmap,
-                                   p.begin_PSTH_circular_stimulus_of_variable_radius_experiment,
-                                   p.end_PSTH_circular_stimulus_of_variable_radius_experiment);
+    shown_ = OutputPicture{};
+    shown_.kind = OutputPicture::Kind::RangeMarkers;
+    shown_.begin = p.begin_PSTH_circular_stimulus_of_variable_radius_experiment;
+    shown_.end = p.end_PSTH_circular_stimulus_of_variable_radius_experiment;
+    showOutput(shown_);
 }
 
 // ModelView.
 
+void MainWindow::readEditsInto(Parameters& parameters, std::span<ParameterEditor* const> editors)
+{
+    for (ParameterEditor* editor : editors)
+        parameters.*editor->spec().parameter = editor->parsedValue();
+}
+
 void MainWindow::readNeuronParameters(ModelState& model)
 {
     // In this order; a bad text stops the build, the values read before it stay.
-    const std::pair<ParameterEditor*, double Parameters::*> edits[] = {
-        {distanceToSomaEditor_, &Parameters::DistanceToSoma},
-        {speedEditor_, &Parameters::Parameter1},
-        {periodEditor_, &Parameters::Parameter2},
-    };
-    for (const auto& [editor, parameter] : edits) {
-        const QString text = editor->lineEdit()->text();
-        const std::optional<double> value = parseNumber(text);
-        if (!value)
-            throw HandlerError(invalidFloatMessage(text));
-        model.parameters.*parameter = *value;
-    }
+    // Settled as read: buildReceptiveField takes its inputs from them next (see ModelView.h).
+    const std::array neuronEditors{distanceToSomaEditor_, speedEditor_, periodEditor_};
+    readEditsInto(model.parameters, neuronEditors);
 }
 
 void MainWindow::showBitmap(Page page)
 {
+    shown_ = OutputPicture{};
+    shown_.page = page;
     switch (page) {
     case Page::ReceptiveField:
         outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
@@ -394,34 +416,36 @@ void MainWindow::showBitmap(Page page)
 
 void MainWindow::receptiveFieldRadiusChanged(double radius)
 {
-    TrackBar* bar = radiusOfReceptiveFieldEditor_->trackBar();
-    bar->setRangeSilently(0, floorToInt(radius));
-    bar->setFrequency(10);
-    // Runs the bar's change step when it moves; the exact radius is shown afterwards.
-    bar->setPosition(bar->maximum());
-    radiusOfReceptiveFieldEditor_->lineEdit()->setText(formatNumber(radius));
+    sources_.receptiveField = inputsOf(*model_);
+    // Writes floor(radius) through the bar; buildReceptiveField's next line settles the radius.
+    radiusOfReceptiveFieldEditor_->showComputedValue(radius);
+}
+
+void MainWindow::stimulusBuilt()
+{
+    sources_.stimulus = inputsOf(*model_);
 }
 
 void MainWindow::psthCleared()
 {
+    sources_.psthPlot.reset();
     psthTable_->clear();
 }
 
 void MainWindow::psthComputed()
 {
+    sources_.psthPlot = inputsOf(*model_);
     // Bin 0 is not tabulated; data row i shows bin i.
     psthTable_->fill(model_->PSTHValues, 1, Model::PSTHLength - 1);
 }
 
 void MainWindow::psthRangeMaximumChanged(int maximum)
 {
-    rangeBeginEditor_->trackBar()->setMinimumSilently(0);
-    rangeEndEditor_->trackBar()->setMinimumSilently(0);
-    rangeBeginEditor_->trackBar()->setMaximumSilently(maximum);
-    rangeEndEditor_->trackBar()->setMaximumSilently(maximum);
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->setRange(0, maximum);
     // The range the edits show is the range a run averages.
-    rangeBeginEditor_->keepValueWithinBar();
-    rangeEndEditor_->keepValueWithinBar();
+    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+        editor->keepValueWithinBar();
 }
 
 void MainWindow::report(const QString& message)

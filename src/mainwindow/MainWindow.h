@@ -2,19 +2,23 @@
 
 #include "Computation.h"
 #include "ModelView.h"
+#include "OutputPicture.h"
+#include "PlotSources.h"
 #include "SpikeTrains.h"
 #include "StimulusPointer.h"
 
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <span>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QMenu;
 class QImage;
 class QPlainTextEdit;
 class QProgressBar;
@@ -22,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
+class QUndoStack;
 
 namespace tessaly {
 
@@ -29,13 +34,14 @@ struct EditorSpec;
 class FileDialogs;
 struct Model;
 struct ModelState;
-struct ParameterFileValues;
+struct Parameters;
 class OutputImage;
 class ParameterEditor;
 class Reporter;
 class SoundOutput;
 class SpikeControls;
 class ValueTable;
+struct WindowState;
 
 struct MainWindowOptions {
     // Where the settings are read at start-up and written at close; empty: where the running
@@ -77,8 +83,7 @@ public:
     // state changes run their handlers on the way, as a user's change would.
     void applySettingsToControls();
 
-    // Access for tests and for the commands of later pages.
-    ParameterEditor* editor(const QString& editName) const;
+    // Access for tests.
     OutputImage* outputImage() const { return outputImage_; }
     ValueTable* psthTable() const { return psthTable_; }
     ValueTable* experimentTable() const { return experimentTable_; }
@@ -87,12 +92,14 @@ public:
     QWidget* aboutPage() const { return aboutPage_; }
     QPlainTextEdit* aboutMemo() const { return aboutMemo_; }
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
+    const QUndoStack& undoStack() const { return *undoStack_; }
     SpikeControls* spikeControls() const { return spikeControls_; }
 
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
     void receptiveFieldRadiusChanged(double radius) override;
+    void stimulusBuilt() override;
     void psthCleared() override;
     void psthComputed() override;
     void psthRangeMaximumChanged(int maximum) override;
@@ -106,6 +113,15 @@ protected:
 private:
     // Window construction, one part each.
     void createMenus();
+    // One menu item: its object name, caption, handler and the member that keeps it.
+    struct MenuItem {
+        const char* name;
+        QString caption;
+        void (MainWindow::*handler)();
+        QAction* MainWindow::*member;
+    };
+    QMenu* addMenu(const QString& title, const char* name);
+    void addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items);
     void createOutputImage(QWidget* central);
     void createPages(QWidget* central);
     void createReceptiveFieldPage(QWidget* page);
@@ -113,9 +129,13 @@ private:
     void createExperimentPage(QWidget* page);
     void createPsthPage(QWidget* page);
     void createAboutPage(QWidget* page);
-    ParameterEditor* createEditor(QWidget* page, const EditorSpec& spec);
+    void createEditors(QWidget* page, const std::vector<EditorSpec>& specs, Page onPage);
+    ParameterEditor* editorOf(double Parameters::*parameter) const;
+    ParameterEditor* editorOf(std::int32_t Parameters::*bound) const;
     QPushButton* createButton(QWidget* page, const QString& name, const QString& caption,
                               int top, int height);
+    QPushButton* createHiddenButton(QWidget* page, const QString& name, const QString& caption,
+                                    int top, Computation computation);
     void placeWindow();
 
     // Runs a handler's work; an error escaping it goes to the reporter.
@@ -161,7 +181,6 @@ private:
     void outputImageMouseUp(int x, int y);
 
     // The file and clipboard commands of the File and Edit menus.
-    void connectFileCommands();
     void menuLoadNeuronParametersClick();
     void menuSaveNeuronParametersClick();
     void menuSaveNeuronReceptiveFieldImageClick();
@@ -186,8 +205,52 @@ private:
     void playSpikesButtonClick();
     void spikeSoundFinished();
     void menuSaveSpikesAsSoundClick();
-    // Every edit's text as a number; a text that is no number ends the command.
-    ParameterFileValues parameterFileValuesFromControls() const;
+
+    // Each edit's text read strictly into its parameter of `parameters`, in the order given. A
+    // text that is no number throws its HandlerError; the parameters read before it keep
+    // their new values.
+    static void readEditsInto(Parameters& parameters, std::span<ParameterEditor* const> editors);
+
+    // One reset command: the editors' parameters back to their defaults, then the page's own
+    // step, then each editor's edit and bar (a bar's change step runs where it moves), then the
+    // PSTH computation when the page has one.
+    // It is one undo step, named after the button.
+    void resetPage(const QPushButton* button, std::initializer_list<ParameterEditor*> editors,
+                   const std::function<void()>& ownStep, bool computesPsth);
+
+    // Undo and redo (MainWindowUndo.cpp). A user's change runs between beginChange() and
+    // endChange(); the outermost pair records it as one step on the undo stack when a setting
+    // changed, described from the states before and after. Changes nested inside it (a radio
+    // button's handler run by a reset) are part of it.
+    using Describe = std::function<QString(const WindowState& before, const WindowState& after)>;
+    void beginChange();
+    void endChange(const Describe& describe);
+    // Forgets a change in progress (undo and redo come between its two ends).
+    void abandonChange();
+    // beginChange() and endChange() around one synchronous handler.
+    class RecordedChange {
+    public:
+        RecordedChange(MainWindow& window, Describe describe);
+        ~RecordedChange();
+        RecordedChange(const RecordedChange&) = delete;
+        RecordedChange& operator=(const RecordedChange&) = delete;
+
+    private:
+        MainWindow& window_;
+        Describe describe_;
+    };
+    // "Size of stimulus 36 → 50", one part for each of these editors whose value changed.
+    Describe describeEditors(std::initializer_list<const ParameterEditor*> editors) const;
+    // "Stimulus type Circular stimulus → Grating stimulus".
+    Describe describeStimulusType() const;
+    WindowState captureState() const;
+    void restoreState(const WindowState& target, const WindowState& leaving);
+    // Rebuilds the plots whose inputs differ from the target's, without showing anything.
+    void rebuildPlotsFrom(const PlotSources& target);
+    void showOutput(const OutputPicture& picture);
+    void undoClick();
+    void redoClick();
+    void updateUndoActions();
 
     // Shared steps of the start-up and the resets.
     void showStimulusType();
@@ -200,7 +263,7 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     QString settingsFilePath_;
-    std::optional<QString> settingsReadError_;
+    QString settingsReadError_;  // told once the window is usable; empty: none
 
     bool startupDone_ = false;
     // The page control's and the stimulus type radio buttons' handlers stay detached until
@@ -229,11 +292,45 @@ private:
     QPushButton* runExperimentButton_ = nullptr;
     QPushButton* stopExperimentButton_ = nullptr;
     QProgressBar* experimentProgressBar_ = nullptr;
+    QPushButton* resetNeuronButton_ = nullptr;
+    QPushButton* resetStimulusButton_ = nullptr;
+    QPushButton* resetPsthButton_ = nullptr;
+    QPushButton* resetExperimentButton_ = nullptr;
     SpikeControls* spikeControls_ = nullptr;
     std::unique_ptr<SoundOutput> ownSoundOutput_;
     SoundOutput* soundOutput_ = nullptr;
 
+    QAction* loadParametersAction_ = nullptr;
+    QAction* saveParametersAction_ = nullptr;
+    QAction* saveFieldImageAction_ = nullptr;
+    QAction* saveStimulusImageAction_ = nullptr;
+    QAction* savePsthImageAction_ = nullptr;
+    QAction* savePsthDataAction_ = nullptr;
+    QAction* saveSpikesSoundAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* copyFieldImageAction_ = nullptr;
+    QAction* copyStimulusImageAction_ = nullptr;
+    QAction* copyPsthImageAction_ = nullptr;
+    QAction* copyPsthDataAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+
+    QUndoStack* undoStack_ = nullptr;
+    // What each plot was made from and what the output image shows, as the computations and
+    // the window's drawing report them: what a change's states record.
+    PlotSources sources_;
+    OutputPicture shown_;
+    int changeDepth_ = 0;
+    std::unique_ptr<WindowState> changeBefore_;  // the state a change in progress started from
+    bool restoring_ = false;                      // undo or redo is putting a state back
+    // The PSTH values of the last state taken, shared by the next one while they stay the same.
+    mutable std::shared_ptr<const std::vector<double>> lastPsthValues_;
+
+    // Every editor in the order of creation (the tables' order, page by page), and the eleven
+    // of the parameter table alone, in its order.
     std::vector<ParameterEditor*> editors_;
+    std::vector<ParameterEditor*> parameterEditors_;
     ParameterEditor* radiusOfReceptiveFieldEditor_ = nullptr;
     ParameterEditor* exponentialDecayEditor_ = nullptr;
     ParameterEditor* distanceToSomaEditor_ = nullptr;

@@ -9,7 +9,6 @@
 #include "NumberText.h"
 #include "ParameterEditor.h"
 #include "Psth.h"
-#include "TrackBar.h"
 #include "ValueTable.h"
 
 #include <QAction>
@@ -33,13 +32,14 @@ namespace {
 // RadiusOfStimulus and draws the preview disc, and the pause after every radius.
 class WindowExperimentControls : public ExperimentControls {
 public:
-    WindowExperimentControls(TrackBar& radiusBar, QProgressBar& progress)
-        : radiusBar_(radiusBar), progress_(progress)
+    WindowExperimentControls(ParameterEditor& sizeEditor, QProgressBar& progress)
+        : sizeEditor_(sizeEditor), progress_(progress)
     {
     }
 
-    int radiusBarPosition() const override { return radiusBar_.position(); }
-    void setRadiusBarPosition(int position) override { radiusBar_.setPosition(position); }
+    // The sweep steps the size bar as a user would drag it, one radius at a time.
+    int radiusBarPosition() const override { return sizeEditor_.barPosition(); }
+    void setRadiusBarPosition(int position) override { sizeEditor_.moveBar(position); }
 
     void radiusDone(int progressPercent) override
     {
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    TrackBar& radiusBar_;
+    ParameterEditor& sizeEditor_;
     QProgressBar& progress_;
 };
 
@@ -129,21 +129,19 @@ void MainWindow::runExperimentSweep()
         explicit RunLock(MainWindow& window)
             : window_(window),
               busy_(&window),
-              load_(window.findChild<QAction*>(u"menuLoadNeuronParameters"_s)),
-              loadWasEnabled_(load_ && load_->isEnabled())
+              load_(window.loadParametersAction_),
+              loadWasEnabled_(load_->isEnabled())
         {
             window_.experimentRunning_ = true;
             window_.setExperimentLocked(true);
             // Loading a parameter set would replace the one being swept.
-            if (load_)
-                load_->setEnabled(false);
+            load_->setEnabled(false);
         }
         ~RunLock()
         {
             window_.experimentRunning_ = false;
             window_.setExperimentLocked(false);
-            if (load_)
-                load_->setEnabled(loadWasEnabled_);
+            load_->setEnabled(loadWasEnabled_);
         }
         RunLock(const RunLock&) = delete;
         RunLock& operator=(const RunLock&) = delete;
@@ -159,7 +157,7 @@ void MainWindow::runExperimentSweep()
 
     experimentTable_->clear();
     experimentProgressBar_->setValue(0);
-    WindowExperimentControls controls(*radiusOfStimulusEditor_->trackBar(), *experimentProgressBar_);
+    WindowExperimentControls controls(*radiusOfStimulusEditor_, *experimentProgressBar_);
     // Offsets, ExperimentValues, the experiment mode and the plot are the sweep's own work.
     runVariableRadiusExperiment(m, *this, controls);
 
@@ -171,16 +169,14 @@ void MainWindow::runExperimentSweep()
 
 void MainWindow::orderAveragingRange()
 {
-    TrackBar* begin = rangeBeginEditor_->trackBar();
-    TrackBar* end = rangeEndEditor_->trackBar();
-    if (end->position() >= begin->position())
+    const int beginPosition = rangeBeginEditor_->barPosition();
+    const int endPosition = rangeEndEditor_->barPosition();
+    if (endPosition >= beginPosition)
         return;
-    const int beginPosition = begin->position();
-    const int endPosition = end->position();
-    // Both positions really change, so each setter runs its bar's change step: the stored
-    // bounds, the edits and the range markers follow.
-    begin->setPosition(endPosition);
-    end->setPosition(beginPosition);
+    // The run exchanges the bars as a user would move them: both positions really change, so
+    // each bar's change step runs and the stored bounds, the edits and the markers follow.
+    rangeBeginEditor_->moveBar(endPosition);
+    rangeEndEditor_->moveBar(beginPosition);
 }
 
 void MainWindow::setExperimentLocked(bool locked)
@@ -205,13 +201,13 @@ void MainWindow::setExperimentLocked(bool locked)
     // experimentRunning() themselves.
     for (ParameterEditor* editor : editors_)
         editor->setControlsEnabled(enabled);
-    for (const QString& name : {u"ResetNeuronButton"_s, u"ResetStimulusButton"_s,
-                                u"ResetPSTHButton"_s, u"ResetCircularExperimentButton"_s})
-        if (auto* button = findChild<QPushButton*>(name))
-            button->setEnabled(enabled);
+    for (QPushButton* button : {resetNeuronButton_, resetStimulusButton_, resetPsthButton_,
+                                resetExperimentButton_})
+        button->setEnabled(enabled);
     circularRadioButton_->setEnabled(enabled);
     gratingRadioButton_->setEnabled(enabled);
     invertedCheckBox_->setEnabled(enabled);
+    updateUndoActions();
 }
 
 }  // namespace tessaly

@@ -19,8 +19,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 
@@ -36,64 +36,7 @@ const auto TextFileFilter = u"TXT file (*.txt)|*.txt|"_s;
 
 }  // namespace
 
-void MainWindow::connectFileCommands()
-{
-    const std::pair<QStringView, void (MainWindow::*)()> commands[] = {
-        {u"menuLoadNeuronParameters", &MainWindow::menuLoadNeuronParametersClick},
-        {u"menuSaveNeuronParameters", &MainWindow::menuSaveNeuronParametersClick},
-        {u"MenuSaveNeuronReceptiveFieldImage", &MainWindow::menuSaveNeuronReceptiveFieldImageClick},
-        {u"MenuSaveStimulusImage", &MainWindow::menuSaveStimulusImageClick},
-        {u"MenuSavePSTHimage", &MainWindow::menuSavePSTHimageClick},
-        {u"MenuSavePSTHdata", &MainWindow::menuSavePSTHdataClick},
-        {u"MenuSaveSpikesAsSound", &MainWindow::menuSaveSpikesAsSoundClick},
-        {u"MenuCopyNeuronFieldImage", &MainWindow::menuCopyNeuronFieldImageClick},
-        {u"MenuCopyStimulusImage", &MainWindow::menuCopyStimulusImageClick},
-        {u"MenuCopyPSTHImage", &MainWindow::menuCopyPSTHImageClick},
-        {u"MenuCopyPSTHData", &MainWindow::menuCopyPSTHDataClick},
-    };
-    for (const auto& [name, handler] : commands) {
-        auto* action = findChild<QAction*>(name.toString());
-        Q_ASSERT(action);
-        connect(action, &QAction::triggered, this, handler);
-    }
-}
-
 // Parameter files.
-
-ParameterFileValues MainWindow::parameterFileValuesFromControls() const
-{
-    // Every text is converted before anything is written, so that a text that is no number
-    // leaves the file as it was instead of half updated.
-    const std::pair<ParameterEditor*, double ParameterFileValues::*> edits[] = {
-        {radiusOfReceptiveFieldEditor_, &ParameterFileValues::RadiusOfReceptiveField},
-        {exponentialDecayEditor_, &ParameterFileValues::ExponentialDecay},
-        {distanceToSomaEditor_, &ParameterFileValues::DistanceToSoma},
-        {speedEditor_, &ParameterFileValues::Parameter1},
-        {periodEditor_, &ParameterFileValues::Parameter2},
-        {radiusOfStimulusEditor_, &ParameterFileValues::RadiusOfStimulus},
-        {xOffsetEditor_, &ParameterFileValues::StimulusXOffset},
-        {yOffsetEditor_, &ParameterFileValues::StimulusYOffset},
-        {rotationEditor_, &ParameterFileValues::RotationOfStimulus},
-        {spontaneousActivityEditor_, &ParameterFileValues::SpontaneousActivity},
-        {timeScaleEditor_, &ParameterFileValues::TimeScale},
-    };
-    ParameterFileValues values;
-    for (const auto& [editor, member] : edits) {
-        const QString text = editor->lineEdit()->text();
-        const std::optional<double> value = parseNumber(text);
-        if (!value)
-            throw HandlerError(invalidFloatMessage(text));
-        values.*member = *value;
-    }
-    values.CircularStimulus = circularRadioButton_->isChecked();
-    values.GratingStimulus = gratingRadioButton_->isChecked();
-    values.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
-    // Saved as well, so that a grating and its rotation load back as saved; the angle is the
-    // rotation edit's text, as under RotationOfStimulus, even before Return applied it.
-    values.StimulusType = model_->parameters.StimulusType;
-    values.StimulusRotationAngle = values.RotationOfStimulus;
-    return values;
-}
 
 void MainWindow::menuSaveNeuronParametersClick()
 {
@@ -101,8 +44,17 @@ void MainWindow::menuSaveNeuronParametersClick()
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
         if (!chosen)
             return;
-        // A text that is no number ends the command before anything is asked or written.
-        const ParameterFileValues values = parameterFileValuesFromControls();
+        // Every text is converted before anything is written, so that a text that is no number
+        // ends the command with the file as it was instead of half updated.
+        Parameters fromEdits = model_->parameters;
+        readEditsInto(fromEdits, parameterEditors_);
+        ParameterFileValues values = parameterFileValuesFrom(fromEdits);
+        // The stimulus type and the inversion as the controls show them. The type and the
+        // rotation edit's angle are saved under their settings keys as well, so that a grating
+        // loads back as saved.
+        values.CircularStimulus = circularRadioButton_->isChecked();
+        values.GratingStimulus = gratingRadioButton_->isChecked();
+        values.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
         const QString path = withExtension(chosen->fileName, u".txt"_s);
         saveFile(*fileDialogs_, path,
                  [&] { return saveParameterFile(path, values, ParameterFileSizeLimit); });
@@ -120,12 +72,17 @@ void MainWindow::menuLoadNeuronParametersClick()
             return;
         // Any name, any extension; a file that cannot be read, one too large to be a parameter
         // file and one without any parameter (a file chosen by mistake) change nothing.
-        const ParameterFileRead read = readParameterFile(*path, ParameterFileSizeLimit);
-        if (read.error)
-            throw HandlerError(*read.error);
-        if (!read.holdsParameterKeys)
+        const Result<ParameterFileRead> read = readParameterFile(*path, ParameterFileSizeLimit);
+        if (!read)
+            throw HandlerError(read.error());
+        if (!read->holdsParameterKeys)
             throw HandlerError(noParametersMessage(*path));
-        model_->parameters = read.parameters;
+        // The whole file is one undo step.
+        const QString fileName = QFileInfo(*path).fileName();
+        const RecordedChange change(*this, [fileName](const WindowState&, const WindowState&) {
+            return u"Load neuron parameters from "_s + fileName;
+        });
+        model_->parameters = read->parameters;
 
         setWindowTitle(u"Loading... Tessaly"_s);
         const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });

@@ -75,45 +75,64 @@ QLabel* createLabel(QWidget* page, const QString& name, const QString& caption, 
 
 }  // namespace
 
+QMenu* MainWindow::addMenu(const QString& title, const char* name)
+{
+    QMenu* menu = menuBar()->addMenu(title);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+void MainWindow::addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items)
+{
+    for (const MenuItem& item : items) {
+        QAction* action = menu->addAction(item.caption);
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, item.handler);
+        this->*item.member = action;
+    }
+}
+
 void MainWindow::createMenus()
 {
-    struct Item {
-        const char* name;
-        QString caption;
-    };
-    auto addItems = [this](QMenu* menu, const std::vector<Item>& items) {
-        for (const Item& item : items) {
-            QAction* action = menu->addAction(item.caption);
-            action->setObjectName(QString::fromLatin1(item.name));
-        }
-    };
+    using W = MainWindow;
+    addMenuItems(addMenu(u"File"_s, "FileMenu"),
+            {{"menuLoadNeuronParameters", u"Load neuron parameters"_s,
+              &W::menuLoadNeuronParametersClick, &W::loadParametersAction_},
+             {"menuSaveNeuronParameters", u"Save neuron parameters"_s,
+              &W::menuSaveNeuronParametersClick, &W::saveParametersAction_},
+             {"MenuSaveNeuronReceptiveFieldImage", u"Save neuron receptive field image"_s,
+              &W::menuSaveNeuronReceptiveFieldImageClick, &W::saveFieldImageAction_},
+             {"MenuSaveStimulusImage", u"Save stimulus image"_s, &W::menuSaveStimulusImageClick,
+              &W::saveStimulusImageAction_},
+             {"MenuSavePSTHimage", u"Save PSTH image"_s, &W::menuSavePSTHimageClick,
+              &W::savePsthImageAction_},
+             {"MenuSavePSTHdata", u"Save PSTH data"_s, &W::menuSavePSTHdataClick,
+              &W::savePsthDataAction_},
+             {"MenuSaveSpikesAsSound", u"Save spikes as sound…"_s,
+              &W::menuSaveSpikesAsSoundClick, &W::saveSpikesSoundAction_},
+             {"menuExit", u"Exit"_s, &W::menuExitClick, &W::exitAction_}});
+    exitAction_->setShortcut(QKeySequence::Quit);
 
-    QMenu* file = menuBar()->addMenu(u"File"_s);
-    file->setObjectName(u"FileMenu"_s);
-    addItems(file, {{"menuLoadNeuronParameters", u"Load neuron parameters"_s},
-                    {"menuSaveNeuronParameters", u"Save neuron parameters"_s},
-                    {"MenuSaveNeuronReceptiveFieldImage", u"Save neuron receptive field image"_s},
-                    {"MenuSaveStimulusImage", u"Save stimulus image"_s},
-                    {"MenuSavePSTHimage", u"Save PSTH image"_s},
-                    {"MenuSavePSTHdata", u"Save PSTH data"_s},
-                    {"MenuSaveSpikesAsSound", u"Save spikes as sound…"_s},
-                    {"menuExit", u"Exit"_s}});
-    QMenu* edit = menuBar()->addMenu(u"Edit"_s);
-    edit->setObjectName(u"EditMenu"_s);
-    addItems(edit, {{"MenuCopyNeuronFieldImage", u"Copy neuron receptive field image to clipboard"_s},
-                    {"MenuCopyStimulusImage", u"Copy stimulus image to clipboard"_s},
-                    {"MenuCopyPSTHImage", u"Copy PSTH image to clipboard"_s},
-                    {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s}});
-    QMenu* help = menuBar()->addMenu(u"Help"_s);
-    help->setObjectName(u"HelpMenu"_s);
-    addItems(help, {{"MenuAbout", u"About"_s}});
+    QMenu* edit = addMenu(u"Edit"_s, "EditMenu");
+    addMenuItems(edit, {{"MenuUndo", u"Undo"_s, &W::undoClick, &W::undoAction_},
+                        {"MenuRedo", u"Redo"_s, &W::redoClick, &W::redoAction_}});
+    // Wherever the focus is: the parameter edits leave these keys to the window.
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                               QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addSeparator();
+    addMenuItems(edit,
+            {{"MenuCopyNeuronFieldImage", u"Copy neuron receptive field image to clipboard"_s,
+              &W::menuCopyNeuronFieldImageClick, &W::copyFieldImageAction_},
+             {"MenuCopyStimulusImage", u"Copy stimulus image to clipboard"_s,
+              &W::menuCopyStimulusImageClick, &W::copyStimulusImageAction_},
+             {"MenuCopyPSTHImage", u"Copy PSTH image to clipboard"_s, &W::menuCopyPSTHImageClick,
+              &W::copyPsthImageAction_},
+             {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s, &W::menuCopyPSTHDataClick,
+              &W::copyPsthDataAction_}});
 
-    auto* exit = findChild<QAction*>(u"menuExit"_s);
-    exit->setShortcut(QKeySequence::Quit);
-    connect(exit, &QAction::triggered, this, &MainWindow::menuExitClick);
-    connect(findChild<QAction*>(u"MenuAbout"_s), &QAction::triggered, this,
-            &MainWindow::menuAboutClick);
-    connectFileCommands();
+    addMenuItems(addMenu(u"Help"_s, "HelpMenu"),
+            {{"MenuAbout", u"About"_s, &W::menuAboutClick, &W::aboutAction_}});
 }
 
 void MainWindow::createOutputImage(QWidget* central)
@@ -164,18 +183,27 @@ void MainWindow::createPages(QWidget* central)
             [this] { neuronPageControlChange(); });
 }
 
-ParameterEditor* MainWindow::createEditor(QWidget* page, const EditorSpec& spec)
+void MainWindow::createEditors(QWidget* page, const std::vector<EditorSpec>& specs, Page onPage)
 {
-    auto* editor = new ParameterEditor(page, spec, *model_, *reporter_);
-    editors_.push_back(editor);
-    connect(editor, &ParameterEditor::computationRequested, this,
-            [this](Computation computation) { runComputation(computation); });
-    if (spec.drawsPreview)
-        connect(editor, &ParameterEditor::previewRequested, this,
-                &MainWindow::showStimulusPreview);
-    if (spec.integerMode())
-        connect(editor, &ParameterEditor::markersRequested, this, &MainWindow::showRangeMarkers);
-    return editor;
+    for (const EditorSpec& spec : specs) {
+        if (spec.page != onPage)
+            continue;
+        auto* editor = new ParameterEditor(page, spec, *model_, *reporter_);
+        editors_.push_back(editor);
+        if (!spec.integerMode())
+            parameterEditors_.push_back(editor);
+        connect(editor, &ParameterEditor::computationRequested, this,
+                [this](Computation computation) { runComputation(computation); });
+        connect(editor, &ParameterEditor::changeStarting, this, &MainWindow::beginChange);
+        connect(editor, &ParameterEditor::changeApplied, this,
+                [this, editor] { endChange(describeEditors({editor})); });
+        if (spec.drawsPreview)
+            connect(editor, &ParameterEditor::previewRequested, this,
+                    &MainWindow::showStimulusPreview);
+        if (spec.integerMode())
+            connect(editor, &ParameterEditor::markersRequested, this,
+                    &MainWindow::showRangeMarkers);
+    }
 }
 
 QPushButton* MainWindow::createButton(QWidget* page, const QString& name, const QString& caption,
@@ -187,17 +215,25 @@ QPushButton* MainWindow::createButton(QWidget* page, const QString& name, const 
     return button;
 }
 
+QPushButton* MainWindow::createHiddenButton(QWidget* page, const QString& name,
+                                            const QString& caption, int top,
+                                            Computation computation)
+{
+    // Never shown: other code runs the computation it stands for.
+    QPushButton* button = createButton(page, name, caption, top, 25);
+    button->hide();
+    connect(button, &QPushButton::clicked, this, [this, computation] { runComputation(computation); });
+    return button;
+}
+
 void MainWindow::createReceptiveFieldPage(QWidget* page)
 {
-    for (const EditorSpec& spec : parameterEditorSpecs())
-        if (spec.page == Page::ReceptiveField)
-            createEditor(page, spec);
-
-    QPushButton* create = createButton(page, u"CreateNeuronButton"_s, u"Create neuron"_s, 500, 25);
-    create->hide();
-    connect(create, &QPushButton::clicked, this, [this] { runComputation(Computation::ReceptiveField); });
-    connect(createButton(page, u"ResetNeuronButton"_s, u"Reset neuron settings"_s, ResetButtonTop, 32),
-            &QPushButton::clicked, this, &MainWindow::resetNeuronButtonClick);
+    createEditors(page, parameterEditorSpecs(), Page::ReceptiveField);
+    createHiddenButton(page, u"CreateNeuronButton"_s, u"Create neuron"_s, 500,
+                       Computation::ReceptiveField);
+    resetNeuronButton_ = createButton(page, u"ResetNeuronButton"_s, u"Reset neuron settings"_s,
+                                      ResetButtonTop, 32);
+    connect(resetNeuronButton_, &QPushButton::clicked, this, &MainWindow::resetNeuronButtonClick);
 }
 
 void MainWindow::createStimulusPage(QWidget* page)
@@ -223,21 +259,19 @@ void MainWindow::createStimulusPage(QWidget* page)
             gratingStimulusRadioButtonClick();
     });
 
-    for (const EditorSpec& spec : parameterEditorSpecs())
-        if (spec.page == Page::Stimulus)
-            createEditor(page, spec);
+    createEditors(page, parameterEditorSpecs(), Page::Stimulus);
 
     invertedCheckBox_ = new QCheckBox(u"Inverted stimulus"_s, page);
     invertedCheckBox_->setObjectName(u"InvertedStimulusCheckBox"_s);
     invertedCheckBox_->setGeometry(3, 490, 250, 24);
     connect(invertedCheckBox_, &QCheckBox::toggled, this, &MainWindow::invertedStimulusCheckBoxClick);
 
-    QPushButton* create = createButton(page, u"CreateStimulusButton"_s, u"Create stimulus"_s, 520, 25);
-    create->hide();
-    connect(create, &QPushButton::clicked, this, [this] { runComputation(Computation::Stimulus); });
-    connect(createButton(page, u"ResetStimulusButton"_s, u"Reset stimulus settings"_s,
-                         ResetButtonTop, 32),
-            &QPushButton::clicked, this, &MainWindow::resetStimulusButtonClick);
+    createHiddenButton(page, u"CreateStimulusButton"_s, u"Create stimulus"_s, 520,
+                       Computation::Stimulus);
+    resetStimulusButton_ = createButton(page, u"ResetStimulusButton"_s,
+                                        u"Reset stimulus settings"_s, ResetButtonTop, 32);
+    connect(resetStimulusButton_, &QPushButton::clicked, this,
+            &MainWindow::resetStimulusButtonClick);
 }
 
 void MainWindow::createExperimentPage(QWidget* page)
@@ -249,8 +283,7 @@ void MainWindow::createExperimentPage(QWidget* page)
 
     const LabelSpec& caption = rangeCaptionLabelSpec();
     createLabel(page, caption.objectName, caption.caption, caption.box.left, caption.box.top);
-    for (const EditorSpec& spec : rangeEditorSpecs())
-        createEditor(page, spec);
+    createEditors(page, rangeEditorSpecs(), Page::Experiment);
 
     runExperimentButton_ = new QPushButton(u"Run experiment"_s, page);
     runExperimentButton_->setObjectName(u"CircularStimulusOfVariableRadiusExperimentButton"_s);
@@ -271,9 +304,11 @@ void MainWindow::createExperimentPage(QWidget* page)
     experimentProgressBar_->setValue(0);
     experimentProgressBar_->setGeometry(3, 524, 490, 22);
 
-    connect(createButton(page, u"ResetCircularExperimentButton"_s,
-                         u"Reset circular experiment settings"_s, ResetButtonTop, 32),
-            &QPushButton::clicked, this, &MainWindow::resetCircularExperimentButtonClick);
+    resetExperimentButton_ = createButton(page, u"ResetCircularExperimentButton"_s,
+                                          u"Reset circular experiment settings"_s,
+                                          ResetButtonTop, 32);
+    connect(resetExperimentButton_, &QPushButton::clicked, this,
+            &MainWindow::resetCircularExperimentButtonClick);
 }
 
 void MainWindow::createPsthPage(QWidget* page)
@@ -281,16 +316,12 @@ void MainWindow::createPsthPage(QWidget* page)
     psthTable_ = new ValueTable(u"Time"_s, u"Spike frequency"_s, Model::PSTHLength, this);
     createGrid(page, u"PSTHStringGrid"_s, psthTable_, 64, 292);
 
-    for (const EditorSpec& spec : parameterEditorSpecs())
-        if (spec.page == Page::PSTH)
-            createEditor(page, spec);
-
-    QPushButton* calculate = createButton(page, u"CalculatePeriStimulusTimeHistogramButton"_s,
-                                          u"Calculate peri-stimulus-time-histogram (PSTH)"_s, 520, 25);
-    calculate->hide();
-    connect(calculate, &QPushButton::clicked, this, [this] { runComputation(Computation::PSTH); });
-    connect(createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s, ResetButtonTop, 29),
-            &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
+    createEditors(page, parameterEditorSpecs(), Page::PSTH);
+    createHiddenButton(page, u"CalculatePeriStimulusTimeHistogramButton"_s,
+                       u"Calculate peri-stimulus-time-histogram (PSTH)"_s, 520, Computation::PSTH);
+    resetPsthButton_ = createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s,
+                                    ResetButtonTop, 29);
+    connect(resetPsthButton_, &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
     createSpikeControls(page);
 }
 

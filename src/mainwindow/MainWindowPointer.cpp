@@ -1,30 +1,16 @@
 // Moving and resizing the stimulus with the pointer on the output image.
 #include "MainWindow.h"
 
-#include "EditorTable.h"
 #include "Model.h"
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
-#include "TrackBar.h"
 
 #include <QTabWidget>
 
-#include <algorithm>
 #include <utility>
 
 namespace tessaly {
-
-namespace {
-
-double limitedToBar(const ParameterEditor& editor, double value)
-{
-    const TrackBar& bar = *editor.trackBar();
-    return std::clamp(value, static_cast<double>(bar.minimum()),
-                      static_cast<double>(bar.maximum()));
-}
-
-}  // namespace
 
 void MainWindow::outputImageMouseMove(int x, int y, bool leftButtonHeld)
 {
@@ -57,23 +43,27 @@ void MainWindow::outputImageMouseUp(int x, int y)
         pageControl_->currentWidget() != stimulusPage_)
         return;
 
+    const RecordedChange change(*this, release.action == PointerReleaseResult::Action::Move
+                                           ? describeEditors({xOffsetEditor_, yOffsetEditor_})
+                                           : describeEditors({radiusOfStimulusEditor_}));
     // The new values, limited to the bars' ranges, go into the parameters first and then onto
     // the bars, whose change steps follow; the edits are written in any case, so that
     // parameter, bar and edit agree also when a bar stays where it was.
     std::pair<ParameterEditor*, double> targets[2] = {};
     if (release.action == PointerReleaseResult::Action::Move) {
-        targets[0] = {xOffsetEditor_, limitedToBar(*xOffsetEditor_, release.xOffset)};
-        targets[1] = {yOffsetEditor_, limitedToBar(*yOffsetEditor_, release.yOffset)};
+        targets[0] = {xOffsetEditor_, xOffsetEditor_->limitedToRange(release.xOffset)};
+        targets[1] = {yOffsetEditor_, yOffsetEditor_->limitedToRange(release.yOffset)};
     } else {
         targets[0] = {radiusOfStimulusEditor_,
-                      limitedToBar(*radiusOfStimulusEditor_, release.radius)};
+                      radiusOfStimulusEditor_->limitedToRange(release.radius)};
     }
     for (const auto& [editor, value] : targets)
         if (editor)
-            model_->parameters.*editor->spec().parameter = value;
+            editor->setValue(value);
     for (const auto& [editor, value] : targets) {
         if (editor) {
-            editor->trackBar()->setPosition(floorToInt(value));
+            // The release moves the bars as a drag of them would, change steps included.
+            editor->moveBar(floorToInt(value));
             editor->showValue();
         }
     }

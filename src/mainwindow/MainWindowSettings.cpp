@@ -10,14 +10,17 @@
 #include "ParameterEditor.h"
 #include "Psth.h"
 #include "Stimulus.h"
-#include "TrackBar.h"
+#include "WindowState.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 
 namespace tessaly {
+
+using namespace Qt::StringLiterals;
 
 void MainWindow::setRotationRadiansFromAngle()
 {
@@ -49,7 +52,7 @@ void MainWindow::applySettingsToControls()
         editor->showValue();
     for (ParameterEditor* editor : {radiusOfReceptiveFieldEditor_, distanceToSomaEditor_,
                                     speedEditor_, periodEditor_})
-        editor->setPositionFromValue();
+        editor->moveBarToValue();
 
     setRotationRadiansFromAngle();
     rotationEditor_->showValue();
@@ -64,17 +67,16 @@ void MainWindow::applySettingsToControls()
     for (ParameterEditor* editor : {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_,
                                     rotationEditor_, exponentialDecayEditor_, timeScaleEditor_,
                                     spontaneousActivityEditor_})
-        editor->setPositionFromValue();
+        editor->moveBarToValue();
 
     m.PSTHInProgress = 0;
     computePSTH(m, *this);
 
+    // Here the edits follow the bars.
     for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
-        editor->trackBar()->setMinimumSilently(0);
+        editor->setRange(0, p.turn_off_signal_PSTH_response);
     for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
-        editor->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
-    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
-        editor->setPositionFromValue();
+        editor->moveBarToValue();
     for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
         editor->showValue();
 
@@ -88,8 +90,20 @@ void MainWindow::applySettingsToControls()
     }
 }
 
+MainWindow::Describe MainWindow::describeStimulusType() const
+{
+    return [this](const WindowState& before, const WindowState& after) {
+        auto caption = [this](std::int32_t type) {
+            return (type == GratingStimulus ? gratingRadioButton_ : circularRadioButton_)->text();
+        };
+        return settingChangeText(u"Stimulus type"_s, caption(before.parameters.StimulusType),
+                                 caption(after.parameters.StimulusType));
+    };
+}
+
 void MainWindow::circularStimulusRadioButtonClick()
 {
+    const RecordedChange change(*this, describeStimulusType());
     model_->parameters.StimulusType = CircularStimulus;
     rotationEditor_->setControlsVisible(false);
     createStimulusButtonClick();
@@ -97,6 +111,7 @@ void MainWindow::circularStimulusRadioButtonClick()
 
 void MainWindow::gratingStimulusRadioButtonClick()
 {
+    const RecordedChange change(*this, describeStimulusType());
     model_->parameters.StimulusType = GratingStimulus;
     rotationEditor_->setControlsVisible(true);
     createStimulusButtonClick();
@@ -104,89 +119,80 @@ void MainWindow::gratingStimulusRadioButtonClick()
 
 void MainWindow::invertedStimulusCheckBoxClick()
 {
+    const RecordedChange change(*this, [this](const WindowState& before, const WindowState& after) {
+        auto state = [](std::int32_t inverted) { return inverted ? u"on"_s : u"off"_s; };
+        return settingChangeText(invertedCheckBox_->text(), state(before.parameters.InvertedStimulus),
+                                 state(after.parameters.InvertedStimulus));
+    });
     model_->parameters.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
     createStimulusButtonClick();
 }
 
+void MainWindow::resetPage(const QPushButton* button,
+                           std::initializer_list<ParameterEditor*> editors,
+                           const std::function<void()>& ownStep, bool computesPsth)
+{
+    const QString name = button->text();
+    const RecordedChange change(*this,
+                                [name](const WindowState&, const WindowState&) { return name; });
+    guarded([&] {
+        for (ParameterEditor* editor : editors)
+            editor->resetToDefault();
+        if (ownStep)
+            ownStep();
+        for (ParameterEditor* editor : editors)
+            editor->setValueFromModel();
+        if (computesPsth)
+            computePSTH(*model_, *this);
+    });
+}
+
 void MainWindow::resetNeuronButtonClick()
 {
-    guarded([this] {
-        Parameters& p = model_->parameters;
-        p.RadiusOfReceptiveField = DefaultParameters.RadiusOfReceptiveField;
-        p.ExponentialDecay = DefaultParameters.ExponentialDecay;
-        p.DistanceToSoma = DefaultParameters.DistanceToSoma;
-        p.Parameter1 = DefaultParameters.Parameter1;
-        p.Parameter2 = DefaultParameters.Parameter2;
-        const auto neuronEditors = {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_,
-                                    distanceToSomaEditor_, speedEditor_, periodEditor_};
-        for (ParameterEditor* editor : neuronEditors)
-            editor->showValue();
-        // The radius bar clamps the default into the range of the last build.
-        for (ParameterEditor* editor : neuronEditors)
-            editor->setPositionFromValue();
-        computePSTH(*model_, *this);
-    });
+    // The radius bar clamps the default into the range of the last build, which the PSTH
+    // computation then replaces with the radius it finds.
+    resetPage(resetNeuronButton_,
+              {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_, distanceToSomaEditor_,
+               speedEditor_, periodEditor_},
+              {}, true);
 }
 
 void MainWindow::resetStimulusButtonClick()
 {
-    guarded([this] {
-        Parameters& p = model_->parameters;
-        p.RadiusOfStimulus = DefaultParameters.RadiusOfStimulus;
-        p.StimulusXOffset = DefaultParameters.StimulusXOffset;
-        p.StimulusYOffset = DefaultParameters.StimulusYOffset;
-        p.StimulusType = DefaultParameters.StimulusType;
-        p.StimulusRotationAngle = DefaultParameters.StimulusRotationAngle;
-        p.InvertedStimulus = DefaultParameters.InvertedStimulus;
-        showStimulusType();
-        showInversion();
-        const auto geometryEditors = {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_};
-        for (ParameterEditor* editor : geometryEditors)
-            editor->showValue();
-        for (ParameterEditor* editor : geometryEditors)
-            editor->setPositionFromValue();
-        p.StimulusRotationAngle = DefaultParameters.StimulusRotationAngle;
-        rotationEditor_->showValue();
-        rotationEditor_->setPositionFromValue();
-        setRotationRadiansFromAngle();
-        computePSTH(*model_, *this);
-    });
+    resetPage(resetStimulusButton_,
+              {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_, rotationEditor_},
+              [this] {
+                  Parameters& p = model_->parameters;
+                  p.StimulusType = DefaultParameters.StimulusType;
+                  p.InvertedStimulus = DefaultParameters.InvertedStimulus;
+                  setRotationRadiansFromAngle();
+                  // A control whose state changes runs its handler, which rebuilds the
+                  // stimulus from the values reset so far.
+                  showStimulusType();
+                  showInversion();
+              },
+              true);
 }
 
 void MainWindow::resetPsthButtonClick()
 {
-    guarded([this] {
-        Parameters& p = model_->parameters;
-        p.SpontaneousActivity = DefaultParameters.SpontaneousActivity;
-        p.TimeScale = DefaultParameters.TimeScale;
-        spontaneousActivityEditor_->showValue();
-        timeScaleEditor_->showValue();
-        spontaneousActivityEditor_->setPositionFromValue();
-        timeScaleEditor_->setPositionFromValue();
-        // Also narrows the averaging range bars anew; the range values stay.
-        computePSTH(*model_, *this);
-    });
+    // The computation also narrows the averaging range bars anew; the range values stay.
+    resetPage(resetPsthButton_, {spontaneousActivityEditor_, timeScaleEditor_}, {}, true);
 }
 
 void MainWindow::resetCircularExperimentButtonClick()
 {
-    guarded([this] {
-        Parameters& p = model_->parameters;
-        p.begin_PSTH_circular_stimulus_of_variable_radius_experiment =
-            DefaultParameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment;
-        p.end_PSTH_circular_stimulus_of_variable_radius_experiment =
-            DefaultParameters.end_PSTH_circular_stimulus_of_variable_radius_experiment;
-        rangeBeginEditor_->showValue();
-        rangeEndEditor_->showValue();
-        rangeBeginEditor_->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
-        rangeEndEditor_->trackBar()->setMaximumSilently(p.turn_off_signal_PSTH_response);
-        // A default above the maximum follows to it before the bars move, so that the markers
-        // show the range a run averages.
-        rangeBeginEditor_->keepValueWithinBar();
-        rangeEndEditor_->keepValueWithinBar();
-        rangeBeginEditor_->setPositionFromValue();
-        rangeEndEditor_->setPositionFromValue();
-    });
+    resetPage(resetExperimentButton_, {rangeBeginEditor_, rangeEndEditor_},
+              [this] {
+                  const int maximum = model_->parameters.turn_off_signal_PSTH_response;
+                  for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+                      editor->setRange(0, maximum);
+                  // A default above the maximum follows to it before the bars move, so that
+                  // the markers show the range a run averages.
+                  for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+                      editor->keepValueWithinBar();
+              },
+              false);
 }
 
 }  // namespace tessaly

@@ -30,7 +30,9 @@ public:
     // The picture keeps that pen width for later outlines, as a drawing canvas would.
     void showRangeMarkers(const QImage& psthBitmap, int begin, int end);
 
+    // The width of the picture's pen; undo gives it back with the picture it belongs to.
     int penWidth() const { return penWidth_; }
+    void setPenWidth(int width) { penWidth_ = width; }
 
 Q_SIGNALS:
     // The pointer moved over the picture, or anywhere while a button pressed on it is held.

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -87,6 +88,7 @@ ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& m
                                  Reporter& reporter)
     : QObject(page), spec_(spec), model_(model), reporter_(reporter)
 {
+    setObjectName(spec_.editName);
     label_ = new QLabel(spec_.caption, page);
     label_->setObjectName(spec_.labelName());
     if (spec_.geometry.label.width > 0) {
@@ -122,7 +124,10 @@ ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& m
     trackBar_->setFrequency(spec_.frequency);
     place(trackBar_, spec_.geometry.trackBar, EditorTrackBarHeight);
     connect(trackBar_, &TrackBar::positionChanged, this, &ParameterEditor::trackBarChanged);
+    connect(trackBar_, &TrackBar::pressed, this, &ParameterEditor::changeStarting);
     connect(trackBar_, &TrackBar::mouseReleased, this, &ParameterEditor::trackBarReleased);
+    connect(trackBar_, &TrackBar::keyOrWheelStarting, this, &ParameterEditor::changeStarting);
+    connect(trackBar_, &TrackBar::keyOrWheelFinished, this, &ParameterEditor::changeApplied);
 
     setControlsEnabled(true);
 }
@@ -137,21 +142,6 @@ ParameterEditor::~ParameterEditor()
     delete edit_;
     delete trackBar_;
     delete label_;
-}
-
-QLineEdit* ParameterEditor::lineEdit() const
-{
-    return edit_;
-}
-
-TrackBar* ParameterEditor::trackBar() const
-{
-    return trackBar_;
-}
-
-QLabel* ParameterEditor::label() const
-{
-    return label_;
 }
 
 void ParameterEditor::setControlsVisible(bool visible)
@@ -191,19 +181,86 @@ QString ParameterEditor::valueText(double value) const
     return formatNumber(value);
 }
 
-void ParameterEditor::showValue()
+double ParameterEditor::parsedValue() const
 {
-    edit_->setText(valueText(value()));
+    const QString text = edit_->text();
+    if (spec_.integerMode()) {
+        const std::optional<std::int32_t> bound = parseInteger(text);
+        if (!bound)
+            throw HandlerError(invalidIntegerMessage(text));
+        return *bound;
+    }
+    const std::optional<double> value = parseNumber(text);
+    if (!value)
+        throw HandlerError(invalidFloatMessage(text));
+    return *value;
 }
 
-void ParameterEditor::setPositionFromValue()
+void ParameterEditor::setRange(int minimum, int maximum)
+{
+    trackBar_->setMinimumSilently(minimum);
+    trackBar_->setMaximumSilently(maximum);
+}
+
+double ParameterEditor::limitedToRange(double value) const
+{
+    return std::clamp(value, static_cast<double>(trackBar_->minimum()),
+                      static_cast<double>(trackBar_->maximum()));
+}
+
+void ParameterEditor::resetToDefault()
+{
+    if (spec_.integerMode())
+        setValue(DefaultParameters.*spec_.integerParameter);
+    else
+        setValue(DefaultParameters.*spec_.parameter);
+}
+
+void ParameterEditor::writeText(const QString& text)
+{
+    edit_->setText(text);
+    settledText_ = text;
+}
+
+void ParameterEditor::showValue()
+{
+    writeText(valueText(value()));
+}
+
+void ParameterEditor::moveBarToValue()
 {
     trackBar_->setPosition(floorToInt(value() * spec_.scale));
 }
 
+void ParameterEditor::setValueFromModel()
+{
+    showValue();
+    moveBarToValue();
+}
+
+int ParameterEditor::barPosition() const
+{
+    return trackBar_->position();
+}
+
+void ParameterEditor::moveBar(int position)
+{
+    trackBar_->setPosition(position);
+}
+
+void ParameterEditor::showComputedValue(double value)
+{
+    trackBar_->setRangeSilently(0, floorToInt(value));
+    trackBar_->setFrequency(10);
+    // Runs the bar's change step when it moves; the exact value is shown afterwards.
+    trackBar_->setPosition(trackBar_->maximum());
+    writeText(formatNumber(value));
+}
+
 ParameterEditor::Snapshot ParameterEditor::snapshot() const
 {
-    return {value(), trackBar_->position(), edit_->text()};
+    return {value(), trackBar_->position(), settledText_, trackBar_->minimum(),
+            trackBar_->maximum()};
 }
 
 void ParameterEditor::restore(const Snapshot& snapshot)
@@ -213,7 +270,7 @@ void ParameterEditor::restore(const Snapshot& snapshot)
         const QSignalBlocker blocker(trackBar_);
         trackBar_->setPosition(snapshot.position);
     }
-    edit_->setText(snapshot.text);
+    writeText(snapshot.text);
 }
 
 void ParameterEditor::keepValueWithinBar()
@@ -276,6 +333,8 @@ void ParameterEditor::leave()
 {
     const QScopedValueRollback guard(leaving_, true);
     entered_ = false;
+    Q_EMIT changeStarting();
+    const auto applied = qScopeGuard([this] { Q_EMIT changeApplied(); });
 
     const QString text = edit_->text();
     // A lone minus sign is as good as nothing typed.
@@ -293,10 +352,11 @@ void ParameterEditor::leave()
         invalid = invalid || scaled < trackBar_->minimum() || scaled > trackBar_->maximum();
     }
 
+    settledText_ = text;
     if (invalid) {
         reporter_.report(rangeMessage());
         setValue(entryValue_);
-        edit_->setText(valueText(entryValue_));
+        writeText(valueText(entryValue_));
         // Entering again saves the restored value, which is the entry value already; should the
         // window be inactive after the message box, the focus arrives when it is activated.
         edit_->setFocus(Qt::OtherFocusReason);
@@ -308,22 +368,13 @@ void ParameterEditor::leave()
 
 void ParameterEditor::apply()
 {
-    const QString text = edit_->text();
-    if (spec_.integerMode()) {
-        const std::optional<std::int32_t> bound = parseInteger(text);
-        if (!bound)
-            throw HandlerError(invalidIntegerMessage(text));
-        model_.parameters.*spec_.integerParameter = *bound;
-        trackBar_->setPosition(*bound);
-    } else {
-        const std::optional<double> value = parseNumber(text);
-        if (!value)
-            throw HandlerError(invalidFloatMessage(text));
-        model_.parameters.*spec_.parameter = *value;
-        updateRotationRadians();
-        // The bar moves in whole steps; when it moves, its change step overwrites the value.
-        trackBar_->setPosition(floorToInt(*value * spec_.scale));
-    }
+    const double value = parsedValue();
+    // Applied as typed, unless the bar's change step below writes its own text.
+    settledText_ = edit_->text();
+    setValue(value);
+    updateRotationRadians();
+    // The bar moves in whole steps; when it moves, its change step overwrites the value.
+    moveBarToValue();
     if (spec_.computation != Computation::None)
         Q_EMIT computationRequested(spec_.computation);
 }
@@ -332,12 +383,12 @@ void ParameterEditor::trackBarChanged(int position)
 {
     if (spec_.integerMode()) {
         model_.parameters.*spec_.integerParameter = position;
-        edit_->setText(QString::number(position));
+        writeText(QString::number(position));
         Q_EMIT markersRequested();
         return;
     }
     model_.parameters.*spec_.parameter = static_cast<double>(position) / spec_.scale;
-    edit_->setText(formatNumber(model_.parameters.*spec_.parameter));
+    writeText(formatNumber(model_.parameters.*spec_.parameter));
     if (spec_.isRotation)
         model_.StimulusRotationRadians = rotationRadians(position);
     if (spec_.drawsPreview)
@@ -348,6 +399,7 @@ void ParameterEditor::trackBarReleased()
 {
     if (spec_.computation != Computation::None)
         Q_EMIT computationRequested(spec_.computation);
+    Q_EMIT changeApplied();
 }
 
 bool ParameterEditor::eventFilter(QObject* watched, QEvent* event)
@@ -384,7 +436,9 @@ bool ParameterEditor::eventFilter(QObject* watched, QEvent* event)
     }
 
     if (code == VirtualKey::Return) {
+        Q_EMIT changeStarting();
         runGuarded(reporter_, [this] { apply(); });
+        Q_EMIT changeApplied();
         return false;  // the edit still sees Return
     }
     return !passes;

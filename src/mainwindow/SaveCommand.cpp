@@ -9,19 +9,18 @@
 namespace tessaly {
 
 void saveFile(FileDialogs& dialogs, const QString& fileName,
-              const std::function<std::optional<QString>()>& write)
+              const std::function<Result<void>()>& write)
 {
     // A folder of that name is no file to replace: the write reports it.
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isDir() && !dialogs.askReplace(fileName))
         return;
-    std::optional<QString> error;
-    {
+    const Result<void> written = [&] {
         const ApplicationBusyCursor busy;
-        error = write();
-    }
-    if (error)
-        throw HandlerError(*error);
+        return write();
+    }();
+    if (!written)
+        throw HandlerError(written.error());
 }
 
 }  // namespace tessaly

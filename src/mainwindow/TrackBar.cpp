@@ -41,12 +41,32 @@ void TrackBar::setMaximumSilently(int maximum)
     setMaximum(maximum);
 }
 
+void TrackBar::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT pressed();
+    QSlider::mousePressEvent(event);
+}
+
 void TrackBar::mouseReleaseEvent(QMouseEvent* event)
 {
     // QSlider::sliderReleased() only follows a handle drag; the computation must also run after
     // a click on the groove, so every release counts.
     QSlider::mouseReleaseEvent(event);
     Q_EMIT mouseReleased();
+}
+
+void TrackBar::keyPressEvent(QKeyEvent* event)
+{
+    Q_EMIT keyOrWheelStarting();
+    QSlider::keyPressEvent(event);
+    Q_EMIT keyOrWheelFinished();
+}
+
+void TrackBar::wheelEvent(QWheelEvent* event)
+{
+    Q_EMIT keyOrWheelStarting();
+    QSlider::wheelEvent(event);
+    Q_EMIT keyOrWheelFinished();
 }
 
 }  // namespace tessaly

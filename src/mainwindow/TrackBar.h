@@ -10,6 +10,10 @@ namespace tessaly {
 // - positionChanged() also fires for the user's drags, groove clicks, arrow keys and wheel;
 // - range changes clamp the position silently, without running the change handler;
 // - mouseReleased() fires on every mouse button release the bar receives, groove clicks included.
+// The user's own input is bracketed, so that whoever keeps a history of changes sees one change
+// per gesture: pressed() comes before a press moves the bar (a groove click moves it at once) and
+// the gesture ends with mouseReleased(); keyOrWheelStarting() and keyOrWheelFinished() enclose
+// what one key press or one wheel turn does.
 class TrackBar : public QSlider {
     Q_OBJECT
 
@@ -30,10 +34,16 @@ public:
 
 Q_SIGNALS:
     void positionChanged(int position);
+    void pressed();
     void mouseReleased();
+    void keyOrWheelStarting();
+    void keyOrWheelFinished();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace tessaly

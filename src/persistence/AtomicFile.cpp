@@ -38,29 +38,28 @@ FileText readFile(const QString& path, bool missingIsError, std::optional<qint64
     if (!file.open(QIODevice::ReadOnly)) {
         // Qt does not tell "does not exist" apart from other failures to open.
         if (!missingIsError && !QFileInfo::exists(path))
-            return {};
-        return {{}, readErrorMessage(path, file.errorString())};
+            return QByteArray();
+        return Failure{ReadError{readErrorMessage(path, file.errorString())}};
     }
-    FileText text;
-    text.bytes = readUpTo(file, sizeLimit);
+    QByteArray bytes = readUpTo(file, sizeLimit);
     if (file.error() != QFileDevice::NoError)
-        return {{}, readErrorMessage(path, file.errorString())};
-    if (sizeLimit && text.bytes.size() > *sizeLimit) {
+        return Failure{ReadError{readErrorMessage(path, file.errorString())}};
+    if (sizeLimit && bytes.size() > *sizeLimit) {
         const QString reason = QStringLiteral("it is larger than %1 bytes").arg(*sizeLimit);
-        return {{}, readErrorMessage(path, reason), true};
+        return Failure{ReadError{readErrorMessage(path, reason), true}};
     }
-    return text;
+    return bytes;
 }
 
-std::optional<QString> writeDirectly(const QString& path, const QByteArray& bytes)
+Result<void> writeDirectly(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     // Unbuffered, so that a write error (a full device) shows at the write itself.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeErrorMessage(path, file.errorString());
+        return Failure{writeErrorMessage(path, file.errorString())};
     if (file.write(bytes) != bytes.size())
-        return writeErrorMessage(path, file.errorString());
-    return std::nullopt;
+        return Failure{writeErrorMessage(path, file.errorString())};
+    return {};
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ QString writeErrorMessage(const QString& path, const QString& reason)
     return QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes)
+Result<void> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     if (isSpecialFile(path))
         return writeDirectly(path, bytes);
@@ -85,15 +84,15 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return writeErrorMessage(path, file.errorString());
+        return Failure{writeErrorMessage(path, file.errorString())};
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return writeErrorMessage(path, reason);
+        return Failure{writeErrorMessage(path, reason)};
     }
     if (!file.commit())
-        return writeErrorMessage(path, file.errorString());
-    return std::nullopt;
+        return Failure{writeErrorMessage(path, file.errorString())};
+    return {};
 }
 
 FileText readFileIfExists(const QString& path, std::optional<qint64> sizeLimit)
@@ -109,7 +108,7 @@ FileText readExistingFile(const QString& path, std::optional<qint64> sizeLimit)
 FileText readFileToUpdate(const QString& path, std::optional<qint64> sizeLimit)
 {
     if (isSpecialFile(path))
-        return {};
+        return QByteArray();
     return readFile(path, false, sizeLimit);
 }
 

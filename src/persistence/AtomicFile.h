@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,14 +17,15 @@ namespace tessaly {
 // - a target that is not a regular file (a device such as /dev/null, a FIFO) is written
 //   directly: renaming a new file over it would replace the device;
 // - a symbolic link stays as it is: the file at the end of its chain is written.
-// Returns an error message naming the path and the reason, or nothing.
-std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes);
+// A failure says the path and the reason.
+Result<void> writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-struct FileText {
-    QByteArray bytes;
-    std::optional<QString> error;  // the path and the reason
-    bool tooLarge = false;         // longer than the size limit asked for; error is set too
+// Why a file could not be read: the path and the reason.
+struct ReadError {
+    QString message;
+    bool tooLarge = false;  // longer than the size limit asked for
 };
+using FileText = Result<QByteArray, ReadError>;
 
 // The whole content of a file. A missing file gives empty bytes and no error; a folder or a
 // file that cannot be opened or read gives an error. With a size limit, a longer file (or an

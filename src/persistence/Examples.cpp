@@ -74,7 +74,7 @@ const Example* findExample(const QString& name)
     return nullptr;
 }
 
-ParameterFileRead readExample(const Example& example)
+Result<ParameterFileRead> readExample(const Example& example)
 {
     return readParameterFile(example.resourcePath);
 }

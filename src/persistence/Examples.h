@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <vector>
@@ -23,6 +25,6 @@ const std::vector<Example>& examples();
 const Example* findExample(const QString& name);
 
 // The example's parameters, read exactly as "Load neuron parameters" reads its file.
-ParameterFileRead readExample(const Example& example);
+Result<ParameterFileRead> readExample(const Example& example);
 
 }  // namespace tessaly

@@ -18,8 +18,8 @@ QString tooLargeMessage(const QString& path)
 FileText withTooLargeMessage(const QString& path, FileText file)
 {
     // The limit's own sentence in place of the reader's generic one.
-    if (file.tooLarge)
-        file.error = tooLargeMessage(path);
+    if (!file && file.error().tooLarge)
+        return Failure{ReadError{tooLargeMessage(path), true}};
     return file;
 }
 
@@ -51,13 +51,13 @@ ParameterFileValues parameterFileValuesFrom(const Parameters& parameters)
     return values;
 }
 
-std::optional<QString> saveParameterFile(const QString& path, const ParameterFileValues& values,
-                                         std::optional<qint64> sizeLimit)
+Result<void> saveParameterFile(const QString& path, const ParameterFileValues& values,
+                               std::optional<qint64> sizeLimit)
 {
     const FileText file = withTooLargeMessage(path, readFileToUpdate(path, sizeLimit));
-    if (file.error)
-        return file.error;
-    IniDocument document = IniDocument::fromText(file.bytes);
+    if (!file)
+        return Failure{file.error().message};
+    IniDocument document = IniDocument::fromText(*file);
 
     const QString receptiveField = QStringLiteral("ReceptiveField");
     const QString stimulus = QStringLiteral("Stimulus");
@@ -89,18 +89,13 @@ std::optional<QString> saveParameterFile(const QString& path, const ParameterFil
     return writeFileAtomically(path, document.toText());
 }
 
-ParameterFileRead readParameterFile(const QString& path, std::optional<qint64> sizeLimit)
+Result<ParameterFileRead> readParameterFile(const QString& path, std::optional<qint64> sizeLimit)
 {
-    ParameterFileRead read;
     const FileText file = withTooLargeMessage(path, readExistingFile(path, sizeLimit));
-    if (file.error) {
-        read.error = file.error;
-        return read;
-    }
-    const IniDocument document = IniDocument::fromText(file.bytes);
-    read.parameters = readParameters(document);
-    read.holdsParameterKeys = holdsParameterKeys(document);
-    return read;
+    if (!file)
+        return Failure{file.error().message};
+    const IniDocument document = IniDocument::fromText(*file);
+    return ParameterFileRead{readParameters(document), holdsParameterKeys(document)};
 }
 
 }  // namespace tessaly

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "Parameters.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -8,8 +10,6 @@
 #include <optional>
 
 namespace tessaly {
-
-struct FileText;
 
 // What "Save neuron parameters" writes: the editors' texts already read as numbers and the
 // states of the stimulus radio buttons and the inversion check box.
@@ -51,12 +51,12 @@ QString noParametersMessage(const QString& path);
 // and keys; a new file, a device or a FIFO gets the sections ReceptiveField, Stimulus, PSTH.
 // The file is replaced through writeFileAtomically. An existing file that cannot be read, or
 // one larger than the size limit, gives an error and writes nothing.
-std::optional<QString> saveParameterFile(const QString& path, const ParameterFileValues& values,
-                                         std::optional<qint64> sizeLimit = {});
+Result<void> saveParameterFile(const QString& path, const ParameterFileValues& values,
+                               std::optional<qint64> sizeLimit = {});
 
+// What a parameter file holds.
 struct ParameterFileRead {
     Parameters parameters = DefaultParameters;
-    std::optional<QString> error;  // set when the file cannot be read; then change nothing
     // Whether the file holds any of the keys that are read (in its own section), even one
     // whose value does not parse; a file without any is no parameter file at all.
     bool holdsParameterKeys = false;
@@ -64,7 +64,8 @@ struct ParameterFileRead {
 
 // Every settings key but the graphics engine, with start-up defaults for missing or
 // unparsable ones; any readable text file loads. A missing file is an error here, and so is a
-// file larger than the size limit, when one is given.
-ParameterFileRead readParameterFile(const QString& path, std::optional<qint64> sizeLimit = {});
+// file larger than the size limit, when one is given; then nothing should change.
+Result<ParameterFileRead> readParameterFile(const QString& path,
+                                            std::optional<qint64> sizeLimit = {});
 
 }  // namespace tessaly

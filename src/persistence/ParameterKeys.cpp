@@ -110,17 +110,16 @@ QString parameterText(const Parameters& parameters, const ParameterKey& key)
                                         : QString::number(parameters.*key.integerMember);
 }
 
-std::optional<QString> setParameter(Parameters& parameters, const QString& key,
-                                    const QString& valueText)
+Result<void> setParameter(Parameters& parameters, const QString& key, const QString& valueText)
 {
     const ParameterKey* entry = findParameterKey(key);
     if (!entry)
-        return QStringLiteral("Unknown parameter \"%1\"").arg(key);
+        return Failure{QStringLiteral("Unknown parameter \"%1\"").arg(key)};
     if (assign(parameters, *entry, valueText.trimmed()))
-        return std::nullopt;
-    return QStringLiteral("%1: %2").arg(
+        return {};
+    return Failure{QStringLiteral("%1: %2").arg(
         entry->key, entry->type == ValueType::Float ? invalidFloatMessage(valueText)
-                                                    : invalidIntegerMessage(valueText));
+                                                    : invalidIntegerMessage(valueText))};
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parameters.h"
+#include "Result.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -49,8 +50,7 @@ bool holdsParameterKeys(const IniDocument& document);
 QString parameterText(const Parameters& parameters, const ParameterKey& key);
 
 // Sets one parameter from text, for command-line overrides. An unknown key or a value that is
-// no number of the key's type gives an error message and leaves the parameters unchanged.
-std::optional<QString> setParameter(Parameters& parameters, const QString& key,
-                                    const QString& valueText);
+// no number of the key's type is an error, and the parameters stay unchanged.
+Result<void> setParameter(Parameters& parameters, const QString& key, const QString& valueText);
 
 }  // namespace tessaly

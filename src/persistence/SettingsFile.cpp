@@ -35,28 +35,26 @@ FileText readSettingsText(const QString& path, std::optional<qint64> sizeLimit)
 
 }  // namespace
 
-SettingsRead readSettings(const QString& path, std::optional<qint64> sizeLimit)
+Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> sizeLimit)
 {
-    SettingsRead settings;
     const FileText file = readSettingsText(path, sizeLimit);
-    if (file.error) {
-        settings.error = file.error;
-        return settings;
-    }
-    const IniDocument document = IniDocument::fromText(file.bytes);
+    if (!file)
+        return Failure{file.error().message};
+    const IniDocument document = IniDocument::fromText(*file);
+    SettingsRead settings;
     if (const std::optional<QString> text = document.value(GraphicsEngineSection, GraphicsEngineKey))
         settings.graphicsEngine = parseInteger(*text).value_or(DefaultGraphicsEngine);
     settings.parameters = readParameters(document);
     return settings;
 }
 
-std::optional<QString> writeSettings(const QString& path, const Parameters& parameters,
-                                     std::optional<qint64> sizeLimit)
+Result<void> writeSettings(const QString& path, const Parameters& parameters,
+                           std::optional<qint64> sizeLimit)
 {
     const FileText file = readSettingsText(path, sizeLimit);
-    if (file.error)
-        return file.error;
-    IniDocument document = IniDocument::fromText(file.bytes);
+    if (!file)
+        return Failure{file.error().message};
+    IniDocument document = IniDocument::fromText(*file);
     const QByteArray before = document.toText();  // line ends already normalised
     for (const ParameterKey* key : settingsSaveOrder()) {
         if (!holdsValue(document.value(key->section, key->key), parameters, *key))
@@ -66,7 +64,7 @@ std::optional<QString> writeSettings(const QString& path, const Parameters& para
     // 15-digit format rounds); a file whose text would not change is left alone.
     const QByteArray text = document.toText();
     if (text == before)
-        return std::nullopt;
+        return {};
     // The user's configuration folder may not exist before the first save.
     QDir().mkpath(QFileInfo(path).absolutePath());
     return writeFileAtomically(path, text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parameters.h"
+#include "Result.h"
 
 #include <QString>
 
@@ -8,23 +9,23 @@
 
 namespace tessaly {
 
+// What the settings file holds.
 struct SettingsRead {
     Parameters parameters = DefaultParameters;
     int graphicsEngine = DefaultGraphicsEngine;
-    std::optional<QString> error;  // the path and the reason; the values are then the defaults
 };
 
 // Every key with its start-up default when missing or unparsable. A missing file is no
 // error; a folder, an unreadable file or one larger than the size limit (when one is given)
-// gives the defaults and an error message.
-SettingsRead readSettings(const QString& path, std::optional<qint64> sizeLimit = {});
+// is an error (the path and the reason), and the defaults stand.
+Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> sizeLimit = {});
 
 // Writes the parameters that differ from what the file holds (floats compared as numbers,
 // a NaN always differs); the graphics engine key is never written. When nothing differs the
 // file is not touched; otherwise the new text replaces the file through writeFileAtomically,
 // and a missing folder is made first. An unreadable file, one larger than the size limit or an
 // unwritable folder gives an error message and writes nothing.
-std::optional<QString> writeSettings(const QString& path, const Parameters& parameters,
-                                     std::optional<qint64> sizeLimit = {});
+Result<void> writeSettings(const QString& path, const Parameters& parameters,
+                           std::optional<qint64> sizeLimit = {});
 
 }  // namespace tessaly

@@ -103,7 +103,7 @@ void drawScaleBar(QPainter& painter)
 FieldOverlay fieldOverlayOf(const ModelState& state, bool withStimulus)
 {
     FieldOverlay overlay;
-    overlay.fieldRadius = state.RadiusOfReceptiveFieldBuilt;
+    overlay.fieldRadius = state.cache.RadiusOfReceptiveFieldBuilt;
     if (withStimulus) {
         const Parameters& p = state.parameters;
         overlay.stimulus = StimulusOutline{stimulusCentre(p), p.RadiusOfStimulus,

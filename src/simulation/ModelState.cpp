@@ -11,20 +11,24 @@ ModelState::ModelState()
       PrimaryWeight(FieldPixelCount),
       SecondaryWeight(FieldPixelCount),
       StimulusMap(FieldPixelCount),
-      stimulusMask(FieldPixelCount),
       DelayOrder(FieldPixelCount),
       SortedArrivalDelay(FieldPixelCount),
       SortedPrimaryInput(FieldPixelCount),
       SortedSecondaryInput(FieldPixelCount),
       SortedStimulus(FieldPixelCount),
       PSTHValues(PSTHLength),
-      ExperimentValues(ExperimentLength),
-      radialValues(LargestSquaredDistance + 1),
-      radialColour(LargestSquaredDistance + 1),
-      pixelsByDistance(FieldPixelCount),
-      sortedWeights(FieldPixelCount)
+      ExperimentValues(ExperimentLength)
 {
     // Parameters and flags start at their defaults and the arrays at 0 by construction.
+}
+
+ModelState::Cache::Cache()
+    : radialValues(LargestSquaredDistance + 1),
+      radialColour(LargestSquaredDistance + 1),
+      pixelsByDistance(FieldPixelCount),
+      stimulusMask(FieldPixelCount),
+      sortedWeights(FieldPixelCount)
+{
 }
 
 void resetModelState(ModelState& state)
@@ -38,8 +42,8 @@ void resetModelState(ModelState& state)
     state.PSTHDisplayEnabled = true;
     state.ExperimentIndex = 0;
     state.ExperimentStopRequested = false;
-    state.neuronBuilt = false;
-    state.neuronOrderBuilt = false;
+    state.cache.neuronBuilt = false;
+    state.cache.neuronOrderBuilt = false;
     for (auto* array : {&state.PathLength, &state.ArrivalDelay, &state.PrimaryWeight,
                         &state.SecondaryWeight, &state.StimulusMap, &state.SortedArrivalDelay,
                         &state.SortedPrimaryInput, &state.SortedSecondaryInput, &state.SortedStimulus})
@@ -47,10 +51,11 @@ void resetModelState(ModelState& state)
     for (auto* array : {&state.PSTHValues, &state.ExperimentValues, &state.RadialProfile})
         std::fill(array->begin(), array->end(), 0.0);
     std::fill(state.DelayOrder.begin(), state.DelayOrder.end(), 0);
-    state.sortedDelaysZeroBelow = ModelState::FieldPixelCount;
-    state.weightsColumnReach = -1;
-    state.stimulusFirstColumn = ModelState::FieldWidth;
-    state.stimulusLastColumn = -1;
+    // The arrays above were zeroed whole, and the cached builds no longer match them.
+    state.cache.sortedDelaysZeroBelow = ModelState::FieldPixelCount;
+    state.cache.weightsColumnReach = -1;
+    state.cache.stimulusFirstColumn = ModelState::FieldWidth;
+    state.cache.stimulusLastColumn = -1;
 }
 
 }  // namespace tessaly

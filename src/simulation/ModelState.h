@@ -74,7 +74,6 @@ struct ModelState {
     ZeroedArray<double> PrimaryWeight;
     ZeroedArray<double> SecondaryWeight;
     ZeroedArray<double> StimulusMap;    // 1.0 stimulated, 0.0 not
-    ZeroedArray<std::uint8_t> stimulusMask;  // the same as bytes: small enough to stay in cache
 
     // Delay order: position k holds pixel DelayOrder[k], the k-th smallest delay, which is
     // SortedArrivalDelay[k]. ArrivalDelay itself stays in pixel order, so that a stimulus
@@ -104,56 +103,69 @@ struct ModelState {
     std::int32_t ExperimentIndex = 0;
     bool ExperimentStopRequested = false;
 
-    // What the last receptive field build was made from; a build from the same inputs
-    // reuses its arrays, bitmap and delay order instead of recomputing them.
-    struct NeuronInputs {
-        double DistanceToSoma, ExponentialDecay, Parameter1, Parameter2;
-        std::int32_t GraphicsEngine;
-    };
-    bool neuronBuilt = false;
-    NeuronInputs builtNeuron{};
-    bool neuronOrderBuilt = false;  // DelayOrder and SortedArrivalDelay belong to builtNeuron
-    bool orderIsMonotone = false;   // sorted delays ascend: the one-pass response holds
-    double RadiusOfReceptiveFieldBuilt = 0.0;
-    std::int32_t insideSquaredDistanceLimit = -1;  // largest n = dx^2 + dy^2 inside the field
-    std::int32_t ringSquaredDistanceLimit = -1;    // largest n on the blue edge ring
+    // Speed-up bookkeeping, apart from the state above: what lets a computation reuse the work
+    // of an earlier one, or skip writing what already holds the right values. None of it is a
+    // result; the state above comes out the same with or without it.
+    struct Cache {
+        Cache();
 
-    // A pixel's receptive field values depend only on its squared distance n = dx^2 + dy^2
-    // from the centre, so a build computes each distance inside the field once, into tables
-    // indexed by n. The distance tables are made by the first build.
-    static constexpr std::int32_t LargestSquaredDistance =
-        CentreX * CentreX + CentreY * CentreY + 2 * FieldWidth;
-    static constexpr std::int32_t squaredDistanceOf(std::int32_t pixelIndex)
-    {
-        const std::int32_t dx = CentreX - pixelIndex / FieldHeight;
-        const std::int32_t dy = CentreY - pixelIndex % FieldHeight;
-        return dx * dx + dy * dy;
-    }
-    struct RadialValues {
-        double pathLength, delay, primary, secondary;
-    };
-    std::vector<std::int32_t> squaredDistances;  // every n that some pixel has, ascending
-    ZeroedArray<RadialValues> radialValues;      // by n, valid up to insideSquaredDistanceLimit
-    ZeroedArray<std::uint32_t> radialColour;     // by n: 0xffRRGGBB, edge ring included (pictures only)
+        // What the last receptive field build was made from; a build from the same inputs
+        // reuses its arrays, bitmap and delay order instead of recomputing them.
+        struct NeuronInputs {
+            double DistanceToSoma, ExponentialDecay, Parameter1, Parameter2;
+            std::int32_t GraphicsEngine;
+        };
+        bool neuronBuilt = false;
+        NeuronInputs builtNeuron{};
+        bool neuronOrderBuilt = false;  // DelayOrder and SortedArrivalDelay belong to builtNeuron
+        bool orderIsMonotone = false;   // sorted delays ascend: the one-pass response holds
+        double RadiusOfReceptiveFieldBuilt = 0.0;
+        std::int32_t insideSquaredDistanceLimit = -1;  // largest n = dx^2 + dy^2 inside the field
+        std::int32_t ringSquaredDistanceLimit = -1;    // largest n on the blue edge ring
 
-    // Every pixel by ascending squared distance from the centre (pixel order within one
-    // distance). Delays ascend with the distance, so a delay order is this order with the
-    // pixels outside the field moved to the front.
-    ZeroedArray<std::int32_t> pixelsByDistance;
-    std::int32_t outsideCount = 0;  // pixels outside the field, in front of that order
-    // Where the arrays are known to hold zeros (they start zeroed), so that a build writes
-    // only what may differ: SortedArrivalDelay in front of this position; ArrivalDelay,
-    // PrimaryWeight and SecondaryWeight in every column further than this from the centre
-    // column; StimulusMap and its mask in every column outside the range.
-    std::int32_t sortedDelaysZeroBelow = FieldPixelCount;
-    std::int32_t weightsColumnReach = -1;
-    std::int32_t stimulusFirstColumn = FieldWidth;
-    std::int32_t stimulusLastColumn = -1;
-    // The neuron's weights in delay order, from FirstInsideIndex on.
-    struct Weights {
-        double primary, secondary;
+        // A pixel's receptive field values depend only on its squared distance n = dx^2 + dy^2
+        // from the centre, so a build computes each distance inside the field once, into
+        // tables indexed by n. The distance tables are made by the first build.
+        static constexpr std::int32_t LargestSquaredDistance =
+            CentreX * CentreX + CentreY * CentreY + 2 * FieldWidth;
+        static constexpr std::int32_t squaredDistanceOf(std::int32_t pixelIndex)
+        {
+            const std::int32_t dx = CentreX - pixelIndex / FieldHeight;
+            const std::int32_t dy = CentreY - pixelIndex % FieldHeight;
+            return dx * dx + dy * dy;
+        }
+        struct RadialValues {
+            double pathLength, delay, primary, secondary;
+        };
+        std::vector<std::int32_t> squaredDistances;  // every n that some pixel has, ascending
+        ZeroedArray<RadialValues> radialValues;      // by n, valid up to insideSquaredDistanceLimit
+        ZeroedArray<std::uint32_t> radialColour;     // by n: 0xffRRGGBB, edge ring included (pictures only)
+
+        // Every pixel by ascending squared distance from the centre (pixel order within one
+        // distance). Delays ascend with the distance, so a delay order is this order with the
+        // pixels outside the field moved to the front.
+        ZeroedArray<std::int32_t> pixelsByDistance;
+        std::int32_t outsideCount = 0;  // pixels outside the field, in front of that order
+
+        // Where the arrays are known to hold zeros (they start zeroed), so that a build writes
+        // only what may differ: SortedArrivalDelay in front of this position; ArrivalDelay,
+        // PrimaryWeight and SecondaryWeight in every column further than this from the centre
+        // column; StimulusMap and its mask in every column outside the range.
+        std::int32_t sortedDelaysZeroBelow = FieldPixelCount;
+        std::int32_t weightsColumnReach = -1;
+        std::int32_t stimulusFirstColumn = FieldWidth;
+        std::int32_t stimulusLastColumn = -1;
+
+        // StimulusMap as bytes: small enough to stay in the processor's cache.
+        ZeroedArray<std::uint8_t> stimulusMask;
+
+        // The neuron's weights in delay order, from FirstInsideIndex on.
+        struct Weights {
+            double primary, secondary;
+        };
+        ZeroedArray<Weights> sortedWeights;
     };
-    ZeroedArray<Weights> sortedWeights;
+    Cache cache;
 };
 
 // Sets every parameter to its default and every flag to its start-up value; arrays zeroed.

@@ -41,11 +41,13 @@ bool delaysAscendWithDistance(const ModelState& model)
 std::int32_t orderByDistance(ModelState& model)
 {
     // Ranks below insideCount hold the pixels of the field, nearest first.
-    const std::int32_t* pixels = model.pixelsByDistance.data();
-    const std::int32_t limit = model.insideSquaredDistanceLimit;
+    const std::int32_t* pixels = model.cache.pixelsByDistance.data();
+    const std::int32_t limit = model.cache.insideSquaredDistanceLimit;
     const auto insideCount = static_cast<std::int32_t>(
         std::partition_point(pixels, pixels + ModelState::FieldPixelCount,
-                             [limit](std::int32_t pixel) { return ModelState::squaredDistanceOf(pixel) <= limit; })
+                             [limit](std::int32_t pixel) {
+                                 return ModelState::Cache::squaredDistanceOf(pixel) <= limit;
+                             })
         - pixels);
     const std::int32_t outsideCount = ModelState::FieldPixelCount - insideCount;
     std::copy(pixels + insideCount, pixels + ModelState::FieldPixelCount, model.DelayOrder.begin());
@@ -53,17 +55,17 @@ std::int32_t orderByDistance(ModelState& model)
 
     // The outside delays are 0; only what an earlier order wrote there needs clearing.
     double* sorted = model.SortedArrivalDelay.data();
-    if (model.sortedDelaysZeroBelow < outsideCount)
-        std::fill(sorted + model.sortedDelaysZeroBelow, sorted + outsideCount, 0.0);
-    model.sortedDelaysZeroBelow = outsideCount;
+    if (model.cache.sortedDelaysZeroBelow < outsideCount)
+        std::fill(sorted + model.cache.sortedDelaysZeroBelow, sorted + outsideCount, 0.0);
+    model.cache.sortedDelaysZeroBelow = outsideCount;
     for (std::int32_t rank = 0; rank < insideCount; ++rank) {
-        const auto n = static_cast<size_t>(ModelState::squaredDistanceOf(pixels[rank]));
-        const ModelState::RadialValues& values = model.radialValues[n];
+        const auto n = static_cast<size_t>(ModelState::Cache::squaredDistanceOf(pixels[rank]));
+        const ModelState::Cache::RadialValues& values = model.cache.radialValues[n];
         const auto position = static_cast<size_t>(outsideCount + rank);
         sorted[position] = values.delay;
-        model.sortedWeights[position] = {values.primary, values.secondary};
+        model.cache.sortedWeights[position] = {values.primary, values.secondary};
     }
-    model.outsideCount = outsideCount;
+    model.cache.outsideCount = outsideCount;
     return outsideCount;
 }
 
@@ -71,11 +73,11 @@ void orderBySorting(ModelState& model)
 {
     std::iota(model.DelayOrder.begin(), model.DelayOrder.end(), 0);
     model.SortedArrivalDelay = model.ArrivalDelay;  // same size: copies, no allocation
-    model.sortedDelaysZeroBelow = 0;
+    model.cache.sortedDelaysZeroBelow = 0;
     SortDelays(model.SortedArrivalDelay.data(), ModelState::FieldPixelCount, model.DelayOrder.data());
     for (std::int32_t k = 0; k < ModelState::FieldPixelCount; ++k) {
         const auto pixel = static_cast<size_t>(model.DelayOrder[static_cast<size_t>(k)]);
-        model.sortedWeights[static_cast<size_t>(k)] = {model.PrimaryWeight[pixel],
+        model.cache.sortedWeights[static_cast<size_t>(k)] = {model.PrimaryWeight[pixel],
                                                         model.SecondaryWeight[pixel]};
     }
 }
@@ -92,19 +94,19 @@ std::int32_t firstPositiveDelay(const ModelState& model, std::int32_t from)
 // neuron changes; the stimulus is gathered into the order on every computation.
 void orderDelays(ModelState& model)
 {
-    if (!model.neuronOrderBuilt) {
-        model.orderIsMonotone = delaysAscendWithDistance(model);
-        if (model.orderIsMonotone) {
+    if (!model.cache.neuronOrderBuilt) {
+        model.cache.orderIsMonotone = delaysAscendWithDistance(model);
+        if (model.cache.orderIsMonotone) {
             model.FirstInsideIndex = firstPositiveDelay(model, orderByDistance(model));
         } else {
             orderBySorting(model);
             model.FirstInsideIndex = firstPositiveDelay(model, 0);
         }
-        model.neuronOrderBuilt = true;
+        model.cache.neuronOrderBuilt = true;
     }
     const std::int32_t* order = model.DelayOrder.data();
-    const std::uint8_t* stimulated = model.stimulusMask.data();  // StimulusMap holds only 0 and 1
-    const ModelState::Weights* weights = model.sortedWeights.data();
+    const std::uint8_t* stimulated = model.cache.stimulusMask.data();  // StimulusMap holds only 0 and 1
+    const ModelState::Cache::Weights* weights = model.cache.sortedWeights.data();
     for (auto k = static_cast<size_t>(model.FirstInsideIndex);
          k < static_cast<size_t>(ModelState::FieldPixelCount); ++k) {
         const auto stimulus = static_cast<double>(stimulated[order[k]]);  // 0 or 1, no branch
@@ -118,7 +120,7 @@ void orderDelays(ModelState& model)
 // Smallest delay of a stimulated pixel inside the field, 0 when there is none.
 double minimumStimulusDelay(const ModelState& model)
 {
-    if (model.orderIsMonotone) {
+    if (model.cache.orderIsMonotone) {
         for (std::int32_t k = model.FirstInsideIndex; k < ModelState::FieldPixelCount; ++k)
             if (model.SortedStimulus[static_cast<size_t>(k)] > 0.0)  // the smallest, in this order
                 return std::min(model.SortedArrivalDelay[static_cast<size_t>(k)],
@@ -257,7 +259,7 @@ void computePSTH(ModelState& model, ModelView& view)
 
     view.psthRangeMaximumChanged(p.turn_off_signal_PSTH_response);
 
-    if (model.orderIsMonotone)
+    if (model.cache.orderIsMonotone)
         respondInOnePass(model);
     else
         respondBinByBin(model);

@@ -16,7 +16,7 @@ namespace {
 
 // Bitwise, so that -0 and 0 (which give opposite infinities as a speed) count as different
 // and a NaN input always rebuilds.
-bool sameInputs(const ModelState::NeuronInputs& a, const ModelState::NeuronInputs& b)
+bool sameInputs(const ModelState::Cache::NeuronInputs& a, const ModelState::Cache::NeuronInputs& b)
 {
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     return bits(a.DistanceToSoma) == bits(b.DistanceToSoma)
@@ -28,7 +28,7 @@ bool sameInputs(const ModelState::NeuronInputs& a, const ModelState::NeuronInput
 // Largest squared distance n whose distance sqrt(n) lies within the limit; -1 when none does.
 std::int32_t largestSquaredDistanceWithin(double limit)
 {
-    constexpr std::int32_t maximum = ModelState::LargestSquaredDistance;
+    constexpr std::int32_t maximum = ModelState::Cache::LargestSquaredDistance;
     if (!(limit >= 0.0))
         return -1;
     auto n = static_cast<std::int32_t>(std::min(limit * limit, double(maximum)));
@@ -43,18 +43,20 @@ std::int32_t largestSquaredDistanceWithin(double limit)
 // order), and the list of the distances that occur. Made once, by the first build.
 void makeDistanceTables(ModelState& model)
 {
-    std::vector<std::int32_t> start(ModelState::LargestSquaredDistance + 2, 0);
+    std::vector<std::int32_t> start(ModelState::Cache::LargestSquaredDistance + 2, 0);
     for (int x = 0; x < ModelState::FieldWidth; ++x)
         for (int y = 0; y < ModelState::FieldHeight; ++y)
-            ++start[static_cast<size_t>(ModelState::squaredDistanceOf(ModelState::pixelIndex(x, y))) + 1];
+            ++start[static_cast<size_t>(
+                        ModelState::Cache::squaredDistanceOf(ModelState::pixelIndex(x, y)))
+                    + 1];
     for (size_t n = 0; n + 1 < start.size(); ++n) {
         if (start[n + 1] > 0)
-            model.squaredDistances.push_back(static_cast<std::int32_t>(n));
+            model.cache.squaredDistances.push_back(static_cast<std::int32_t>(n));
         start[n + 1] += start[n];
     }
-    std::int32_t* pixels = model.pixelsByDistance.data();
+    std::int32_t* pixels = model.cache.pixelsByDistance.data();
     for (std::int32_t index = 0; index < ModelState::FieldPixelCount; ++index)
-        pixels[start[static_cast<size_t>(ModelState::squaredDistanceOf(index))]++] = index;
+        pixels[start[static_cast<size_t>(ModelState::Cache::squaredDistanceOf(index))]++] = index;
 }
 
 // The neuron's values of every distance inside the field, nearest first.
@@ -63,21 +65,21 @@ struct RadialComputation {
 
     void computeInside(ModelState& model) const
     {
-        for (const std::int32_t n : model.squaredDistances) {
-            if (n > model.insideSquaredDistanceLimit)
+        for (const std::int32_t n : model.cache.squaredDistances) {
+            if (n > model.cache.insideSquaredDistanceLimit)
                 break;
             const double r = std::sqrt(static_cast<double>(n));
             const double pathLength = std::sqrt(r * r + distanceToSoma * distanceToSoma);
             const double primary = std::cos(omega * pathLength) * std::exp(-pathLength * decay);
             // The secondary weight attenuates the already attenuated primary weight once more.
-            model.radialValues[static_cast<size_t>(n)] = {
+            model.cache.radialValues[static_cast<size_t>(n)] = {
                 pathLength, pathLength / speed, primary,
                 std::exp(-2.0 * pathLength * decay) * primary};
             if (!model.pictures)
                 continue;
             const bool onEdge = std::abs(r - radius) <= 1.0;
             const PixelColour colour = receptiveFieldColour(primary);
-            model.radialColour[static_cast<size_t>(n)] =
+            model.cache.radialColour[static_cast<size_t>(n)] =
                 onEdge ? EdgeBlue : opaqueRgb(colour.red, colour.green, colour.blue);
         }
     }
@@ -94,8 +96,8 @@ void fillArrays(ModelState& model)
     double* delay = model.ArrivalDelay.data();
     double* primary = model.PrimaryWeight.data();
     double* secondary = model.SecondaryWeight.data();
-    const ModelState::RadialValues* table = model.radialValues.data();
-    const std::int32_t inside = model.insideSquaredDistanceLimit;
+    const ModelState::Cache::RadialValues* table = model.cache.radialValues.data();
+    const std::int32_t inside = model.cache.insideSquaredDistanceLimit;
     const int reach = inside < 0 ? -1 : static_cast<int>(std::sqrt(static_cast<double>(inside)));
     constexpr size_t height = ModelState::FieldHeight;
     size_t index = 0;
@@ -103,7 +105,7 @@ void fillArrays(ModelState& model)
         const std::int32_t dx = ModelState::CentreX - x;
         if (std::abs(dx) > reach) {
             std::fill_n(pathLength + index, height, -1.0);
-            if (std::abs(dx) <= model.weightsColumnReach)
+            if (std::abs(dx) <= model.cache.weightsColumnReach)
                 for (double* array : {delay, primary, secondary})
                     std::fill_n(array + index, height, 0.0);
             continue;
@@ -130,7 +132,7 @@ void fillArrays(ModelState& model)
                 pathLength[at] = -1.0;
                 delay[at] = primary[at] = secondary[at] = 0.0;
             } else {
-                const ModelState::RadialValues& v = table[n];
+                const ModelState::Cache::RadialValues& v = table[n];
                 pathLength[at] = v.pathLength;
                 delay[at] = v.delay;
                 primary[at] = v.primary;
@@ -138,7 +140,7 @@ void fillArrays(ModelState& model)
             }
         }
     }
-    model.weightsColumnReach = reach;
+    model.cache.weightsColumnReach = reach;
 }
 
 }  // namespace
@@ -167,35 +169,36 @@ void blankPSTH(ModelState& model, ModelView& view)
 void buildReceptiveField(ModelState& model, ModelView& view)
 {
     model.DelayOrderValid = 0;
-    view.readNeuronParameters(model);
+    view.readNeuronParameters(model);  // settled here: `inputs` below is taken from what it wrote
 
     const Parameters& p = model.parameters;
-    const ModelState::NeuronInputs inputs{p.DistanceToSoma, p.ExponentialDecay, p.Parameter1,
-                                     p.Parameter2, model.GraphicsEngine};
-    if (!model.neuronBuilt || !sameInputs(inputs, model.builtNeuron)) {
+    const ModelState::Cache::NeuronInputs inputs{p.DistanceToSoma, p.ExponentialDecay,
+                                                 p.Parameter1, p.Parameter2, model.GraphicsEngine};
+    if (!model.cache.neuronBuilt || !sameInputs(inputs, model.cache.builtNeuron)) {
         const double d = p.DistanceToSoma;
         const double omega = dendriticWaveNumber(p.Parameter1, p.Parameter2);
         fillRadialProfile(model.RadialProfile, d, p.Parameter1, p.Parameter2);
         const double radius = fieldZonesOfProfile(model.RadialProfile).fieldRadius;
         model.MaximumArrivalDelay = std::sqrt(radius * radius + d * d) / p.Parameter1;
-        model.insideSquaredDistanceLimit = largestSquaredDistanceWithin(radius);
-        model.ringSquaredDistanceLimit = largestSquaredDistanceWithin(radius + 1.0);
+        model.cache.insideSquaredDistanceLimit = largestSquaredDistanceWithin(radius);
+        model.cache.ringSquaredDistanceLimit = largestSquaredDistanceWithin(radius + 1.0);
 
-        if (model.squaredDistances.empty())
+        if (model.cache.squaredDistances.empty())
             makeDistanceTables(model);
         RadialComputation{radius, d, p.Parameter1, omega, p.ExponentialDecay}.computeInside(model);
         fillArrays(model);
-        model.RadiusOfReceptiveFieldBuilt = radius;  // before the picture, which shows it
+        model.cache.RadiusOfReceptiveFieldBuilt = radius;  // before the picture, which shows it
         if (model.pictures)
             model.pictures->drawReceptiveField(model);
 
-        model.builtNeuron = inputs;
-        model.neuronBuilt = true;
-        model.neuronOrderBuilt = false;
+        model.cache.builtNeuron = inputs;
+        model.cache.neuronBuilt = true;
+        model.cache.neuronOrderBuilt = false;
     }
 
-    view.receptiveFieldRadiusChanged(model.RadiusOfReceptiveFieldBuilt);
-    model.parameters.RadiusOfReceptiveField = model.RadiusOfReceptiveFieldBuilt;
+    // Leaves floor(radius) in RadiusOfReceptiveField; the next line settles the exact radius.
+    view.receptiveFieldRadiusChanged(model.cache.RadiusOfReceptiveFieldBuilt);
+    model.parameters.RadiusOfReceptiveField = model.cache.RadiusOfReceptiveFieldBuilt;
 
     if (p.ActivePage == static_cast<int>(Page::ReceptiveField))
         view.showBitmap(Page::ReceptiveField);

@@ -18,16 +18,17 @@ QRgb colourAt(const ModelState& model, int x, int y)
     const int dx = ModelState::CentreX - x;
     const int dy = ModelState::CentreY - y;
     const std::int32_t n = dx * dx + dy * dy;
-    if (n <= model.insideSquaredDistanceLimit)
-        return model.radialColour[static_cast<size_t>(n)];
-    return n <= model.ringSquaredDistanceLimit ? EdgeBlue : qRgb(0, 0, 0);  // the ring reaches beyond
+    if (n <= model.cache.insideSquaredDistanceLimit)
+        return model.cache.radialColour[static_cast<size_t>(n)];
+    return n <= model.cache.ringSquaredDistanceLimit ? EdgeBlue : qRgb(0, 0, 0);  // the ring reaches beyond
 }
 
 // Direct pixel path: rows top to bottom, bytes blue, green, red in the bitmap's memory.
 void drawDirect(QImage& bitmap, const ModelState& model)
 {
     const int bytesPerPixel = bitmap.depth() / 8;
-    const int reach = static_cast<int>(std::sqrt(double(std::max(model.ringSquaredDistanceLimit, 0)))) + 1;
+    const int ringLimit = std::max(model.cache.ringSquaredDistanceLimit, 0);
+    const int reach = static_cast<int>(std::sqrt(double(ringLimit))) + 1;
     const int firstColumn = std::max(0, ModelState::CentreX - reach);
     const int lastColumn = std::min(ModelState::FieldWidth - 1, ModelState::CentreX + reach);
     for (int y = 0; y < ModelState::FieldHeight; ++y) {
@@ -39,7 +40,7 @@ void drawDirect(QImage& bitmap, const ModelState& model)
             continue;
         }
         std::memset(row, 0, static_cast<size_t>(ModelState::FieldWidth * bytesPerPixel));
-        if (model.ringSquaredDistanceLimit < 0 || std::abs(ModelState::CentreY - y) > reach)
+        if (model.cache.ringSquaredDistanceLimit < 0 || std::abs(ModelState::CentreY - y) > reach)
             continue;
         uchar* pixel = row + firstColumn * bytesPerPixel;
         for (int x = firstColumn; x <= lastColumn; ++x, pixel += bytesPerPixel) {

@@ -23,11 +23,11 @@ void fillSpot(ModelState& model, StimulusCentre centre, double radius, bool inve
         const Run run = coveredRun(centre.y, centre.x - x, radius, ModelState::FieldHeight);
         // A column of zeros that holds zeros already needs no writing.
         const bool zeros = !inverted && run.first > run.last;
-        if (zeros && (x < model.stimulusFirstColumn || x > model.stimulusLastColumn))
+        if (zeros && (x < model.cache.stimulusFirstColumn || x > model.cache.stimulusLastColumn))
             continue;
         const auto start = static_cast<size_t>(ModelState::pixelIndex(x, 0));
         double* column = model.StimulusMap.data() + start;
-        std::uint8_t* mask = model.stimulusMask.data() + start;
+        std::uint8_t* mask = model.cache.stimulusMask.data() + start;
         const int runEnd = run.last + 1;
         std::fill(column, column + run.first, off);
         std::fill(column + run.first, column + runEnd, on);
@@ -40,8 +40,8 @@ void fillSpot(ModelState& model, StimulusCentre centre, double radius, bool inve
             lastWritten = x;
         }
     }
-    model.stimulusFirstColumn = firstWritten;
-    model.stimulusLastColumn = lastWritten;
+    model.cache.stimulusFirstColumn = firstWritten;
+    model.cache.stimulusLastColumn = lastWritten;
 }
 
 // Stripes across p = cos(theta) sx - sin(theta) sy of width 2 * radius; the stripe number is
@@ -61,11 +61,11 @@ void fillGrating(ModelState& model, StimulusCentre centre, double radius, double
             const bool even = !std::isfinite(stripe) || std::fmod(stripe, 2.0) == 0.0;
             const bool stimulated = even != inverted;
             model.StimulusMap[start + static_cast<size_t>(y)] = stimulated ? 1.0 : 0.0;
-            model.stimulusMask[start + static_cast<size_t>(y)] = stimulated;
+            model.cache.stimulusMask[start + static_cast<size_t>(y)] = stimulated;
         }
     }
-    model.stimulusFirstColumn = 0;
-    model.stimulusLastColumn = ModelState::FieldWidth - 1;
+    model.cache.stimulusFirstColumn = 0;
+    model.cache.stimulusLastColumn = ModelState::FieldWidth - 1;
 }
 
 }  // namespace
@@ -116,6 +116,7 @@ void buildStimulus(ModelState& model, ModelView& view)
     if (model.pictures)
         model.pictures->drawStimulus(model);
 
+    view.stimulusBuilt();
     if (p.ActivePage == static_cast<int>(Page::Stimulus))
         view.showBitmap(Page::Stimulus);
     if (model.PSTHInProgress == 0)

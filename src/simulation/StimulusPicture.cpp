@@ -84,7 +84,7 @@ void lightenStimulated(Lightener& lightener, const ModelState& model)
 {
     for (int y = 0; y < ModelState::FieldHeight; ++y)
         for (int x = 0; x < ModelState::FieldWidth; ++x)
-            if (model.stimulusMask[static_cast<size_t>(ModelState::pixelIndex(x, y))])
+            if (model.cache.stimulusMask[static_cast<size_t>(ModelState::pixelIndex(x, y))])
                 lightener.lighten(x, y);
 }
 

@@ -43,7 +43,7 @@ TEST(WindowTables, EveryEditorsLabelEditAndBarHasHelp)
 TEST(WindowTables, ExamplesStandInTheEditorsAsLoaded)
 {
     for (const Example& example : examples()) {
-        const Parameters p = readExample(example).parameters;
+        const Parameters p = readExample(example).value().parameters;
         for (const EditorSpec& spec : parameterEditorSpecs()) {
             if (spec.displayOnly)
                 continue;

@@ -68,7 +68,7 @@ protected:
     }
     static TrackBar* radiusBar(const MainWindow& window)
     {
-        return window.editor(u"RadiusOfStimulusEdit"_s)->trackBar();
+        return trackBarOf(window, u"RadiusOfStimulusEdit"_s);
     }
 
     // Every control whose use would change the model, each with the name a failure shows.
@@ -79,9 +79,8 @@ protected:
             for (const EditorSpec& spec : *specs) {
                 if (spec.displayOnly)
                     continue;
-                ParameterEditor* editor = window.editor(spec.editName);
-                controls[spec.editName] = editor->lineEdit();
-                controls[spec.trackBarName] = editor->trackBar();
+                controls[spec.editName] = &editOf(window, spec.editName);
+                controls[spec.trackBarName] = trackBarOf(window, spec.editName);
             }
         }
         for (const QString& name : {u"ResetNeuronButton"_s, u"ResetStimulusButton"_s,
@@ -338,8 +337,8 @@ TEST_F(ExperimentRunTest, TheUserStimulusComesBackHoweverTheRunEnds)
                        {u"StimulusYOffsetEdit"_s, -5, -5, u"-5"_s},
                        {u"RadiusOfStimulusEdit"_s, 20.5, 20, u"20.5"_s}};
         for (const auto& e : editors) {
-            EXPECT_EQ(window->editor(e.editName)->value(), e.value) << e.editName.toStdString();
-            EXPECT_EQ(window->editor(e.editName)->trackBar()->position(), e.position);
+            EXPECT_EQ(editorOf(*window, e.editName)->value(), e.value) << e.editName.toStdString();
+            EXPECT_EQ(trackBarOf(*window, e.editName)->position(), e.position);
             EXPECT_EQ(editOf(*window, e.editName).text(), e.text);
         }
         EXPECT_TRUE(model.StimulusStale);
@@ -367,8 +366,8 @@ TEST_F(ExperimentRunTest, TheRangeIsPutInOrderBeforeTheRun)
 {
     auto window = openSmallWindow();
     Model& model = window->model();
-    TrackBar* begin = window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar();
-    TrackBar* end = window->editor(u"PSTHendLabeledEdit"_s)->trackBar();
+    TrackBar* begin = trackBarOf(*window, u"PSTHbeginLabeledEdit"_s);
+    TrackBar* end = trackBarOf(*window, u"PSTHendLabeledEdit"_s);
     begin->setPosition(40);
     end->setPosition(10);
     Parameters ordered = model.parameters;
@@ -426,7 +425,7 @@ TEST_F(ExperimentRunTest, MovingARangeBarMarksTheRangeOnTheShownPsthPlot)
     Model& model = window->model();
     window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
     ASSERT_EQ(window->outputImage()->picture(), model.ExperimentBitmap);
-    TrackBar* begin = window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar();
+    TrackBar* begin = trackBarOf(*window, u"PSTHbeginLabeledEdit"_s);
 
     // The user's key steps the begin bar from 0 to 1; the end stays at 30.
     begin->setFocus();
@@ -461,7 +460,7 @@ TEST_F(ExperimentRunTest, RangeMarkersStandOnThePsthOfTheEditorsValues)
     ASSERT_NE(expected->parameters.turn_off_signal_PSTH_response, 195);
     window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
 
-    TrackBar* begin = window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar();
+    TrackBar* begin = trackBarOf(*window, u"PSTHbeginLabeledEdit"_s);
     begin->setFocus();
     QTest::keyClick(begin, Qt::Key_Right);
 
@@ -516,8 +515,8 @@ TEST_F(ExperimentRunTest, BoundsAboveALoweredMaximumFollowItWithTheirBarsAndEdit
         const int endAfter = c.endFollows ? maximum : c.end;
         EXPECT_EQ(p.begin_PSTH_circular_stimulus_of_variable_radius_experiment, beginAfter);
         EXPECT_EQ(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, endAfter);
-        EXPECT_EQ(window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar()->position(), beginAfter);
-        EXPECT_EQ(window->editor(u"PSTHendLabeledEdit"_s)->trackBar()->position(), endAfter);
+        EXPECT_EQ(trackBarOf(*window, u"PSTHbeginLabeledEdit"_s)->position(), beginAfter);
+        EXPECT_EQ(trackBarOf(*window, u"PSTHendLabeledEdit"_s)->position(), endAfter);
         EXPECT_EQ(editOf(*window, u"PSTHbeginLabeledEdit"_s).text(), QString::number(beginAfter));
         EXPECT_EQ(editOf(*window, u"PSTHendLabeledEdit"_s).text(), QString::number(endAfter));
         // Following is no user's move: the PSTH page keeps its plot, unmarked.

@@ -519,7 +519,7 @@ TEST_F(FileCommandTest, ASavedGratingLoadsBackAsItWasSavedInTheNextRun)
         typeAndReturn(*window, u"RadiusOfStimulusEdit"_s, u"50"_s);
         typeAndReturn(*window, u"StimulusXOffsetEdit"_s, u"12"_s);
         // No minus sign gets through the edit's key filter: the bar goes below zero.
-        window->editor(u"StimulusYOffsetEdit"_s)->trackBar()->setPosition(-40);
+        trackBarOf(*window, u"StimulusYOffsetEdit"_s)->setPosition(-40);
         typeAndReturn(*window, u"PeriodEdit"_s, u"7"_s);
         typeAndReturn(*window, u"ExponentialDecayEdit"_s, u"0.075"_s);
         typeAndReturn(*window, u"SpontaneousActivityEdit"_s, u"20"_s);
@@ -683,7 +683,7 @@ TEST_F(FileCommandTest, LoadingASettingsFileRestoresThePageAndTheAveragingRange)
     EXPECT_EQ(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, 20);
     EXPECT_EQ(editOf(*window, u"PSTHbeginLabeledEdit"_s).text(), u"5"_s);
     EXPECT_EQ(editOf(*window, u"PSTHendLabeledEdit"_s).text(), u"20"_s);
-    EXPECT_EQ(window->editor(u"PSTHendLabeledEdit"_s)->trackBar()->position(), 20);
+    EXPECT_EQ(trackBarOf(*window, u"PSTHendLabeledEdit"_s)->position(), 20);
     EXPECT_EQ(p.DistanceToSoma, 20.0);
     EXPECT_EQ(p.RadiusOfStimulus, 44.0);
     EXPECT_EQ(p.StimulusType, GratingStimulus);
@@ -859,7 +859,7 @@ TEST(SaveCommand, TheWholeApplicationIsBusyWhileWritingAndNeverOverAQuestionOrAM
                 written = true;
                 const QCursor* cursor = QGuiApplication::overrideCursor();
                 busyWhileWriting = cursor && cursor->shape() == Qt::WaitCursor;
-                return c.writeError;
+                return c.writeError ? Result<void>(Failure{*c.writeError}) : Result<void>();
             });
         } catch (const HandlerError& handlerError) {
             // What the reporter would show: the cursor is already back.

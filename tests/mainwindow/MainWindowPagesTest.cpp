@@ -134,7 +134,7 @@ TEST_F(WindowTest, AZeroTimeScaleAppliedWithReturnIsRefusedWithAMessage)
 {
     auto window = openWindow();
     Model& model = window->model();
-    window->editor(u"TimeScaleEdit"_s)->trackBar()->setPosition(1);
+    trackBarOf(*window, u"TimeScaleEdit"_s)->setPosition(1);
     ASSERT_EQ(model.parameters.TimeScale, 0.001);
 
     // The bar already stands at 1, so Return lets 0 through to the computation.

@@ -34,11 +34,11 @@ TEST_F(WindowTest, NeuronResetRestoresTheDefaultsAndRecomputes)
     click(*window, u"ResetNeuronButton"_s);
     EXPECT_EQ(model.parameters.Parameter2, 13.0);
     EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text(), u"13"_s);
-    EXPECT_EQ(window->editor(u"PeriodEdit"_s)->trackBar()->position(), 13);
+    EXPECT_EQ(trackBarOf(*window, u"PeriodEdit"_s)->position(), 13);
     // The radius is what the build found for the default neuron, not a restored default.
     EXPECT_EQ(model.parameters.RadiusOfReceptiveField, 106.0);
     EXPECT_EQ(editOf(*window, u"RadiusOfReceptiveFieldEdit"_s).text(), u"106"_s);
-    EXPECT_EQ(window->editor(u"RadiusOfReceptiveFieldEdit"_s)->trackBar()->maximum(), 106);
+    EXPECT_EQ(trackBarOf(*window, u"RadiusOfReceptiveFieldEdit"_s)->maximum(), 106);
     EXPECT_FALSE(model.StimulusStale);
     EXPECT_FALSE(model.PSTHStale);
     EXPECT_FALSE(window->psthTable()->cellText(1, 1).isEmpty());
@@ -70,7 +70,7 @@ TEST_F(WindowTest, StimulusResetFromAGratingSelectsTheCircularStimulus)
     EXPECT_EQ(editOf(*window, u"StimulusXOffsetEdit"_s).text(), u"0"_s);
     EXPECT_EQ(editOf(*window, u"StimulusYOffsetEdit"_s).text(), u"30"_s);
     EXPECT_EQ(editOf(*window, u"RotationOfStimulusEdit"_s).text(), u"0"_s);
-    EXPECT_EQ(window->editor(u"StimulusXOffsetEdit"_s)->trackBar()->position(), 0);
+    EXPECT_EQ(trackBarOf(*window, u"StimulusXOffsetEdit"_s)->position(), 0);
     // The rebuilt circular spot, not the drag preview, is what the page shows.
     EXPECT_EQ(model.StimulusMap[static_cast<size_t>(Model::pixelIndex(250, 220))], 1.0);
     EXPECT_EQ(model.StimulusMap[static_cast<size_t>(Model::pixelIndex(10, 10))], 0.0);
@@ -92,13 +92,13 @@ TEST_F(WindowTest, PsthResetKeepsTheAveragingRange)
     EXPECT_EQ(model.parameters.SpontaneousActivity, 30.0);
     EXPECT_EQ(model.parameters.TimeScale, 0.3);
     EXPECT_EQ(editOf(*window, u"TimeScaleEdit"_s).text(), u"0.3"_s);
-    EXPECT_EQ(window->editor(u"TimeScaleEdit"_s)->trackBar()->position(), 300);
-    EXPECT_EQ(window->editor(u"SpontaneousActivityEdit"_s)->trackBar()->position(), 30);
+    EXPECT_EQ(trackBarOf(*window, u"TimeScaleEdit"_s)->position(), 300);
+    EXPECT_EQ(trackBarOf(*window, u"SpontaneousActivityEdit"_s)->position(), 30);
     EXPECT_EQ(model.parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 12);
     EXPECT_EQ(model.parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment, 40);
     // The computation gave the range bars the new switch-off bin as their maximum.
     EXPECT_EQ(model.parameters.turn_off_signal_PSTH_response, 195);
-    EXPECT_EQ(window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar()->maximum(), 195);
+    EXPECT_EQ(trackBarOf(*window, u"PSTHbeginLabeledEdit"_s)->maximum(), 195);
     EXPECT_FALSE(model.PSTHStale);
 }
 
@@ -132,8 +132,8 @@ TEST_P(ExperimentResetTest, AnEndAboveTheMaximumFollowsIt)
     EXPECT_EQ(p.end_PSTH_circular_stimulus_of_variable_radius_experiment, GetParam().endAfterReset);
     EXPECT_EQ(editOf(*window, u"PSTHendLabeledEdit"_s).text(),
               QString::fromLatin1(GetParam().endTextAfterReset));
-    EXPECT_EQ(window->editor(u"PSTHendLabeledEdit"_s)->trackBar()->position(), 13);
-    EXPECT_EQ(window->editor(u"PSTHbeginLabeledEdit"_s)->trackBar()->maximum(), 13);
+    EXPECT_EQ(trackBarOf(*window, u"PSTHendLabeledEdit"_s)->position(), 13);
+    EXPECT_EQ(trackBarOf(*window, u"PSTHbeginLabeledEdit"_s)->maximum(), 13);
     // The begin bar moved from 5 to 0, so the PSTH plot with the range markers is shown; the
     // end marker stands at the end bound.
     const QImage& shown = window->outputImage()->picture();

@@ -92,7 +92,7 @@ const ApplyCase applyCases[] = {
          // The bar moves from its design position 0 to 18 and its change step writes 18 back.
          EXPECT_EQ(m.parameters.DistanceToSoma, 18.0);
          EXPECT_EQ(editOf(w, u"DistanceToSomaEdit"_s).text(), u"18"_s);
-         EXPECT_EQ(w.editor(u"DistanceToSomaEdit"_s)->trackBar()->position(), 18);
+         EXPECT_EQ(trackBarOf(w, u"DistanceToSomaEdit"_s)->position(), 18);
      }},
     {"DistanceAboveBarIsClampedToItsMaximum", "[ReceptiveField]\nDistanceToSoma=80\n",
      [](const MainWindow& w, const Model& m) {
@@ -103,7 +103,7 @@ const ApplyCase applyCases[] = {
      [](const MainWindow& w, const Model& m) {
          EXPECT_EQ(m.parameters.StimulusXOffset, 0.4);
          EXPECT_EQ(editOf(w, u"StimulusXOffsetEdit"_s).text(), u"0.4"_s);
-         EXPECT_EQ(w.editor(u"StimulusXOffsetEdit"_s)->trackBar()->position(), 0);
+         EXPECT_EQ(trackBarOf(w, u"StimulusXOffsetEdit"_s)->position(), 0);
      }},
     {"DecayIsCutDownToThousandths", "[ReceptiveField]\nExponentialDecay=0.0567\n",
      [](const MainWindow& w, const Model& m) {
@@ -119,7 +119,7 @@ const ApplyCase applyCases[] = {
          EXPECT_EQ(m.parameters.SpontaneousActivity, 0.0);
          EXPECT_EQ(m.parameters.TimeScale, 1.0);
          EXPECT_EQ(editOf(w, u"TimeScaleEdit"_s).text(), u"1"_s);
-         EXPECT_EQ(w.editor(u"TimeScaleEdit"_s)->trackBar()->position(), 1000);
+         EXPECT_EQ(trackBarOf(w, u"TimeScaleEdit"_s)->position(), 1000);
      }},
     {"GratingShowsTheRotationEditor", "[Stimulus]\nStimulusType=2\nStimulusRotationAngle=90\n",
      [](const MainWindow& w, const Model& m) {
@@ -173,7 +173,7 @@ const ApplyCase applyCases[] = {
      [](const MainWindow& w, const Model& m) {
          const int top = m.parameters.turn_off_signal_PSTH_response;
          EXPECT_EQ(top, 195);
-         EXPECT_EQ(w.editor(u"PSTHendLabeledEdit"_s)->trackBar()->maximum(), top);
+         EXPECT_EQ(trackBarOf(w, u"PSTHendLabeledEdit"_s)->maximum(), top);
          EXPECT_EQ(m.parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 10);
          EXPECT_EQ(m.parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment, top);
          EXPECT_EQ(editOf(w, u"PSTHbeginLabeledEdit"_s).text(), u"10"_s);
@@ -183,7 +183,7 @@ const ApplyCase applyCases[] = {
      [](const MainWindow& w, const Model& m) {
          EXPECT_EQ(m.parameters.RadiusOfReceptiveField, 106.0);
          EXPECT_EQ(editOf(w, u"RadiusOfReceptiveFieldEdit"_s).text(), u"106"_s);
-         EXPECT_EQ(w.editor(u"RadiusOfReceptiveFieldEdit"_s)->trackBar()->maximum(), 106);
+         EXPECT_EQ(trackBarOf(w, u"RadiusOfReceptiveFieldEdit"_s)->maximum(), 106);
      }},
 };
 

@@ -43,6 +43,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// An editor's own controls, found by the object names of its table row.
+QLineEdit* lineEditOf(const ParameterEditor& editor)
+{
+    return editor.parent()->findChild<QLineEdit*>(editor.spec().editName);
+}
+TrackBar* trackBarOf(const ParameterEditor& editor)
+{
+    return editor.parent()->findChild<TrackBar*>(editor.spec().trackBarName);
+}
+QLabel* labelOf(const ParameterEditor& editor)
+{
+    return editor.parent()->findChild<QLabel*>(editor.spec().labelName());
+}
+
 class RecordingReporter : public Reporter {
 public:
     void report(const QString& message) override { messages.append(message); }
@@ -96,21 +110,21 @@ protected:
     // The bar's position set without the change step, as a PSTH computation narrows a range.
     static void placeBar(ParameterEditor& editor, int position)
     {
-        const QSignalBlocker blocker(editor.trackBar());
-        editor.trackBar()->setPosition(position);
+        const QSignalBlocker blocker(trackBarOf(editor));
+        trackBarOf(editor)->setPosition(position);
     }
 
     static void enter(ParameterEditor& editor)
     {
-        editor.lineEdit()->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(editor.lineEdit()->hasFocus());
+        lineEditOf(editor)->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(lineEditOf(editor)->hasFocus());
     }
 
     void leave() { elsewhere->setFocus(Qt::MouseFocusReason); }
 
     static void pressReturn(ParameterEditor& editor)
     {
-        QTest::keyClick(editor.lineEdit(), Qt::Key_Return);
+        QTest::keyClick(lineEditOf(editor), Qt::Key_Return);
     }
 
     Model model;
@@ -308,7 +322,7 @@ TEST_F(EditorTest, KeyFilterAdmitsDigitsOneFullStopAndEditingKeys)
     for (const KeyCase& c : cases) {
         ParameterEditor& editor =
             QLatin1String(c.editName) == QLatin1String("PeriodEdit") ? period : end;
-        QLineEdit* edit = editor.lineEdit();
+        QLineEdit* edit = lineEditOf(editor);
         enter(editor);
         edit->setText(c.before);
         edit->end(false);
@@ -321,7 +335,7 @@ TEST_F(EditorTest, KeyFilterAdmitsDigitsOneFullStopAndEditingKeys)
     }
 
     // Delete and Right at the start of a full edit.
-    QLineEdit* edit = period.lineEdit();
+    QLineEdit* edit = lineEditOf(period);
     edit->setText(full);
     edit->home(false);
     QTest::keyClick(edit, Qt::Key_Right);
@@ -359,7 +373,7 @@ TEST_F(EditorTest, AMinusSignMayStartTheTextWhereTheRangeGoesBelowZero)
     };
     for (const Case& c : cases) {
         ParameterEditor& editor = open(QLatin1String(c.editName));
-        QLineEdit* edit = editor.lineEdit();
+        QLineEdit* edit = lineEditOf(editor);
         enter(editor);
         edit->setText(c.before);
         edit->setSelection(c.selectionStart, c.selectionLength);
@@ -371,21 +385,21 @@ TEST_F(EditorTest, AMinusSignMayStartTheTextWhereTheRangeGoesBelowZero)
     // Typed all the way and applied: a negative offset.
     ParameterEditor& x = open(QStringLiteral("StimulusXOffsetEdit"));
     enter(x);
-    x.lineEdit()->clear();
-    QTest::keyClicks(x.lineEdit(), QStringLiteral("-12"));
+    lineEditOf(x)->clear();
+    QTest::keyClicks(lineEditOf(x), QStringLiteral("-12"));
     pressReturn(x);
     EXPECT_EQ(model.parameters.StimulusXOffset, -12.0);
-    EXPECT_EQ(x.trackBar()->position(), -12);
-    EXPECT_EQ(x.lineEdit()->text(), QStringLiteral("-12"));
+    EXPECT_EQ(trackBarOf(x)->position(), -12);
+    EXPECT_EQ(lineEditOf(x)->text(), QStringLiteral("-12"));
 
     // A lone minus sign is no value: leaving gives the range message, as an empty edit does,
     // and the value on entering comes back.
-    x.lineEdit()->setText(QStringLiteral("-"));
+    lineEditOf(x)->setText(QStringLiteral("-"));
     reporter.messages.clear();
     leave();
     EXPECT_EQ(reporter.messages, QStringList{QStringLiteral("Please enter value from -250 to 250")});
     EXPECT_EQ(model.parameters.StimulusXOffset, 0.0);
-    EXPECT_EQ(x.lineEdit()->text(), QStringLiteral("0"));
+    EXPECT_EQ(lineEditOf(x)->text(), QStringLiteral("0"));
 }
 
 TEST_F(EditorTest, WindowShortcutsWorkWhileAnEditHasTheFocus)
@@ -401,14 +415,14 @@ TEST_F(EditorTest, WindowShortcutsWorkWhileAnEditHasTheFocus)
 
     for (ParameterEditor* editor : {&period, &end}) {
         enter(*editor);
-        editor->lineEdit()->setText(QStringLiteral("1"));
+        lineEditOf(*editor)->setText(QStringLiteral("1"));
         triggered.clear();
-        QTest::keyClick(editor->lineEdit(), Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(lineEditOf(*editor), Qt::Key_Q, Qt::ControlModifier);
         EXPECT_EQ(triggered.size(), 1) << editor->spec().editName.toStdString();
         // A key that is no shortcut stays swallowed: pasting types nothing.
-        QTest::keyClick(editor->lineEdit(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(editor->lineEdit()->text(), QStringLiteral("1"));
-        EXPECT_TRUE(editor->lineEdit()->hasFocus());
+        QTest::keyClick(lineEditOf(*editor), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(lineEditOf(*editor)->text(), QStringLiteral("1"));
+        EXPECT_TRUE(lineEditOf(*editor)->hasFocus());
     }
 }
 
@@ -435,14 +449,14 @@ TEST_F(EditorTest, TabAndShiftTabLeaveTheEditThroughItsCheck)
         model.parameters.Parameter2 = 13;
         period.showValue();
         enter(period);
-        period.lineEdit()->setText(c.text);
+        lineEditOf(period)->setText(c.text);
         reporter.messages.clear();
 
-        QTest::keyClick(period.lineEdit(), c.key, c.modifiers);
+        QTest::keyClick(lineEditOf(period), c.key, c.modifiers);
         const bool rejected = !c.message.isEmpty();
         EXPECT_EQ(reporter.messages, rejected ? QStringList{c.message} : QStringList{}) << c.name;
         EXPECT_EQ(model.parameters.Parameter2, c.valueAfter) << c.name;
-        EXPECT_EQ(period.lineEdit()->hasFocus(), rejected) << c.name;
+        EXPECT_EQ(lineEditOf(period)->hasFocus(), rejected) << c.name;
         EXPECT_NE(QApplication::focusWidget(), nullptr) << c.name;
         EXPECT_TRUE(computations.empty()) << c.name;
         delete &period;
@@ -465,12 +479,12 @@ TEST_F(EditorTest, EscapeUndoesTheTypingAndKeepsTheFocus)
         ParameterEditor& editor = open(QLatin1String(c.editName));
         editor.showValue();
         enter(editor);
-        QTest::keyClicks(editor.lineEdit(), c.typed);
-        ASSERT_NE(editor.lineEdit()->text(), c.shown) << c.editName;
+        QTest::keyClicks(lineEditOf(editor), c.typed);
+        ASSERT_NE(lineEditOf(editor)->text(), c.shown) << c.editName;
 
-        QTest::keyClick(editor.lineEdit(), Qt::Key_Escape);
-        EXPECT_EQ(editor.lineEdit()->text(), c.shown) << c.editName;
-        EXPECT_TRUE(editor.lineEdit()->hasFocus()) << c.editName;
+        QTest::keyClick(lineEditOf(editor), Qt::Key_Escape);
+        EXPECT_EQ(lineEditOf(editor)->text(), c.shown) << c.editName;
+        EXPECT_TRUE(lineEditOf(editor)->hasFocus()) << c.editName;
         leave();
         EXPECT_EQ(editor.value(), parseNumber(c.shown).value()) << c.editName;
         EXPECT_TRUE(reporter.messages.isEmpty()) << c.editName;
@@ -484,11 +498,11 @@ TEST_F(EditorTest, ReturnAtFullLengthStillApplies)
     ParameterEditor& period = open(QStringLiteral("PeriodEdit"));
     placeBar(period, 13);
     enter(period);
-    period.lineEdit()->setText(QString(62, QLatin1Char('1')));
+    lineEditOf(period)->setText(QString(62, QLatin1Char('1')));
     pressReturn(period);
-    EXPECT_EQ(period.trackBar()->position(), 15);
+    EXPECT_EQ(trackBarOf(period)->position(), 15);
     EXPECT_EQ(model.parameters.Parameter2, 15.0);
-    EXPECT_EQ(period.lineEdit()->text(), QStringLiteral("15"));
+    EXPECT_EQ(lineEditOf(period)->text(), QStringLiteral("15"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,13 +535,13 @@ TEST_F(EditorTest, ReturnStoresTheValueMovesTheBarAndRequestsTheComputation)
         ParameterEditor& editor = open(spec.editName);
         placeBar(editor, c.barBefore);
         enter(editor);
-        editor.lineEdit()->setText(c.text);
+        lineEditOf(editor)->setText(c.text);
         computations.clear();
 
         pressReturn(editor);
         EXPECT_EQ(model.parameters.*spec.parameter, c.value) << c.name;
-        EXPECT_EQ(editor.lineEdit()->text(), c.textAfter) << c.name;
-        EXPECT_EQ(editor.trackBar()->position(), c.barAfter) << c.name;
+        EXPECT_EQ(lineEditOf(editor)->text(), c.textAfter) << c.name;
+        EXPECT_EQ(trackBarOf(editor)->position(), c.barAfter) << c.name;
         EXPECT_EQ(computations, std::vector<Computation>{spec.computation}) << c.name;
         EXPECT_TRUE(reporter.messages.isEmpty()) << c.name;
         delete &editor;
@@ -540,12 +554,12 @@ TEST_F(EditorTest, TypedValueAppliedByReturn)
     ParameterEditor& period = open(QStringLiteral("PeriodEdit"));
     placeBar(period, 13);
     enter(period);
-    period.lineEdit()->selectAll();
-    QTest::keyClicks(period.lineEdit(), QStringLiteral("2.5"));
+    lineEditOf(period)->selectAll();
+    QTest::keyClicks(lineEditOf(period), QStringLiteral("2.5"));
     pressReturn(period);
-    EXPECT_EQ(period.trackBar()->position(), 2);
+    EXPECT_EQ(trackBarOf(period)->position(), 2);
     EXPECT_EQ(model.parameters.Parameter2, 2.0);
-    EXPECT_EQ(period.lineEdit()->text(), QStringLiteral("2"));
+    EXPECT_EQ(lineEditOf(period)->text(), QStringLiteral("2"));
     EXPECT_EQ(computations, std::vector<Computation>{Computation::ReceptiveField});
 }
 
@@ -566,14 +580,14 @@ TEST_F(EditorTest, ReturnOnNoNumberReportsAndChangesNothing)
         placeBar(editor, 7);
         const double before = editor.value();
         enter(editor);
-        editor.lineEdit()->setText(c.text);
+        lineEditOf(editor)->setText(c.text);
         reporter.messages.clear();
         computations.clear();
 
         pressReturn(editor);
         EXPECT_EQ(reporter.messages, QStringList{c.message}) << c.editName;
         EXPECT_EQ(editor.value(), before) << c.editName;
-        EXPECT_EQ(editor.trackBar()->position(), 7) << c.editName;
+        EXPECT_EQ(trackBarOf(editor)->position(), 7) << c.editName;
         EXPECT_TRUE(computations.empty()) << c.editName;
         delete &editor;
     }
@@ -582,14 +596,14 @@ TEST_F(EditorTest, ReturnOnNoNumberReportsAndChangesNothing)
 TEST_F(EditorTest, IntegerReturnMovesTheBarWithoutComputation)
 {
     ParameterEditor& end = open(QStringLiteral("PSTHendLabeledEdit"));
-    end.trackBar()->setMaximumSilently(195);
+    trackBarOf(end)->setMaximumSilently(195);
     placeBar(end, 150);
     enter(end);
-    end.lineEdit()->setText(QStringLiteral("200"));
+    lineEditOf(end)->setText(QStringLiteral("200"));
     pressReturn(end);
-    EXPECT_EQ(end.trackBar()->position(), 195);
+    EXPECT_EQ(trackBarOf(end)->position(), 195);
     EXPECT_EQ(model.parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment, 195);
-    EXPECT_EQ(end.lineEdit()->text(), QStringLiteral("195"));
+    EXPECT_EQ(lineEditOf(end)->text(), QStringLiteral("195"));
     EXPECT_EQ(markers, 1);
     EXPECT_TRUE(computations.empty());
 }
@@ -636,22 +650,22 @@ TEST_F(EditorTest, LeavingChecksTheValueAgainstTheBarsRange)
         ParameterEditor& editor = open(spec.editName);
         model.parameters.*spec.parameter = c.valueOnEntry;
         editor.showValue();
-        const int bar = editor.trackBar()->position();
+        const int bar = trackBarOf(editor)->position();
         enter(editor);
         EXPECT_EQ(editor.entryValue(), c.valueOnEntry) << c.name;
-        editor.lineEdit()->setText(c.text);
+        lineEditOf(editor)->setText(c.text);
         reporter.messages.clear();
 
         leave();
         const bool rejected = !c.message.isEmpty();
         EXPECT_EQ(reporter.messages, rejected ? QStringList{c.message} : QStringList{}) << c.name;
         EXPECT_EQ(model.parameters.*spec.parameter, c.valueAfter) << c.name;
-        EXPECT_EQ(editor.lineEdit()->text(), c.textAfter) << c.name;
-        EXPECT_EQ(editor.lineEdit()->hasFocus(), rejected) << c.name;
+        EXPECT_EQ(lineEditOf(editor)->text(), c.textAfter) << c.name;
+        EXPECT_EQ(lineEditOf(editor)->hasFocus(), rejected) << c.name;
         if (rejected) {
-            EXPECT_EQ(editor.lineEdit()->selectedText(), c.textAfter) << c.name;
+            EXPECT_EQ(lineEditOf(editor)->selectedText(), c.textAfter) << c.name;
         }
-        EXPECT_EQ(editor.trackBar()->position(), bar) << c.name;
+        EXPECT_EQ(trackBarOf(editor)->position(), bar) << c.name;
         EXPECT_TRUE(computations.empty()) << c.name;
         delete &editor;
     }
@@ -684,18 +698,18 @@ TEST_F(EditorTest, LeavingAnIntegerEditChecksAgainstTheNarrowedRange)
         const EditorSpec& spec = *findEditorSpec(QLatin1String(c.editName));
         ParameterEditor& editor = open(spec.editName);
         model.parameters.*spec.integerParameter = DefaultParameters.*spec.integerParameter;
-        editor.trackBar()->setMaximumSilently(c.maximum);
+        trackBarOf(editor)->setMaximumSilently(c.maximum);
         editor.showValue();
         enter(editor);
-        editor.lineEdit()->setText(c.text);
+        lineEditOf(editor)->setText(c.text);
         reporter.messages.clear();
 
         leave();
         const bool rejected = !c.message.isEmpty();
         EXPECT_EQ(reporter.messages, rejected ? QStringList{c.message} : QStringList{}) << c.name;
         EXPECT_EQ(model.parameters.*spec.integerParameter, c.boundAfter) << c.name;
-        EXPECT_EQ(editor.lineEdit()->text(), c.textAfter) << c.name;
-        EXPECT_EQ(editor.lineEdit()->hasFocus(), rejected) << c.name;
+        EXPECT_EQ(lineEditOf(editor)->text(), c.textAfter) << c.name;
+        EXPECT_EQ(lineEditOf(editor)->hasFocus(), rejected) << c.name;
         EXPECT_EQ(markers, 0) << c.name;
         delete &editor;
     }
@@ -710,20 +724,20 @@ TEST_F(EditorTest, RejectedValueLeavesTheEditReadyForTheNextAttempt)
     speed.showValue();
 
     enter(period);
-    period.lineEdit()->setText(QStringLiteral("99"));
+    lineEditOf(period)->setText(QStringLiteral("99"));
     // Leaving for another editor: only the period editor complains, once.
-    speed.lineEdit()->setFocus(Qt::MouseFocusReason);
+    lineEditOf(speed)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(reporter.messages, QStringList{QStringLiteral("Please enter value from 0 to 15")});
-    EXPECT_TRUE(period.lineEdit()->hasFocus());
+    EXPECT_TRUE(lineEditOf(period)->hasFocus());
     EXPECT_EQ(period.entryValue(), 13.0);
 
     // Typing replaces the selection; the second attempt is accepted.
-    QTest::keyClicks(period.lineEdit(), QStringLiteral("7"));
-    EXPECT_EQ(period.lineEdit()->text(), QStringLiteral("7"));
-    speed.lineEdit()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(lineEditOf(period), QStringLiteral("7"));
+    EXPECT_EQ(lineEditOf(period)->text(), QStringLiteral("7"));
+    lineEditOf(speed)->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(reporter.messages.size(), 1);
     EXPECT_EQ(model.parameters.Parameter2, 7.0);
-    EXPECT_TRUE(speed.lineEdit()->hasFocus());
+    EXPECT_TRUE(lineEditOf(speed)->hasFocus());
     EXPECT_EQ(speed.entryValue(), model.parameters.Parameter1);
 }
 
@@ -735,14 +749,14 @@ TEST_F(EditorTest, RotationKeepsRadiansWhenLeaving)
     rotation.showValue();
 
     enter(rotation);
-    rotation.lineEdit()->setText(QStringLiteral("200"));
+    lineEditOf(rotation)->setText(QStringLiteral("200"));
     leave();  // rejected: the restored angle's radians
     EXPECT_EQ(model.parameters.StimulusRotationAngle, 30.0);
     // Degrees become radians in extended precision, then a double.
     EXPECT_EQ(model.StimulusRotationRadians,
               static_cast<double>(30.0L * std::numbers::pi_v<long double> / 180.0L));
 
-    rotation.lineEdit()->setText(QStringLiteral("180"));
+    lineEditOf(rotation)->setText(QStringLiteral("180"));
     leave();
     EXPECT_EQ(model.StimulusRotationRadians, std::numbers::pi);
 }
@@ -771,9 +785,9 @@ TEST_F(EditorTest, BarChangeCopiesThePositionIntoParameterAndEdit)
     for (const Case& c : cases) {
         ParameterEditor& editor = open(QLatin1String(c.editName));
         previews = markers = 0;
-        editor.trackBar()->setPosition(c.position);
+        trackBarOf(editor)->setPosition(c.position);
         EXPECT_EQ(editor.value(), c.value) << c.editName;
-        EXPECT_EQ(editor.lineEdit()->text(), c.text) << c.editName;
+        EXPECT_EQ(lineEditOf(editor)->text(), c.text) << c.editName;
         EXPECT_EQ(previews, c.previews) << c.editName;
         EXPECT_EQ(markers, c.markers) << c.editName;
         EXPECT_TRUE(computations.empty()) << c.editName;
@@ -786,10 +800,10 @@ TEST_F(EditorTest, ArrowKeyOnTheBarFollowsWithoutComputation)
 {
     ParameterEditor& period = open(QStringLiteral("PeriodEdit"));
     placeBar(period, 13);
-    period.trackBar()->setFocus();
-    QTest::keyClick(period.trackBar(), Qt::Key_Left);
+    trackBarOf(period)->setFocus();
+    QTest::keyClick(trackBarOf(period), Qt::Key_Left);
     EXPECT_EQ(model.parameters.Parameter2, 12.0);
-    EXPECT_EQ(period.lineEdit()->text(), QStringLiteral("12"));
+    EXPECT_EQ(lineEditOf(period)->text(), QStringLiteral("12"));
     EXPECT_TRUE(computations.empty());
 }
 
@@ -803,7 +817,7 @@ TEST_F(EditorTest, ReleaseOverTheBarRequestsItsComputation)
     };
     for (const auto& [editName, computation] : cases) {
         ParameterEditor& editor = open(QLatin1String(editName));
-        TrackBar* bar = editor.trackBar();
+        TrackBar* bar = trackBarOf(editor);
         computations.clear();
         QTest::mouseClick(bar, Qt::LeftButton, {}, nearRightEnd(*bar));
         const std::vector<Computation> expected = computation == Computation::None
@@ -829,39 +843,41 @@ TEST_F(EditorTest, EveryEditorIsBuiltFromItsRow)
     for (ParameterEditor* editor : editors) {
         const EditorSpec& spec = editor->spec();
         const auto name = spec.editName.toStdString();
-        EXPECT_EQ(page.findChild<QLineEdit*>(spec.editName), editor->lineEdit()) << name;
-        EXPECT_EQ(page.findChild<TrackBar*>(spec.trackBarName), editor->trackBar()) << name;
-        EXPECT_EQ(page.findChild<QLabel*>(spec.labelName()), editor->label()) << name;
-        EXPECT_EQ(editor->lineEdit()->geometry(),
+        // Each control carries the name of its row, and the editor its edit's name.
+        EXPECT_EQ(page.findChild<ParameterEditor*>(spec.editName), editor) << name;
+        ASSERT_NE(lineEditOf(*editor), nullptr) << name;
+        ASSERT_NE(trackBarOf(*editor), nullptr) << name;
+        ASSERT_NE(labelOf(*editor), nullptr) << name;
+        EXPECT_EQ(lineEditOf(*editor)->geometry(),
                   QRect(spec.geometry.edit.left, spec.geometry.edit.top, spec.geometry.edit.width,
                         EditorEditHeight))
             << name;
-        EXPECT_EQ(editor->trackBar()->geometry(),
+        EXPECT_EQ(trackBarOf(*editor)->geometry(),
                   QRect(spec.geometry.trackBar.left, spec.geometry.trackBar.top,
                         spec.geometry.trackBar.width, EditorTrackBarHeight))
             << name;
-        EXPECT_EQ(editor->trackBar()->minimum(), spec.minimum) << name;
-        EXPECT_EQ(editor->trackBar()->maximum(), spec.maximum) << name;
-        EXPECT_EQ(editor->trackBar()->tickInterval(), spec.frequency) << name;
+        EXPECT_EQ(trackBarOf(*editor)->minimum(), spec.minimum) << name;
+        EXPECT_EQ(trackBarOf(*editor)->maximum(), spec.maximum) << name;
+        EXPECT_EQ(trackBarOf(*editor)->tickInterval(), spec.frequency) << name;
         // Every default lies in its editor's range, so a pasted text never gives a rejected value.
         const double defaultValue = spec.integerMode()
                                         ? DefaultParameters.*spec.integerParameter
                                         : DefaultParameters.*spec.parameter * spec.scale;
         EXPECT_GE(defaultValue, spec.minimum) << name;
         EXPECT_LE(defaultValue, spec.maximum) << name;
-        EXPECT_EQ(editor->lineEdit()->isEnabled(), !spec.displayOnly) << name;
-        EXPECT_EQ(editor->trackBar()->isEnabled(), !spec.displayOnly) << name;
+        EXPECT_EQ(lineEditOf(*editor)->isEnabled(), !spec.displayOnly) << name;
+        EXPECT_EQ(trackBarOf(*editor)->isEnabled(), !spec.displayOnly) << name;
     }
     EXPECT_EQ(editors.front()->spec().editName, QStringLiteral("RadiusOfReceptiveFieldEdit"));
     EXPECT_TRUE(editors.front()->spec().displayOnly);
     EXPECT_EQ(editors.at(10)->spec().editName, QStringLiteral("TimeScaleEdit"));
 
     editors.front()->setControlsEnabled(true);
-    EXPECT_FALSE(editors.front()->lineEdit()->isEnabled());
+    EXPECT_FALSE(lineEditOf(*editors.front())->isEnabled());
     editors.at(8)->setControlsVisible(false);
-    EXPECT_TRUE(editors.at(8)->label()->isHidden());
-    EXPECT_TRUE(editors.at(8)->lineEdit()->isHidden());
-    EXPECT_TRUE(editors.at(8)->trackBar()->isHidden());
+    EXPECT_TRUE(labelOf(*editors.at(8))->isHidden());
+    EXPECT_TRUE(lineEditOf(*editors.at(8))->isHidden());
+    EXPECT_TRUE(trackBarOf(*editors.at(8))->isHidden());
 }
 
 }  // namespace

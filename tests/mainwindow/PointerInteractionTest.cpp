@@ -141,11 +141,11 @@ protected:
     // Parameter, bar and edit of a stimulus geometry editor all show this whole value.
     void expectEditor(const QString& editName, double value)
     {
-        ParameterEditor* editor = window->editor(editName);
-        EXPECT_EQ(editor->value(), value) << editName.toStdString();
-        EXPECT_EQ(editor->trackBar()->position(), static_cast<int>(value))
+        EXPECT_EQ(editorOf(*window, editName)->value(), value) << editName.toStdString();
+        EXPECT_EQ(trackBarOf(*window, editName)->position(), static_cast<int>(value))
             << editName.toStdString();
-        EXPECT_EQ(editor->lineEdit()->text(), QString::number(value)) << editName.toStdString();
+        EXPECT_EQ(editOf(*window, editName).text(), QString::number(value))
+            << editName.toStdString();
     }
     void expectStimulus(double xOffset, double yOffset, double radius)
     {
@@ -269,7 +269,7 @@ TEST_F(PointerTest, ASmallStimulusCanOnlyBeResized)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.radius);
         resetStimulus();
-        window->editor(u"RadiusOfStimulusEdit"_s)->trackBar()->setPosition(c.radius);
+        trackBarOf(*window, u"RadiusOfStimulusEdit"_s)->setPosition(c.radius);
         hover(c.point.x(), c.point.y());
         EXPECT_EQ(cursor(), c.cursor);
         click(c.point.x(), c.point.y());
@@ -394,7 +394,7 @@ TEST_F(PointerTest, DuringAnExperimentRunThePointerDoesNothing)
         armed = window->stimulusPointer().moveMode() || window->stimulusPointer().moving();
         release(300, 300);
     };
-    TrackBar* size = window->editor(u"RadiusOfStimulusEdit"_s)->trackBar();
+    TrackBar* size = trackBarOf(*window, u"RadiusOfStimulusEdit"_s);
     bool queued = false;
     const QMetaObject::Connection atRadius40 =
         QObject::connect(size, &TrackBar::positionChanged, window.get(), [&](int position) {
@@ -411,8 +411,8 @@ TEST_F(PointerTest, DuringAnExperimentRunThePointerDoesNothing)
     EXPECT_NE(shapeOverDisc, Qt::SizeAllCursor);
     EXPECT_FALSE(window->experimentRunning());
     // The pointer moved no bar.
-    EXPECT_EQ(window->editor(u"StimulusXOffsetEdit"_s)->trackBar()->position(), 0);
-    EXPECT_EQ(window->editor(u"StimulusYOffsetEdit"_s)->trackBar()->position(), 30);
+    EXPECT_EQ(trackBarOf(*window, u"StimulusXOffsetEdit"_s)->position(), 0);
+    EXPECT_EQ(trackBarOf(*window, u"StimulusYOffsetEdit"_s)->position(), 30);
     // Afterwards the pointer works again.
     resetStimulus();
     hover(CentreX, CentreY);

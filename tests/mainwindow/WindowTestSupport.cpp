@@ -1,6 +1,8 @@
 #include "WindowTestSupport.h"
 
+#include "EditorTable.h"
 #include "Psth.h"
+#include "TrackBar.h"
 #include "RecordingView.h"
 
 #include <QDeadlineTimer>
@@ -40,12 +42,35 @@ std::unique_ptr<MainWindow> WindowTest::openWindow(const QString& settingsFilePa
     return window;
 }
 
+namespace {
+
+template <class Control>
+Control* namedChild(const MainWindow& window, const QString& name)
+{
+    auto* control = window.findChild<Control*>(name);
+    if (!control)
+        throw std::runtime_error("no control " + name.toStdString());
+    return control;
+}
+
+}  // namespace
+
+ParameterEditor* editorOf(const MainWindow& window, const QString& editName)
+{
+    return namedChild<ParameterEditor>(window, editName);
+}
+
 QLineEdit& editOf(const MainWindow& window, const QString& editName)
 {
-    ParameterEditor* editor = window.editor(editName);
-    if (!editor)
+    return *namedChild<QLineEdit>(window, editName);
+}
+
+TrackBar* trackBarOf(const MainWindow& window, const QString& editName)
+{
+    const EditorSpec* spec = findEditorSpec(editName);
+    if (!spec)
         throw std::runtime_error("no editor " + editName.toStdString());
-    return *editor->lineEdit();
+    return namedChild<TrackBar>(window, spec->trackBarName);
 }
 
 void typeAndReturn(const MainWindow& window, const QString& editName, const QString& text)

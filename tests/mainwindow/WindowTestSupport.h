@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 
+namespace tessaly {
+class TrackBar;
+}
+
 namespace tessaly::test {
 
 class RecordingReporter : public Reporter {
@@ -39,7 +43,11 @@ protected:
     RecordingReporter reporter;
 };
 
+// An editor and its controls, found by their object names; the editor and its bar by the
+// name of its edit ("PeriodEdit").
+ParameterEditor* editorOf(const MainWindow& window, const QString& editName);
 QLineEdit& editOf(const MainWindow& window, const QString& editName);
+TrackBar* trackBarOf(const MainWindow& window, const QString& editName);
 // Types text into an emptied edit and presses Return, as a user would.
 void typeAndReturn(const MainWindow& window, const QString& editName, const QString& text);
 // Processes events until the condition holds or the time is up.

@@ -39,7 +39,7 @@ TEST_F(AtomicFile, ARegularFileIsReplacedWholeAndNothingElseStays)
     writeBytes(path(u"longer.txt"_s), QByteArray(5000, 'x'));
     for (const QString& name : {u"new.txt"_s, u"longer.txt"_s}) {
         SCOPED_TRACE(text(name));
-        EXPECT_FALSE(writeFileAtomically(path(name), NewText));
+        EXPECT_TRUE(writeFileAtomically(path(name), NewText));
         EXPECT_EQ(readBytes(path(name)), NewText);
     }
     EXPECT_EQ(entries(), (QStringList{u"longer.txt"_s, u"new.txt"_s}));
@@ -69,7 +69,7 @@ TEST_F(AtomicFile, ASymbolicLinkStaysAndTheFileAtTheEndOfItsChainIsWritten)
         if (c.targetExists)
             writeBytes(c.target, "old");
 
-        EXPECT_FALSE(writeFileAtomically(path(c.link), NewText));
+        EXPECT_TRUE(writeFileAtomically(path(c.link), NewText));
         EXPECT_TRUE(QFileInfo(path(c.link)).isSymLink());
         EXPECT_EQ(QFileInfo(path(c.link)).canonicalFilePath(), QFileInfo(c.target).canonicalFilePath());
         EXPECT_EQ(readBytes(c.target), NewText);
@@ -90,12 +90,12 @@ TEST_F(AtomicFile, AFolderClosedToNewFilesStillLetsItsWritableFilesBeWritten)
             GTEST_SKIP() << "file permissions cannot be made to bind this process";
 
         // The only way left is in place: the whole text, nothing of the old one after it.
-        EXPECT_FALSE(writeFileAtomically(path(u"closed/writable.txt"_s), NewText));
+        EXPECT_TRUE(writeFileAtomically(path(u"closed/writable.txt"_s), NewText));
         // A file that does not exist or may not be written is still an error naming it.
         for (const QString& name : {u"closed/new.txt"_s, u"closed/read-only.txt"_s}) {
-            const std::optional<QString> error = writeFileAtomically(path(name), NewText);
-            ASSERT_TRUE(error) << text(name);
-            EXPECT_TRUE(error->contains(path(name))) << text(*error);
+            const Result<void> written = writeFileAtomically(path(name), NewText);
+            ASSERT_FALSE(written) << text(name);
+            EXPECT_TRUE(written.error().contains(path(name))) << text(written.error());
         }
     }
     chmod(QFile::encodeName(path(u"closed"_s)).constData(), 0755);
@@ -108,12 +108,12 @@ TEST_F(AtomicFile, DevicesAndFifosAreWrittenDirectlyAndStayWhatTheyAre)
 {
     const QString device = deviceNode(folder.path(), 3);
     ASSERT_FALSE(device.isEmpty());
-    EXPECT_FALSE(writeFileAtomically(device, NewText));
+    EXPECT_TRUE(writeFileAtomically(device, NewText));
     EXPECT_TRUE(isCharacterDevice(device));
 
     test::Fifo fifo(folder.path(), u"fifo"_s);
     ASSERT_FALSE(fifo.path().isEmpty());
-    EXPECT_FALSE(writeFileAtomically(fifo.path(), NewText));
+    EXPECT_TRUE(writeFileAtomically(fifo.path(), NewText));
     EXPECT_EQ(fifo.received(), NewText);
     EXPECT_TRUE(isFifo(fifo.path()));
 }
@@ -122,9 +122,9 @@ TEST_F(AtomicFile, AFullDeviceGivesAnErrorNamingItAndTheReason)
 {
     const QString full = deviceNode(folder.path(), 7);
     ASSERT_FALSE(full.isEmpty());
-    const std::optional<QString> error = writeFileAtomically(full, NewText);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(*error, u"Cannot write \"%1\": No space left on device"_s.arg(full));
+    const Result<void> written = writeFileAtomically(full, NewText);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), u"Cannot write \"%1\": No space left on device"_s.arg(full));
     EXPECT_TRUE(isCharacterDevice(full));
 }
 
@@ -148,16 +148,16 @@ TEST_F(AtomicFile, ASizeLimitReadsOneByteBeyondItAtMost)
         if (c.size >= 0)
             writeBytes(c.path, QByteArray(c.size, 'a'));
         for (const FileText& read : {readFileIfExists(c.path, limit), readExistingFile(c.path, limit)}) {
-            EXPECT_EQ(read.tooLarge, c.tooLarge);
-            EXPECT_EQ(read.error.has_value(), c.tooLarge);
-            EXPECT_EQ(read.bytes.size(), c.tooLarge ? 0 : c.size);
-            if (read.error) {
-                EXPECT_TRUE(read.error->contains(c.path)) << text(*read.error);
+            EXPECT_EQ(!read && read.error().tooLarge, c.tooLarge);
+            EXPECT_EQ(!read, c.tooLarge);
+            EXPECT_EQ(read ? read->size() : 0, c.tooLarge ? 0 : c.size);
+            if (!read) {
+                EXPECT_TRUE(read.error().message.contains(c.path)) << text(read.error().message);
             }
         }
         // Without a limit, a file is read whole.
         if (c.size >= 0) {
-            EXPECT_EQ(readExistingFile(c.path).bytes.size(), c.size);
+            EXPECT_EQ(readExistingFile(c.path)->size(), c.size);
         }
     }
 }
@@ -165,15 +165,15 @@ TEST_F(AtomicFile, ASizeLimitReadsOneByteBeyondItAtMost)
 TEST_F(AtomicFile, AFileAboutToBeUpdatedIsReadUnlessItIsADeviceOrAFifo)
 {
     writeBytes(path(u"kept.ini"_s), NewText);
-    EXPECT_EQ(readFileToUpdate(path(u"kept.ini"_s)).bytes, NewText);
-    EXPECT_FALSE(readFileToUpdate(path(u"missing.ini"_s)).error);
+    EXPECT_EQ(readFileToUpdate(path(u"kept.ini"_s)).value(), NewText);
+    EXPECT_TRUE(readFileToUpdate(path(u"missing.ini"_s)));
     // None of these may block or read without end.
     test::Fifo fifo(folder.path(), u"fifo"_s);
     ASSERT_FALSE(fifo.path().isEmpty());
     for (const QString& special : {fifo.path(), u"/dev/zero"_s, u"/dev/null"_s}) {
         const FileText read = readFileToUpdate(special);
-        EXPECT_FALSE(read.error) << text(special);
-        EXPECT_TRUE(read.bytes.isEmpty()) << text(special);
+        ASSERT_TRUE(read) << text(special);
+        EXPECT_TRUE(read->isEmpty()) << text(special);
     }
 }
 

@@ -246,12 +246,12 @@ TEST_P(ExampleClaim, HoldsForTheComputedExample)
 {
     const Example* example = findExample(QLatin1String(GetParam().example));
     ASSERT_NE(example, nullptr);
-    const ParameterFileRead read = readExample(*example);
-    ASSERT_FALSE(read.error);
+    const Result<ParameterFileRead> read = readExample(*example);
+    ASSERT_TRUE(read) << read.error().toStdString();
 
     Computed computed;
     Model& model = *computed.model;
-    model.parameters = read.parameters;
+    model.parameters = read->parameters;
     limitLoadedParameters(model.parameters);
     model.StimulusRotationRadians = rotationRadians(model.parameters.StimulusRotationAngle);
     computed.zones = closedFormZones(model.parameters);

@@ -54,15 +54,15 @@ TEST(Examples, LoadLikeTheirFileCopiedToDisk)
         SCOPED_TRACE(text(example.name));
         const QString copy = folder.filePath(example.name + u".txt"_s);
         ASSERT_TRUE(QFile::copy(example.resourcePath, copy));
-        const ParameterFileRead fromDisk = readParameterFile(copy, ParameterFileSizeLimit);
-        const ParameterFileRead fromExample = readExample(example);
-        ASSERT_FALSE(fromDisk.error);
-        ASSERT_FALSE(fromExample.error);
-        EXPECT_TRUE(fromExample.holdsParameterKeys);
-        expectSameParameters(fromExample.parameters, fromDisk.parameters);
+        const Result<ParameterFileRead> fromDisk = readParameterFile(copy, ParameterFileSizeLimit);
+        const Result<ParameterFileRead> fromExample = readExample(example);
+        ASSERT_TRUE(fromDisk) << fromDisk.error().toStdString();
+        ASSERT_TRUE(fromExample) << fromExample.error().toStdString();
+        EXPECT_TRUE(fromExample->holdsParameterKeys);
+        expectSameParameters(fromExample->parameters, fromDisk->parameters);
         QString fileText;
         for (const ParameterKey& key : parameterKeys())
-            fileText += parameterText(fromExample.parameters, key) + u'\n';
+            fileText += parameterText(fromExample->parameters, key) + u'\n';
         EXPECT_FALSE(loaded.contains(fileText)) << "two examples with the same parameters";
         loaded.insert(fileText);
     }
@@ -71,10 +71,10 @@ TEST(Examples, LoadLikeTheirFileCopiedToDisk)
 // The stimulus type and the rotation come back, which the plain save format alone would lose.
 TEST(Examples, KeepTheirStimulusTypeRotationAndAveragingRange)
 {
-    const Parameters grating = readExample(*findExample(u"grating-horizontal"_s)).parameters;
+    const Parameters grating = readExample(*findExample(u"grating-horizontal"_s)).value().parameters;
     EXPECT_EQ(grating.StimulusType, GratingStimulus);
     EXPECT_EQ(grating.StimulusRotationAngle, 90.0);
-    const Parameters sweep = readExample(*findExample(u"surround-suppression"_s)).parameters;
+    const Parameters sweep = readExample(*findExample(u"surround-suppression"_s)).value().parameters;
     EXPECT_EQ(sweep.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 40);
     EXPECT_EQ(sweep.end_PSTH_circular_stimulus_of_variable_radius_experiment, 195);
     EXPECT_EQ(sweep.ActivePage, 4);

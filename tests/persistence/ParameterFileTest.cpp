@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ParameterFile, NewFileHoldsThreeSectionsInTableOrder)
 {
-    EXPECT_FALSE(saveParameterFile(path, grating()));
+    EXPECT_TRUE(saveParameterFile(path, grating()));
     EXPECT_EQ(readBytes(path),
               "[ReceptiveField]\n"
               "RadiusOfReceptiveField=36.5\n"
@@ -65,9 +65,9 @@ TEST_F(ParameterFile, NewFileHoldsThreeSectionsInTableOrder)
 
 TEST_F(ParameterFile, SaveThenLoadGivesTheGratingBack)
 {
-    EXPECT_FALSE(saveParameterFile(path, grating()));
-    const ParameterFileRead read = readParameterFile(path);
-    EXPECT_FALSE(read.error);
+    EXPECT_TRUE(saveParameterFile(path, grating()));
+    const Result<ParameterFileRead> read = readParameterFile(path);
+    ASSERT_TRUE(read);
     Parameters expected = DefaultParameters;
     expected.RadiusOfReceptiveField = 36.5;
     expected.ExponentialDecay = 0.125;
@@ -76,11 +76,11 @@ TEST_F(ParameterFile, SaveThenLoadGivesTheGratingBack)
     expected.InvertedStimulus = 1;
     expected.StimulusXOffset = -12.25;
     expected.TimeScale = 1.5;
-    expectSameParameters(read.parameters, expected);
+    expectSameParameters(read->parameters, expected);
 
     // The values a save would write for a parameter set describe the same set.
-    EXPECT_FALSE(saveParameterFile(path, parameterFileValuesFrom(expected)));
-    expectSameParameters(readParameterFile(path).parameters, expected);
+    EXPECT_TRUE(saveParameterFile(path, parameterFileValuesFrom(expected)));
+    expectSameParameters(readParameterFile(path)->parameters, expected);
 }
 
 TEST_F(ParameterFile, SavingOntoAnExistingFileKeepsItsOtherContent)
@@ -92,19 +92,19 @@ TEST_F(ParameterFile, SavingOntoAnExistingFileKeepsItsOtherContent)
                "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n");
     ParameterFileValues values;
     values.Parameter2 = 20;
-    EXPECT_FALSE(saveParameterFile(path, values));
+    EXPECT_TRUE(saveParameterFile(path, values));
 
     const QByteArray written = readBytes(path);
     EXPECT_TRUE(written.startsWith("[TessalyDemo]\nActivePage=3\n\n"
                                    "[Stimulus]\n; hand-written note\nGratingStimulus=0\n"
                                    "Colour=red\nCircularStimulus=1\nRadiusOfStimulus=36\n"))
         << written.toStdString();
-    const ParameterFileRead read = readParameterFile(path);
+    const Result<ParameterFileRead> read = readParameterFile(path);
     Parameters expected = DefaultParameters;
     expected.Parameter2 = 20;
     expected.ActivePage = 3;
     expected.begin_PSTH_circular_stimulus_of_variable_radius_experiment = 5;
-    expectSameParameters(read.parameters, expected);
+    expectSameParameters(read->parameters, expected);
 }
 
 TEST_F(ParameterFile, SettingsFilesAndOtherTextFilesLoad)
@@ -114,13 +114,13 @@ TEST_F(ParameterFile, SettingsFilesAndOtherTextFilesLoad)
     settings.end_PSTH_circular_stimulus_of_variable_radius_experiment = 80;
     settings.StimulusYOffset = -3;
     const QString settingsPath = folder.filePath(u"sim.ini"_s);
-    ASSERT_FALSE(writeSettings(settingsPath, settings));
-    expectSameParameters(readParameterFile(settingsPath).parameters, settings);
+    ASSERT_TRUE(writeSettings(settingsPath, settings));
+    expectSameParameters(readParameterFile(settingsPath)->parameters, settings);
 
     writeBytes(path, "Dear diary,\nno keys here = none\n");
-    const ParameterFileRead read = readParameterFile(path);
-    EXPECT_FALSE(read.error);
-    expectSameParameters(read.parameters, DefaultParameters);
+    const Result<ParameterFileRead> read = readParameterFile(path);
+    ASSERT_TRUE(read);
+    expectSameParameters(read->parameters, DefaultParameters);
 }
 
 TEST_F(ParameterFile, AFileHoldsParametersWhenOneKeyThatIsReadIsInItsSection)
@@ -145,11 +145,11 @@ TEST_F(ParameterFile, AFileHoldsParametersWhenOneKeyThatIsReadIsInItsSection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(path, c.text);
-        const ParameterFileRead read = readParameterFile(path);
-        EXPECT_FALSE(read.error);
-        EXPECT_EQ(read.holdsParameterKeys, c.holdsParameterKeys);
+        const Result<ParameterFileRead> read = readParameterFile(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->holdsParameterKeys, c.holdsParameterKeys);
         if (!c.holdsParameterKeys) {
-            expectSameParameters(read.parameters, DefaultParameters);
+            expectSameParameters(read->parameters, DefaultParameters);
         }
     }
 }
@@ -167,25 +167,30 @@ TEST_F(ParameterFile, AFileBeyondTheSizeLimitIsRefusedUntouched)
     for (const QString& target : {path, settings}) {
         SCOPED_TRACE(text(target));
         writeBytes(target, large);
-        const ParameterFileRead read = readParameterFile(target, limit);
-        ASSERT_TRUE(read.error);
-        EXPECT_EQ(*read.error, u"The file \"%1\" is too large to be a Tessaly parameter file."_s.arg(target));
-        expectSameParameters(read.parameters, DefaultParameters);
-        const SettingsRead settingsRead = readSettings(target, limit);
-        EXPECT_EQ(settingsRead.error, read.error);
-        expectSameParameters(settingsRead.parameters, DefaultParameters);
-        EXPECT_EQ(saveParameterFile(target, ParameterFileValues(), limit), read.error);
+        const Result<ParameterFileRead> read = readParameterFile(target, limit);
+        ASSERT_FALSE(read);
+        const QString tooLarge =
+            u"The file \"%1\" is too large to be a Tessaly parameter file."_s.arg(target);
+        EXPECT_EQ(read.error(), tooLarge);
+        const Result<SettingsRead> settingsRead = readSettings(target, limit);
+        ASSERT_FALSE(settingsRead);
+        EXPECT_EQ(settingsRead.error(), tooLarge);
+        const Result<void> saved = saveParameterFile(target, ParameterFileValues(), limit);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error(), tooLarge);
         Parameters changed = DefaultParameters;
         changed.Parameter2 = 20;
-        EXPECT_EQ(writeSettings(target, changed, limit), read.error);
+        const Result<void> written = writeSettings(target, changed, limit);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), tooLarge);
         EXPECT_EQ(readBytes(target), large);
 
         // Without a limit (the batch tool) it is read as any other file.
-        EXPECT_EQ(readParameterFile(target).parameters.TimeScale, 0.5);
+        EXPECT_EQ(readParameterFile(target)->parameters.TimeScale, 0.5);
         // A file exactly at the limit is still read.
         writeBytes(target, atLimit);
-        EXPECT_FALSE(readParameterFile(target, limit).error);
-        EXPECT_EQ(readSettings(target, limit).parameters.TimeScale, 0.5);
+        EXPECT_TRUE(readParameterFile(target, limit));
+        EXPECT_EQ(readSettings(target, limit)->parameters.TimeScale, 0.5);
     }
 }
 
@@ -193,7 +198,7 @@ TEST_F(ParameterFile, SavingOntoADeviceWritesAFreshSetWithoutReplacingTheDevice)
 {
     const QString device = test::deviceNode(folder.path(), 3);
     ASSERT_FALSE(device.isEmpty());
-    EXPECT_FALSE(saveParameterFile(device, grating(), ParameterFileSizeLimit));
+    EXPECT_TRUE(saveParameterFile(device, grating(), ParameterFileSizeLimit));
     EXPECT_FALSE(QFileInfo(device).isFile());
     EXPECT_TRUE(QFileInfo::exists(device));
 }
@@ -207,14 +212,14 @@ TEST_F(ParameterFile, FailuresNameThePathAndWriteNothing)
     const QString underAFile = folder.filePath(u"plain/params.txt"_s);
 
     for (const QString& target : {missing, directory, underAFile}) {
-        const ParameterFileRead read = readParameterFile(target);
-        ASSERT_TRUE(read.error) << text(target);
-        EXPECT_TRUE(read.error->contains(target)) << text(*read.error);
+        const Result<ParameterFileRead> read = readParameterFile(target);
+        ASSERT_FALSE(read) << text(target);
+        EXPECT_TRUE(read.error().contains(target)) << text(read.error());
     }
     for (const QString& target : {directory, underAFile}) {
-        const std::optional<QString> error = saveParameterFile(target, ParameterFileValues());
-        ASSERT_TRUE(error) << text(target);
-        EXPECT_TRUE(error->contains(target)) << text(*error);
+        const Result<void> saved = saveParameterFile(target, ParameterFileValues());
+        ASSERT_FALSE(saved) << text(target);
+        EXPECT_TRUE(saved.error().contains(target)) << text(saved.error());
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({u"folder.txt"_s, u"plain"_s}));

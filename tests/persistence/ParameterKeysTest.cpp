@@ -63,13 +63,13 @@ TEST(ParameterKeys, SetParameterChecksNameAndType)
         Parameters parameters = DefaultParameters;
         const QString key = QString::fromUtf8(c.key);
         const QString value = QString::fromUtf8(c.value);
-        const std::optional<QString> error = setParameter(parameters, key, value);
-        EXPECT_EQ(!error.has_value(), c.accepted) << c.key << "=" << c.value;
+        const Result<void> set = setParameter(parameters, key, value);
+        EXPECT_EQ(bool(set), c.accepted) << c.key << "=" << c.value;
         if (c.accepted) {
             EXPECT_EQ(parameterText(parameters, *findParameterKey(key)), value);
         } else {
             expectSameParameters(parameters, DefaultParameters);
-            EXPECT_TRUE(error && error->contains(key)) << c.key;
+            EXPECT_TRUE(!set && set.error().contains(key)) << c.key;
         }
     }
 }

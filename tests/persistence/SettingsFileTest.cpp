@@ -52,12 +52,12 @@ protected:
 
 TEST_F(SettingsFile, FirstRunWritesEveryKeyInSaveOrder)
 {
-    const SettingsRead read = readSettings(path);
-    EXPECT_FALSE(read.error);
-    EXPECT_EQ(read.graphicsEngine, DefaultGraphicsEngine);
-    expectSameParameters(read.parameters, DefaultParameters);
+    const Result<SettingsRead> read = readSettings(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->graphicsEngine, DefaultGraphicsEngine);
+    expectSameParameters(read->parameters, DefaultParameters);
 
-    EXPECT_FALSE(writeSettings(path, read.parameters));
+    EXPECT_TRUE(writeSettings(path, read->parameters));
     EXPECT_EQ(readBytes(path), FirstRunText);
 }
 
@@ -65,12 +65,12 @@ TEST_F(SettingsFile, FirstSaveMakesAMissingConfigurationFolder)
 {
     // As in a user's configuration folder that holds no tessaly/ yet.
     const QString nested = folder.filePath(u"config/tessaly/tessaly.ini"_s);
-    const SettingsRead read = readSettings(nested);
-    EXPECT_FALSE(read.error);
-    expectSameParameters(read.parameters, DefaultParameters);
+    const Result<SettingsRead> read = readSettings(nested);
+    ASSERT_TRUE(read);
+    expectSameParameters(read->parameters, DefaultParameters);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"config"_s)));
 
-    EXPECT_FALSE(writeSettings(nested, read.parameters));
+    EXPECT_TRUE(writeSettings(nested, read->parameters));
     EXPECT_EQ(readBytes(nested), FirstRunText);
 }
 
@@ -83,8 +83,8 @@ TEST_F(SettingsFile, ChangedValuesAreWrittenAndReadBack)
     parameters.ActivePage = 4;
     parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment = 250;
     parameters.ExponentialDecay = 1e-7;
-    EXPECT_FALSE(writeSettings(path, parameters));
-    expectSameParameters(readSettings(path).parameters, parameters);
+    EXPECT_TRUE(writeSettings(path, parameters));
+    expectSameParameters(readSettings(path)->parameters, parameters);
 }
 
 TEST_F(SettingsFile, UnchangedValuesLeaveTheFileUntouched)
@@ -96,7 +96,7 @@ TEST_F(SettingsFile, UnchangedValuesLeaveTheFileUntouched)
                                 .replace("\n", "\r\n");
     writeBytes(path, text);
     const QDateTime before = ageFile(path);
-    EXPECT_FALSE(writeSettings(path, readSettings(path).parameters));
+    EXPECT_TRUE(writeSettings(path, readSettings(path)->parameters));
     EXPECT_EQ(modificationTime(path), before);
     EXPECT_EQ(readBytes(path), text);
 }
@@ -106,7 +106,7 @@ TEST_F(SettingsFile, OnlyDifferingKeysAreRewritten)
     writeBytes(path, QByteArray(FirstRunText).replace("TimeScale=0.3", "TimeScale=0.30"));
     Parameters parameters = DefaultParameters;
     parameters.SpontaneousActivity = 25;
-    EXPECT_FALSE(writeSettings(path, parameters));
+    EXPECT_TRUE(writeSettings(path, parameters));
     EXPECT_EQ(readBytes(path), QByteArray(FirstRunText)
                                    .replace("TimeScale=0.3", "TimeScale=0.30")
                                    .replace("SpontaneousActivity=30", "SpontaneousActivity=25"));
@@ -117,13 +117,13 @@ TEST_F(SettingsFile, NanAlwaysCountsAsDifferent)
     writeBytes(path, FirstRunText);
     Parameters parameters = DefaultParameters;
     parameters.TimeScale = std::nan("");
-    EXPECT_FALSE(writeSettings(path, parameters));
+    EXPECT_TRUE(writeSettings(path, parameters));
     EXPECT_EQ(readBytes(path), QByteArray(FirstRunText).replace("TimeScale=0.3", "TimeScale=Nan"));
-    EXPECT_EQ(readSettings(path).parameters.TimeScale, DefaultParameters.TimeScale);
+    EXPECT_EQ(readSettings(path)->parameters.TimeScale, DefaultParameters.TimeScale);
 
     // Written again as the same text: the file stays as it is.
     const QDateTime before = ageFile(path);
-    EXPECT_FALSE(writeSettings(path, parameters));
+    EXPECT_TRUE(writeSettings(path, parameters));
     EXPECT_EQ(modificationTime(path), before);
 }
 
@@ -141,14 +141,14 @@ TEST_F(SettingsFile, PartialFileIsCompletedAndForeignContentKept)
         "[Extra]\n"
         "Key=Value\n";
     writeBytes(path, original);
-    const SettingsRead read = readSettings(path);
-    EXPECT_FALSE(read.error);
-    EXPECT_EQ(read.graphicsEngine, 2);
+    const Result<SettingsRead> read = readSettings(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->graphicsEngine, 2);
     Parameters expected = DefaultParameters;
     expected.InvertedStimulus = 1;
-    expectSameParameters(read.parameters, expected);
+    expectSameParameters(read->parameters, expected);
 
-    EXPECT_FALSE(writeSettings(path, read.parameters));
+    EXPECT_TRUE(writeSettings(path, read->parameters));
     const QByteArray written = readBytes(path);
     EXPECT_TRUE(written.startsWith("; my settings\n[Stimulus]\nInvertedStimulus=1\nColour=blue\n"
                                    "RadiusOfStimulus=36\n"));
@@ -157,16 +157,16 @@ TEST_F(SettingsFile, PartialFileIsCompletedAndForeignContentKept)
     const IniDocument document = IniDocument::fromText(written);
     for (const ParameterKey& key : parameterKeys())
         EXPECT_TRUE(document.contains(key.section, key.key)) << key.key.data();
-    EXPECT_EQ(readSettings(path).graphicsEngine, 2);
+    EXPECT_EQ(readSettings(path)->graphicsEngine, 2);
 }
 
 TEST_F(SettingsFile, GraphicsEngineIsNeverWritten)
 {
-    EXPECT_FALSE(writeSettings(path, DefaultParameters));
+    EXPECT_TRUE(writeSettings(path, DefaultParameters));
     EXPECT_FALSE(readBytes(path).contains("linux_graphics_engine"));
 
     writeBytes(path, "[LinuxGraphicsEngine]\nlinux_graphics_engine=abc\n");
-    EXPECT_EQ(readSettings(path).graphicsEngine, DefaultGraphicsEngine);
+    EXPECT_EQ(readSettings(path)->graphicsEngine, DefaultGraphicsEngine);
 }
 
 TEST_F(SettingsFile, FailuresNameThePathAndWriteNothing)
@@ -176,16 +176,14 @@ TEST_F(SettingsFile, FailuresNameThePathAndWriteNothing)
     writeBytes(folder.filePath(u"plain"_s), "not a folder");
     const QString underAFile = folder.filePath(u"plain/sim.ini"_s);
 
-    const SettingsRead read = readSettings(folderAsFile);
-    ASSERT_TRUE(read.error);
-    EXPECT_TRUE(read.error->contains(folderAsFile)) << text(*read.error);
-    expectSameParameters(read.parameters, DefaultParameters);
-    EXPECT_EQ(read.graphicsEngine, DefaultGraphicsEngine);
+    const Result<SettingsRead> read = readSettings(folderAsFile);
+    ASSERT_FALSE(read);
+    EXPECT_TRUE(read.error().contains(folderAsFile)) << text(read.error());
 
     for (const QString& target : {folderAsFile, underAFile}) {
-        const std::optional<QString> error = writeSettings(target, DefaultParameters);
-        ASSERT_TRUE(error) << text(target);
-        EXPECT_TRUE(error->contains(target)) << text(*error);
+        const Result<void> written = writeSettings(target, DefaultParameters);
+        ASSERT_FALSE(written) << text(target);
+        EXPECT_TRUE(written.error().contains(target)) << text(written.error());
     }
     EXPECT_TRUE(QFileInfo(folderAsFile).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -55,44 +55,44 @@ const OptionName* findOption(const QString& name)
     return nullptr;
 }
 
-std::optional<QString> parseOverride(const QString& text, ParameterOverride& result)
+Result<void> parseOverride(const QString& text, ParameterOverride& result)
 {
     const qsizetype separator = text.indexOf(u'=');
     if (separator < 0)
-        return QStringLiteral("--set needs KEY=VALUE, got \"%1\"").arg(text);
+        return Failure{QStringLiteral("--set needs KEY=VALUE, got \"%1\"").arg(text)};
     result.key = text.left(separator).trimmed();
     result.value = text.mid(separator + 1);
     if (result.key.isEmpty())
-        return QStringLiteral("--set needs a key before \"=\", got \"%1\"").arg(text);
+        return Failure{QStringLiteral("--set needs a key before \"=\", got \"%1\"").arg(text)};
     // Checked against a scratch set: the real one is only known once the file is read.
     Parameters scratch;
-    if (std::optional<QString> error = setParameter(scratch, result.key, result.value))
-        return QStringLiteral("--set: %1").arg(*error);
-    return std::nullopt;
+    if (const Result<void> set = setParameter(scratch, result.key, result.value); !set)
+        return Failure{QStringLiteral("--set: %1").arg(set.error())};
+    return {};
 }
 
 // Stores an output name; each output may be named once.
-std::optional<QString> storeOutput(QString& target, const OptionName& option, const QString& value)
+Result<void> storeOutput(QString& target, const OptionName& option, const QString& value)
 {
     if (!target.isEmpty())
-        return QStringLiteral("%1 given more than once").arg(option.name);
+        return Failure{QStringLiteral("%1 given more than once").arg(option.name)};
     target = value;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> storeExample(std::optional<QString>& target, const QString& name)
+Result<void> storeExample(std::optional<QString>& target, const QString& name)
 {
     if (target)
-        return QStringLiteral("--example given more than once");
+        return Failure{QStringLiteral("--example given more than once")};
     if (!findExample(name)) {
         QStringList names;
         for (const Example& example : examples())
             names.append(example.name);
-        return QStringLiteral("unknown example \"%1\"; the examples are: %2")
-            .arg(name, names.join(QStringLiteral(", ")));
+        return Failure{QStringLiteral("unknown example \"%1\"; the examples are: %2")
+                           .arg(name, names.join(QStringLiteral(", ")))};
     }
     target = name;
-    return std::nullopt;
+    return {};
 }
 
 struct FormatName {
@@ -106,39 +106,39 @@ constexpr FormatName ImageFormats[] = {
     {QLatin1String("pdf"), QLatin1String(".pdf"), ImageFormat::Pdf},
 };
 
-std::optional<QString> parseFormat(const QString& text, ImageFormat& format)
+Result<void> parseFormat(const QString& text, ImageFormat& format)
 {
     for (const FormatName& known : ImageFormats) {
         if (text.compare(known.name, Qt::CaseInsensitive) == 0) {
             format = known.format;
-            return std::nullopt;
+            return {};
         }
     }
-    return QStringLiteral("--format needs png, svg or pdf, got \"%1\"").arg(text);
+    return Failure{QStringLiteral("--format needs png, svg or pdf, got \"%1\"").arg(text)};
 }
 
-std::optional<QString> parseJobs(const QString& text, int& jobs)
+Result<void> parseJobs(const QString& text, int& jobs)
 {
     const std::optional<std::int32_t> value = parseInteger(text);
     if (!value || *value < 1)
-        return QStringLiteral("--jobs needs a whole number of at least 1, got \"%1\"").arg(text);
+        return Failure{QStringLiteral("--jobs needs a whole number of at least 1, got \"%1\"").arg(text)};
     jobs = *value;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> parseTrials(const QString& text, int& trials)
+Result<void> parseTrials(const QString& text, int& trials)
 {
     const std::optional<std::int32_t> value = parseInteger(text);
     if (!value || *value < MinimumTrials || *value > MaximumTrials)
-        return QStringLiteral("--trials needs a whole number from %1 to %2, got \"%3\"")
+        return Failure{QStringLiteral("--trials needs a whole number from %1 to %2, got \"%3\"")
             .arg(MinimumTrials)
             .arg(MaximumTrials)
-            .arg(text);
+            .arg(text)};
     trials = *value;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> parseSeed(const QString& text, std::uint64_t& seed)
+Result<void> parseSeed(const QString& text, std::uint64_t& seed)
 {
     // Decimal digits only: a sign or a fraction would pass for another seed than meant.
     bool ok = !text.isEmpty();
@@ -146,64 +146,65 @@ std::optional<QString> parseSeed(const QString& text, std::uint64_t& seed)
         ok = ok && c >= u'0' && c <= u'9';
     const qulonglong value = ok ? text.toULongLong(&ok, 10) : 0;
     if (!ok)
-        return QStringLiteral("--seed needs a whole number from 0 to %1, got \"%2\"")
+        return Failure{QStringLiteral("--seed needs a whole number from 0 to %1, got \"%2\"")
             .arg(std::numeric_limits<std::uint64_t>::max())
-            .arg(text);
+            .arg(text)};
     seed = value;
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> parseShard(const QString& text, ShardOption& shard)
+Result<void> parseShard(const QString& text, ShardOption& shard)
 {
     const qsizetype slash = text.indexOf(u'/');
     const std::optional<std::int32_t> index = parseInteger(text.left(slash));
     const std::optional<std::int32_t> count = parseInteger(text.mid(slash + 1));
     if (slash < 0 || !index || !count || *count < 1 || *index < 0 || *index >= *count)
-        return QStringLiteral("--shard needs K/N with N at least 1 and K from 0 to N - 1, got \"%1\"")
-            .arg(text);
+        return Failure{QStringLiteral("--shard needs K/N with N at least 1 and K from 0 to N - 1, got \"%1\"")
+            .arg(text)};
     shard = {*index, *count};
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> addSweep(const QString& text, std::vector<SweepAxis>& sweeps)
+Result<void> addSweep(const QString& text, std::vector<SweepAxis>& sweeps)
 {
-    SweepAxis axis;
-    if (std::optional<QString> error = parseSweepAxis(text, axis))
-        return error;
+    const Result<SweepAxis> parsed = parseSweepAxis(text);
+    if (!parsed)
+        return Failure{parsed.error()};
+    const SweepAxis& axis = *parsed;
     for (const SweepAxis& earlier : sweeps)
         if (earlier.key == axis.key)
-            return QStringLiteral("--sweep %1 given more than once").arg(axis.key->key);
+            return Failure{QStringLiteral("--sweep %1 given more than once").arg(axis.key->key)};
     sweeps.push_back(axis);
     return checkSweepSize(sweeps);
 }
 
 // What a sweep cannot be combined with, and what needs a sweep's table.
-std::optional<QString> checkCombination(const BatchOptions& options, const QStringList& given)
+Result<void> checkCombination(const BatchOptions& options, const QStringList& given)
 {
     const bool singleRunOutput = !options.psthFile.isEmpty() || !options.experimentFile.isEmpty()
                               || !options.imageDirectory.isEmpty() || options.summary
                               || !options.spikesFile.isEmpty() || !options.wavFile.isEmpty();
     if (!options.tableFile.isEmpty() && (singleRunOutput || options.spikeTrains))
-        return QStringLiteral("--table cannot be combined with --psth, --experiment, --images, "
-                              "--summary or the spike options: a sweep writes its table only");
+        return Failure{QStringLiteral("--table cannot be combined with --psth, --experiment, --images, "
+                              "--summary or the spike options: a sweep writes its table only")};
     if (options.tableFile.isEmpty()) {
         for (const char* tableOption : {"--sweep", "--experiment-metrics", "--jobs", "--shard"})
             if (given.contains(QLatin1String(tableOption)))
-                return QStringLiteral("%1 needs --table FILE").arg(QLatin1String(tableOption));
+                return Failure{QStringLiteral("%1 needs --table FILE").arg(QLatin1String(tableOption))};
     }
     if (given.contains(QLatin1String("--format")) && options.imageDirectory.isEmpty())
-        return QStringLiteral("--format needs --images DIR");
+        return Failure{QStringLiteral("--format needs --images DIR")};
     if (options.spikeTrains && options.spikesFile.isEmpty() && options.wavFile.isEmpty()
         && options.imageDirectory.isEmpty()) {
         for (const char* trainOption : {"--trials", "--seed"})
             if (given.contains(QLatin1String(trainOption)))
-                return QStringLiteral("%1 needs --spikes FILE, --wav FILE or --images DIR")
-                    .arg(QLatin1String(trainOption));
+                return Failure{QStringLiteral("%1 needs --spikes FILE, --wav FILE or --images DIR")
+                    .arg(QLatin1String(trainOption))};
     }
     if (!singleRunOutput && options.tableFile.isEmpty())
-        return QStringLiteral("nothing to do: give --psth, --experiment, --images, --summary, "
-                              "--spikes, --wav or --table");
-    return std::nullopt;
+        return Failure{QStringLiteral("nothing to do: give --psth, --experiment, --images, --summary, "
+                              "--spikes, --wav or --table")};
+    return {};
 }
 
 }  // namespace
@@ -216,20 +217,17 @@ QLatin1String imageExtension(ImageFormat format)
     return ImageFormats[0].extension;
 }
 
-ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
+Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
 {
-    ParsedBatchOptions parsed;
-    BatchOptions& options = parsed.options;
-    auto fail = [&parsed](const QString& message) {
-        parsed.error = message;
-        return parsed;
-    };
-    auto addParameterFile = [&options](const QString& path) -> std::optional<QString> {
+    BatchOptions options;
+    auto fail = [](const QString& message) -> Result<BatchOptions> { return Failure{message}; };
+    auto addParameterFile = [&options](const QString& path) -> Result<void> {
         if (options.parameterFile)
-            return QStringLiteral("only one parameter file can be given, got \"%1\" and \"%2\"")
-                .arg(*options.parameterFile, path);
+            return Failure{
+                QStringLiteral("only one parameter file can be given, got \"%1\" and \"%2\"")
+                    .arg(*options.parameterFile, path)};
         options.parameterFile = path;
-        return std::nullopt;
+        return {};
     };
 
     QStringList given;  // the options used, by name
@@ -237,8 +235,8 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            if (std::optional<QString> error = addParameterFile(argument))
-                return fail(*error);
+            if (const Result<void> added = addParameterFile(argument); !added)
+                return fail(added.error());
             continue;
         }
         if (argument == QLatin1String("--")) {
@@ -265,86 +263,86 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
             return fail(QStringLiteral("%1 needs %2").arg(option->name, option->argumentName));
 
         given.append(option->name);
-        std::optional<QString> error;
+        Result<void> taken;
         switch (option->kind) {
         case OptionKind::Set: {
             ParameterOverride override;
-            error = parseOverride(value, override);
+            taken = parseOverride(value, override);
             options.overrides.push_back(override);
             break;
         }
         case OptionKind::Psth:
-            error = storeOutput(options.psthFile, *option, value);
+            taken = storeOutput(options.psthFile, *option, value);
             break;
         case OptionKind::Experiment:
-            error = storeOutput(options.experimentFile, *option, value);
+            taken = storeOutput(options.experimentFile, *option, value);
             break;
         case OptionKind::Images:
-            error = storeOutput(options.imageDirectory, *option, value);
+            taken = storeOutput(options.imageDirectory, *option, value);
             break;
         case OptionKind::Format:
             if (given.count(option->name) > 1)
-                error = QStringLiteral("%1 given more than once").arg(option->name);
+                taken = Failure{QStringLiteral("%1 given more than once").arg(option->name)};
             else
-                error = parseFormat(value, options.imageFormat);
+                taken = parseFormat(value, options.imageFormat);
             break;
         case OptionKind::Summary:
             options.summary = true;
             break;
         case OptionKind::Example:
-            error = storeExample(options.example, value);
+            taken = storeExample(options.example, value);
             break;
         case OptionKind::ListExamples:
             options.listExamples = true;
-            return parsed;
+            return options;
         case OptionKind::Spikes:
-            error = storeOutput(options.spikesFile, *option, value);
+            taken = storeOutput(options.spikesFile, *option, value);
             options.spikeTrains = true;
             break;
         case OptionKind::Wav:
-            error = storeOutput(options.wavFile, *option, value);
+            taken = storeOutput(options.wavFile, *option, value);
             options.spikeTrains = true;
             break;
         case OptionKind::Trials:
-            error = parseTrials(value, options.trials);
+            taken = parseTrials(value, options.trials);
             options.spikeTrains = true;
             break;
         case OptionKind::Seed:
-            error = parseSeed(value, options.seed);
+            taken = parseSeed(value, options.seed);
             options.spikeTrains = true;
             break;
         case OptionKind::Sweep:
-            error = addSweep(value, options.sweeps);
+            taken = addSweep(value, options.sweeps);
             break;
         case OptionKind::Table:
-            error = storeOutput(options.tableFile, *option, value);
+            taken = storeOutput(options.tableFile, *option, value);
             break;
         case OptionKind::ExperimentMetrics:
             options.experimentMetrics = true;
             break;
         case OptionKind::Jobs:
-            error = parseJobs(value, options.jobs);
+            taken = parseJobs(value, options.jobs);
             break;
         case OptionKind::Shard:
-            error = parseShard(value, options.shard);
+            taken = parseShard(value, options.shard);
             break;
         case OptionKind::Help:
             options.help = true;
-            return parsed;
+            return options;
         case OptionKind::Version:
             options.version = true;
-            return parsed;
+            return options;
         }
-        if (error)
-            return fail(*error);
+        if (!taken)
+            return fail(taken.error());
     }
 
     if (options.example && options.parameterFile)
         return fail(QStringLiteral("--example takes the place of a parameter file: give one of "
                                    "them, not \"%1\" as well")
                         .arg(*options.parameterFile));
-    if (std::optional<QString> error = checkCombination(options, given))
-        return fail(*error);
+    if (const Result<void> combined = checkCombination(options, given); !combined)
+        return fail(combined.error());
     // Two texts in one stream could not be told apart.
     const int standardOutputs = int(options.psthFile == StandardOutputName)
         + int(options.experimentFile == StandardOutputName) + int(options.summary)
@@ -353,7 +351,7 @@ ParsedBatchOptions parseBatchOptions(const QStringList& arguments)
     if (standardOutputs > 1)
         return fail(QStringLiteral("only one of --psth -, --experiment -, --spikes -, --wav -, "
                                    "--table - and --summary can write to standard output"));
-    return parsed;
+    return options;
 }
 
 QString batchUsageText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "SpikeTrains.h"
 #include "SweepGrid.h"
 
@@ -62,19 +63,15 @@ struct BatchOptions {
     bool operator==(const BatchOptions&) const = default;
 };
 
-struct ParsedBatchOptions {
-    BatchOptions options;
-    std::optional<QString> error;  // one line saying what is wrong with the command line
-};
-
 // Reads the arguments after the program name. Options take their value as the next argument
 // or after "=" (--psth=out.txt); "--" ends the options. Every --set is checked here (key known,
 // value a number of the key's type), so that a bad command line fails before any work.
 // At most one of the outputs (--psth -, --experiment -, --spikes -, --wav -, --table -,
 // --summary) may write to standard output.
 // "--help", "--version" and "--list-examples" win over everything after them. "--example"
-// names a bundled example, which takes the place of a parameter file.
-ParsedBatchOptions parseBatchOptions(const QStringList& arguments);
+// names a bundled example, which takes the place of a parameter file. A failure says in one
+// line what is wrong with the command line.
+Result<BatchOptions> parseBatchOptions(const QStringList& arguments);
 
 // The --help text: every option with an example.
 QString batchUsageText();

@@ -38,25 +38,25 @@ struct OutputFile {
     QByteArray bytes;
 };
 
-std::optional<QString> checkOutputFile(const QString& path)
+Result<void> checkOutputFile(const QString& path)
 {
     if (path == StandardOutputName)
-        return std::nullopt;
+        return {};
     const QFileInfo file(path);
     if (file.isDir())
-        return writeErrorMessage(path, QStringLiteral("it is a folder"));
+        return Failure{writeErrorMessage(path, QStringLiteral("it is a folder"))};
     // Written where it is, whatever the folder allows.
     if (file.exists()) {
         if (!file.isWritable())
-            return writeErrorMessage(path, QStringLiteral("it is not writable"));
-        return std::nullopt;
+            return Failure{writeErrorMessage(path, QStringLiteral("it is not writable"))};
+        return {};
     }
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        return writeErrorMessage(path, QStringLiteral("the folder does not exist"));
+        return Failure{writeErrorMessage(path, QStringLiteral("the folder does not exist"))};
     if (!folder.isWritable())
-        return writeErrorMessage(path, QStringLiteral("the folder is not writable"));
-    return std::nullopt;
+        return Failure{writeErrorMessage(path, QStringLiteral("the folder is not writable"))};
+    return {};
 }
 
 // The image files by page, named without their ending.
@@ -85,15 +85,15 @@ QString encoderFailure(ImageFormat format)
     return QStringLiteral("the %1 encoder failed").arg(QString(imageExtension(format).mid(1)).toUpper());
 }
 
-std::optional<QString> encodeImage(const PictureEncoder& pictures, const BatchOptions& options,
-                                   Page page, std::vector<OutputFile>& files)
+Result<void> encodeImage(const PictureEncoder& pictures, const BatchOptions& options,
+                         Page page, std::vector<OutputFile>& files)
 {
     const QString path = imagePath(options, page);
     std::optional<QByteArray> bytes = pictures.encode(page, options.imageFormat);
     if (!bytes)
-        return writeErrorMessage(path, encoderFailure(options.imageFormat));
+        return Failure{writeErrorMessage(path, encoderFailure(options.imageFormat))};
     files.push_back({path, std::move(*bytes)});
-    return std::nullopt;
+    return {};
 }
 
 // The raster follows --format as the other images do.
@@ -105,14 +105,14 @@ QString rasterImagePath(const BatchOptions& options)
 
 // The spike trains of the run's PSTH, as the options ask for them: the CSV, the raster over the
 // PSTH plot, the clicks as sound.
-std::optional<QString> addSpikeOutputs(const BatchOptions& options, const ModelState& model,
+Result<void> addSpikeOutputs(const BatchOptions& options, const ModelState& model,
                                        const PictureEncoder* pictures, std::vector<OutputFile>& files)
 {
     const std::optional<QString> problem = options.wavFile.isEmpty()
         ? spikeTrainProblem(model)
         : spikeSoundProblem(model, options.trials);
     if (problem)
-        return problem;
+        return Failure{*problem};
     const std::vector<SpikeTrain> trains = drawSpikeTrains(model, options.trials, options.seed);
     if (!options.spikesFile.isEmpty())
         files.push_back({options.spikesFile, spikeTableText(trains)});
@@ -120,17 +120,17 @@ std::optional<QString> addSpikeOutputs(const BatchOptions& options, const ModelS
         const QString path = rasterImagePath(options);
         std::optional<QByteArray> bytes = pictures->encodeRaster(trains, options.imageFormat);
         if (!bytes)
-            return writeErrorMessage(path, encoderFailure(options.imageFormat));
+            return Failure{writeErrorMessage(path, encoderFailure(options.imageFormat))};
         files.push_back({path, std::move(*bytes)});
     }
     if (!options.wavFile.isEmpty())
         files.push_back({options.wavFile,
                          waveFileBytes(spikeSoundSamples(model, options.trials, options.seed),
                                        SoundSampleRate)});
-    return std::nullopt;
+    return {};
 }
 
-std::optional<QString> writeOutput(const OutputFile& file)
+Result<void> writeOutput(const OutputFile& file)
 {
     if (file.path == StandardOutputName)
         return writeStandardOutput(file.bytes);
@@ -139,61 +139,61 @@ std::optional<QString> writeOutput(const OutputFile& file)
 
 }  // namespace
 
-std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters)
+Result<Parameters> loadBatchParameters(const BatchOptions& options)
 {
-    parameters = DefaultParameters;
+    Parameters parameters = DefaultParameters;
     if (options.parameterFile || options.example) {
-        const ParameterFileRead read = options.example
-                                           ? readExample(*findExample(*options.example))
-                                           : readParameterFile(*options.parameterFile);
-        if (read.error)
-            return read.error;
-        parameters = read.parameters;
+        const Result<ParameterFileRead> read = options.example
+                                                   ? readExample(*findExample(*options.example))
+                                                   : readParameterFile(*options.parameterFile);
+        if (!read)
+            return Failure{read.error()};
+        parameters = read->parameters;
     }
     for (const ParameterOverride& override : options.overrides)
-        if (std::optional<QString> error = setParameter(parameters, override.key, override.value))
-            return QStringLiteral("--set: %1").arg(*error);
-    return std::nullopt;
+        if (const Result<void> set = setParameter(parameters, override.key, override.value); !set)
+            return Failure{QStringLiteral("--set: %1").arg(set.error())};
+    return parameters;
 }
 
-std::optional<QString> prepareOutputs(const BatchOptions& options)
+Result<void> prepareOutputs(const BatchOptions& options)
 {
     // The image folder first: the other outputs may be asked for inside it.
     if (!options.imageDirectory.isEmpty()) {
         const QFileInfo folder(options.imageDirectory);
         if (folder.exists() && !folder.isDir())
-            return QStringLiteral("Cannot write images into \"%1\": it is not a folder")
-                .arg(QDir::toNativeSeparators(options.imageDirectory));
+            return Failure{QStringLiteral("Cannot write images into \"%1\": it is not a folder")
+                .arg(QDir::toNativeSeparators(options.imageDirectory))};
         if (!QDir().mkpath(options.imageDirectory))
-            return QStringLiteral("Cannot create the folder \"%1\"")
-                .arg(QDir::toNativeSeparators(options.imageDirectory));
+            return Failure{QStringLiteral("Cannot create the folder \"%1\"")
+                .arg(QDir::toNativeSeparators(options.imageDirectory))};
         for (const ImageName& name : ImageNames)
-            if (std::optional<QString> error = checkOutputFile(imagePath(options, name.page)))
-                return error;
+            if (const Result<void> checked = checkOutputFile(imagePath(options, name.page)); !checked)
+                return checked;
         if (options.spikeTrains)
-            if (std::optional<QString> error = checkOutputFile(rasterImagePath(options)))
-                return error;
+            if (const Result<void> checked = checkOutputFile(rasterImagePath(options)); !checked)
+                return checked;
     }
     const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
     for (const QString* path : {&options.psthFile, &options.experimentFile, &table,
                                 &options.spikesFile, &options.wavFile})
         if (!path->isEmpty())
-            if (std::optional<QString> error = checkOutputFile(*path))
-                return error;
-    return std::nullopt;
+            if (const Result<void> checked = checkOutputFile(*path); !checked)
+                return checked;
+    return {};
 }
 
-std::optional<QString> writeStandardOutput(const QByteArray& bytes)
+Result<void> writeStandardOutput(const QByteArray& bytes)
 {
     errno = 0;
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout)
             == size_t(bytes.size())
         && std::fflush(stdout) == 0;
     if (written)
-        return std::nullopt;
+        return {};
     const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno))
                                  : QStringLiteral("the write failed");
-    return QStringLiteral("Cannot write to standard output: %1").arg(reason);
+    return Failure{QStringLiteral("Cannot write to standard output: %1").arg(reason)};
 }
 
 QString summaryText(const ModelState& model)
@@ -230,7 +230,6 @@ void runExperiment(ModelState& model, ModelView& view)
 BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, ModelView& view,
                      ModelState& model, const PictureEncoder* pictures)
 {
-    BatchResult result;
     computeDisplayPSTH(model, parameters, view);
 
     // Everything is encoded first and written afterwards, so that the outputs of the
@@ -240,26 +239,26 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
         files.push_back({options.psthFile, psthDataFileText(model.PSTHValues)});
     if (pictures)
         for (Page page : {Page::ReceptiveField, Page::Stimulus, Page::PSTH})
-            if ((result.error = encodeImage(*pictures, options, page, files)))
-                return result;
+            if (const Result<void> encoded = encodeImage(*pictures, options, page, files); !encoded)
+                return Failure{encoded.error()};
     if (options.spikeTrains)
-        if ((result.error = addSpikeOutputs(options, model, pictures, files)))
-            return result;
-    if (options.summary)
-        result.summary = summaryText(model);
+        if (const Result<void> added = addSpikeOutputs(options, model, pictures, files); !added)
+            return Failure{added.error()};
+    const QString summary = options.summary ? summaryText(model) : QString();
 
     if (!options.experimentFile.isEmpty()) {
         runExperiment(model, view);
         files.push_back({options.experimentFile, experimentDataFileText(model.ExperimentValues)});
         if (pictures)
-            if ((result.error = encodeImage(*pictures, options, Page::Experiment, files)))
-                return result;
+            if (const Result<void> encoded = encodeImage(*pictures, options, Page::Experiment, files);
+                !encoded)
+                return Failure{encoded.error()};
     }
 
     for (const OutputFile& file : files)
-        if ((result.error = writeOutput(file)))
-            return result;
-    return result;
+        if (const Result<void> written = writeOutput(file); !written)
+            return Failure{written.error()};
+    return summary;
 }
 
 }  // namespace tessaly

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Page.h"
+#include "Parameters.h"
+#include "Result.h"
 #include "SpikeTrains.h"
 
 #include <QByteArray>
@@ -13,22 +15,21 @@ namespace tessaly {
 
 struct BatchOptions;
 struct ModelState;
-struct Parameters;
 class ModelView;
 
-// Start-up defaults, then the parameter file or the example, then every --set in order. The error names the
-// file and the reason.
-std::optional<QString> loadBatchParameters(const BatchOptions& options, Parameters& parameters);
+// Start-up defaults, then the parameter file or the example, then every --set in order. A
+// failure names the file and the reason.
+Result<Parameters> loadBatchParameters(const BatchOptions& options);
 
 // Checks that every output can be written where it was asked for, before any work, so that a
 // bad output path fails the run without leaving earlier outputs behind: a new file needs a
 // writable folder, an existing one (or a device, a FIFO) must be writable itself. Creates the
 // image folder when it is missing.
-std::optional<QString> prepareOutputs(const BatchOptions& options);
+Result<void> prepareOutputs(const BatchOptions& options);
 
-// The bytes on standard output, flushed; a write error (a full disk, a closed pipe) gives a
-// message with the reason.
-std::optional<QString> writeStandardOutput(const QByteArray& bytes);
+// The bytes on standard output, flushed; a write error (a full disk, a closed pipe) is a
+// failure with the reason.
+Result<void> writeStandardOutput(const QByteArray& bytes);
 
 // "key: value" lines of the derived quantities of the last PSTH computation.
 QString summaryText(const ModelState& model);
@@ -40,10 +41,9 @@ void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelVi
 // The variable-radius experiment that --experiment runs after the display-mode PSTH.
 void runExperiment(ModelState& model, ModelView& view);
 
-struct BatchResult {
-    QString summary;               // empty unless asked for
-    std::optional<QString> error;  // the first output that could not be written
-};
+// What a run gives: the summary text (empty unless asked for); a failure names the first
+// output that could not be written.
+using BatchResult = Result<QString>;
 
 enum class ImageFormat;
 

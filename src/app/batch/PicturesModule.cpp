@@ -8,8 +8,8 @@
 
 namespace tessaly {
 
-std::optional<QString> runBatchWithPictures(const BatchOptions& options, const Parameters& parameters,
-                                            BatchResult& result, char* programName)
+BatchResult runBatchWithPictures(const BatchOptions& options, const Parameters& parameters,
+                                 char* programName)
 {
     const QDir programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     const QStringList candidates{
@@ -27,16 +27,18 @@ std::optional<QString> runBatchWithPictures(const BatchOptions& options, const P
                                       dlsym(module, RunBatchWithPicturesSymbol))
                                 : nullptr;
         if (run) {
+            BatchResult result = QString();
             run(&options, &parameters, &result, programName);
-            return std::nullopt;
+            return result;
         }
         reasons += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(dlerror()));
     }
-    return QStringLiteral("Cannot draw the images: %1 was not found or not loaded beside the "
-                          "program or in %2%3")
-        .arg(QLatin1String(PicturesModuleFileName),
-             QDir::cleanPath(programFolder.filePath(QStringLiteral(TESSALY_PICTURES_MODULE_DIR))),
-             reasons);
+    return Failure{QStringLiteral("Cannot draw the images: %1 was not found or not loaded beside "
+                                  "the program or in %2%3")
+                       .arg(QLatin1String(PicturesModuleFileName),
+                            QDir::cleanPath(programFolder.filePath(
+                                QStringLiteral(TESSALY_PICTURES_MODULE_DIR))),
+                            reasons)};
 }
 
 }  // namespace tessaly

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "BatchRun.h"
 
-#include <optional>
+#include <QString>
 
 namespace tessaly {
 
 struct BatchOptions;
-struct BatchResult;
 struct Parameters;
 
 // The file name of the module that draws and encodes the pictures. It is the one part of the
@@ -21,8 +20,8 @@ using RunBatchWithPictures = int (*)(const BatchOptions* options, const Paramete
 inline constexpr char RunBatchWithPicturesSymbol[] = "tessalyRunBatchWithPictures";
 
 // Loads the module from beside the program (or from the library folder of an installed one)
-// and runs the batch through it. The error says what could not be loaded.
-std::optional<QString> runBatchWithPictures(const BatchOptions& options, const Parameters& parameters,
-                                            BatchResult& result, char* programName);
+// and runs the batch through it. A module that cannot be loaded is a failure that says so.
+BatchResult runBatchWithPictures(const BatchOptions& options, const Parameters& parameters,
+                                 char* programName);
 
 }  // namespace tessaly

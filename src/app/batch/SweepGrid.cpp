@@ -98,33 +98,34 @@ QString SweepAxis::valueText(std::int64_t index) const
     return digits < 0 ? u'-' + text : text;
 }
 
-std::optional<QString> parseSweepAxis(const QString& text, SweepAxis& axis)
+Result<SweepAxis> parseSweepAxis(const QString& text)
 {
+    SweepAxis axis;
     const qsizetype equals = text.indexOf(u'=');
     const QStringList numbers = text.mid(equals + 1).split(u':');
     if (equals < 0 || numbers.size() != 3)
-        return QStringLiteral("--sweep needs KEY=FROM:TO:STEP, got \"%1\"").arg(text);
+        return Failure{QStringLiteral("--sweep needs KEY=FROM:TO:STEP, got \"%1\"").arg(text)};
     const QString keyName = text.left(equals).trimmed();
     axis.key = findParameterKey(keyName);
     if (!axis.key)
-        return QStringLiteral("--sweep: Unknown parameter \"%1\"").arg(keyName);
+        return Failure{QStringLiteral("--sweep: Unknown parameter \"%1\"").arg(keyName)};
     const QString key(axis.key->key);
     if (key == QLatin1String("RadiusOfReceptiveField")
         || key == QLatin1String("turn_off_signal_PSTH_response"))
-        return QStringLiteral("--sweep: %1 is recomputed by every run and cannot be swept").arg(key);
+        return Failure{QStringLiteral("--sweep: %1 is recomputed by every run and cannot be swept").arg(key)};
 
     Decimal from, to, step;
     Decimal* targets[] = {&from, &to, &step};
     for (int i = 0; i < 3; ++i) {
         // The same check as --set, with its message.
         Parameters scratch;
-        if (std::optional<QString> error = setParameter(scratch, key, numbers[i]))
-            return QStringLiteral("--sweep: %1").arg(*error);
+        if (const Result<void> set = setParameter(scratch, key, numbers[i]); !set)
+            return Failure{QStringLiteral("--sweep: %1").arg(set.error())};
         const std::optional<Decimal> decimal = decimalOf(numbers[i]);
         if (!decimal)
-            return QStringLiteral("--sweep %1: \"%2\" has too many digits or too large an exponent "
+            return Failure{QStringLiteral("--sweep %1: \"%2\" has too many digits or too large an exponent "
                                   "to step exactly")
-                .arg(key, numbers[i].trimmed());
+                .arg(key, numbers[i].trimmed())};
         *targets[i] = *decimal;
     }
 
@@ -134,32 +135,32 @@ std::optional<QString> parseSweepAxis(const QString& text, SweepAxis& axis)
     const std::optional<__int128> last = scaledTo(to, axis.exponent);
     const std::optional<__int128> stride = scaledTo(step, axis.exponent);
     if (largest - axis.exponent > LargestExponentGap || !first || !last || !stride)
-        return QStringLiteral("--sweep %1: the numbers %2 are too far apart to step exactly")
-            .arg(key, numbers.join(u':'));
+        return Failure{QStringLiteral("--sweep %1: the numbers %2 are too far apart to step exactly")
+            .arg(key, numbers.join(u':'))};
     if (*stride == 0)
-        return QStringLiteral("--sweep %1: the step is 0").arg(key);
+        return Failure{QStringLiteral("--sweep %1: the step is 0").arg(key)};
     const __int128 distance = *last - *first;
     if ((distance > 0 && *stride < 0) || (distance < 0 && *stride > 0))
-        return QStringLiteral("--sweep %1: a step of %2 never reaches %3 from %4")
-            .arg(key, numbers[2].trimmed(), numbers[1].trimmed(), numbers[0].trimmed());
+        return Failure{QStringLiteral("--sweep %1: a step of %2 never reaches %3 from %4")
+            .arg(key, numbers[2].trimmed(), numbers[1].trimmed(), numbers[0].trimmed())};
     const __int128 count = distance / *stride + 1;
     if (count > SweepGrid::LargestSize)
-        return QStringLiteral("--sweep %1 gives more than %2 values").arg(key).arg(SweepGrid::LargestSize);
+        return Failure{QStringLiteral("--sweep %1 gives more than %2 values").arg(key).arg(SweepGrid::LargestSize)};
     axis.first = *first;
     axis.step = *stride;
     axis.count = static_cast<std::int64_t>(count);
-    return std::nullopt;
+    return axis;
 }
 
-std::optional<QString> checkSweepSize(const std::vector<SweepAxis>& axes)
+Result<void> checkSweepSize(const std::vector<SweepAxis>& axes)
 {
     std::int64_t size = 1;
     for (const SweepAxis& axis : axes) {
         if (size > SweepGrid::LargestSize / axis.count)
-            return QStringLiteral("the sweep has more than %1 parameter sets").arg(SweepGrid::LargestSize);
+            return Failure{QStringLiteral("the sweep has more than %1 parameter sets").arg(SweepGrid::LargestSize)};
         size *= axis.count;
     }
-    return std::nullopt;
+    return {};
 }
 
 SweepGrid::SweepGrid(std::vector<SweepAxis> axes) : axes_(std::move(axes))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -27,8 +29,8 @@ struct SweepAxis {
     bool operator==(const SweepAxis&) const = default;
 };
 
-// Reads "KEY=FROM:TO:STEP". The error says what is wrong, in one line.
-std::optional<QString> parseSweepAxis(const QString& text, SweepAxis& axis);
+// Reads "KEY=FROM:TO:STEP". A failure says what is wrong, in one line.
+Result<SweepAxis> parseSweepAxis(const QString& text);
 
 // Every combination of the axes' values, the first axis varying slowest; no axes: one set.
 class SweepGrid {
@@ -53,7 +55,7 @@ private:
     std::int64_t size_ = 1;
 };
 
-// The number of sets of these axes, or an error when it exceeds SweepGrid::LargestSize.
-std::optional<QString> checkSweepSize(const std::vector<SweepAxis>& axes);
+// Fails when the axes give more sets than SweepGrid::LargestSize.
+Result<void> checkSweepSize(const std::vector<SweepAxis>& axes);
 
 }  // namespace tessaly

@@ -32,10 +32,10 @@ public:
     QStringList messages;
 };
 
+// The set's row of the table, or why a computation failed outright, and its messages.
 struct SetOutcome {
-    QByteArray row;
+    Result<QByteArray> row = QByteArray();
     QStringList messages;
-    std::optional<QString> error;  // a computation that failed outright
 };
 
 // The sets of one shard by position: position p is the set with index shard + p * shards.
@@ -165,7 +165,9 @@ SetOutcome computeSet(ModelState& model, const SweepGrid& grid, const Parameters
         const SetMeasures measures = measureSet(model, parameters, withExperiment, view);
         outcome.row = sweepTableRow(grid, index, measures, withExperiment);
     } catch (const std::exception& failure) {
-        outcome.error = QStringLiteral("set %1 failed: %2").arg(index).arg(QString::fromLocal8Bit(failure.what()));
+        outcome.row = Failure{QStringLiteral("set %1 failed: %2")
+                                  .arg(index)
+                                  .arg(QString::fromLocal8Bit(failure.what()))};
     }
     outcome.messages = view.messages;
     return outcome;
@@ -187,8 +189,8 @@ int defaultJobCount()
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-std::optional<QString> runSweep(const BatchOptions& options, const Parameters& base,
-                                const SweepStreams& streams)
+Result<void> runSweep(const BatchOptions& options, const Parameters& base,
+                      const SweepStreams& streams)
 {
     const SweepGrid grid(options.sweeps);
     const ShardSets sets(grid.size(), options.shard.index, options.shard.count);
@@ -215,7 +217,7 @@ std::optional<QString> runSweep(const BatchOptions& options, const Parameters& b
         std::fwrite(table.constData(), 1, static_cast<size_t>(table.size()), streams.table);
         table.clear();
     }
-    std::optional<QString> error;
+    Result<void> written;
     ProgressLine progress(streams.messages, streams.progress, sets.count());
     for (std::int64_t p = 0; p < sets.count(); ++p) {
         SetOutcome outcome = outcomes.takeNext();
@@ -223,23 +225,24 @@ std::optional<QString> runSweep(const BatchOptions& options, const Parameters& b
             progress.clear();
             printMessages(streams.messages, sets.index(p), outcome.messages);
         }
-        if (outcome.error) {
-            error = outcome.error;
+        if (!outcome.row) {
+            written = Failure{outcome.row.error()};
             outcomes.stop();
             break;
         }
+        const QByteArray& row = *outcome.row;
         if (toStandardOutput)
-            std::fwrite(outcome.row.constData(), 1, static_cast<size_t>(outcome.row.size()), streams.table);
+            std::fwrite(row.constData(), 1, static_cast<size_t>(row.size()), streams.table);
         else
-            table += outcome.row;
+            table += row;
         progress.show(p + 1);
     }
     progress.finish();
     for (std::thread& worker : workers)
         worker.join();
     std::fflush(streams.table);
-    if (error || toStandardOutput)
-        return error;
+    if (!written || toStandardOutput)
+        return written;
     return writeFileAtomically(options.tableFile, table);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -22,8 +24,8 @@ struct SweepStreams {
 // is the base parameters (file and --set, not yet limited) with the set's values applied
 // after them, then limited, as a single run limits them. The table file is replaced in one
 // step when everything is done.
-std::optional<QString> runSweep(const BatchOptions& options, const Parameters& base,
-                                const SweepStreams& streams);
+Result<void> runSweep(const BatchOptions& options, const Parameters& base,
+                      const SweepStreams& streams);
 
 // The number of workers when --jobs is not given: one per processor core.
 int defaultJobCount();

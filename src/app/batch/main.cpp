@@ -31,6 +31,15 @@ void printError(const QString& message)
     print(stderr, QStringLiteral("tessaly-batch: %1\n").arg(message));
 }
 
+// The exit status of a step the program ends with: 0 for a success; a failure is reported.
+int exitStatus(const tessaly::Result<void>& outcome)
+{
+    if (outcome)
+        return 0;
+    printError(outcome.error());
+    return ExitFailure;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -43,70 +52,49 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    const ParsedBatchOptions parsed = parseBatchOptions(arguments);
-    if (parsed.error) {
-        printError(*parsed.error + QStringLiteral(" (see tessaly-batch --help)"));
+    const Result<BatchOptions> parsed = parseBatchOptions(arguments);
+    if (!parsed) {
+        printError(parsed.error() + QStringLiteral(" (see tessaly-batch --help)"));
         return ExitUsage;
     }
-    const BatchOptions& options = parsed.options;
-    if (options.help) {
-        if (std::optional<QString> error = writeStandardOutput(batchUsageText().toLocal8Bit())) {
-            printError(*error);
-            return ExitFailure;
-        }
-        return 0;
-    }
-    if (options.listExamples) {
-        if (std::optional<QString> error = writeStandardOutput(exampleListText().toLocal8Bit())) {
-            printError(*error);
-            return ExitFailure;
-        }
-        return 0;
-    }
+    const BatchOptions& options = *parsed;
+    if (options.help)
+        return exitStatus(writeStandardOutput(batchUsageText().toLocal8Bit()));
+    if (options.listExamples)
+        return exitStatus(writeStandardOutput(exampleListText().toLocal8Bit()));
     if (options.version) {
         print(stdout, QStringLiteral("tessaly-batch (Tessaly) " TESSALY_VERSION "\n"));
         return 0;
     }
 
-    Parameters parameters;
-    if (std::optional<QString> error = loadBatchParameters(options, parameters)) {
-        printError(*error);
+    const Result<Parameters> loaded = loadBatchParameters(options);
+    if (!loaded) {
+        printError(loaded.error());
         return ExitFailure;
     }
-    if (std::optional<QString> error = prepareOutputs(options)) {
-        printError(*error);
-        return ExitFailure;
-    }
+    Parameters parameters = *loaded;
+    if (const Result<void> prepared = prepareOutputs(options); !prepared)
+        return exitStatus(prepared);
     if (!options.tableFile.isEmpty()) {
         // Each set is limited on its own, after its values are applied.
         SweepStreams streams;
         streams.progress = isatty(fileno(stderr)) != 0;
-        if (std::optional<QString> error = runSweep(options, parameters, streams)) {
-            printError(*error);
-            return ExitFailure;
-        }
-        return 0;
+        return exitStatus(runSweep(options, parameters, streams));
     }
     limitLoadedParameters(parameters);
 
     // Runs that write numbers only draw nothing: no graphics library, no fonts. Images are
     // drawn by the pictures module, loaded for them alone.
-    BatchResult result;
-    if (options.imageDirectory.isEmpty()) {
+    const BatchResult result = [&] {
+        if (!options.imageDirectory.isEmpty())
+            return runBatchWithPictures(options, parameters, argv[0]);
         auto model = std::make_unique<ModelState>();  // megabytes of arrays: off the stack
         StandardErrorView view;
-        result = runBatch(options, parameters, view, *model, nullptr);
-    } else if (std::optional<QString> error = runBatchWithPictures(options, parameters, result, argv[0])) {
-        printError(*error);
+        return runBatch(options, parameters, view, *model, nullptr);
+    }();
+    if (!result) {
+        printError(result.error());
         return ExitFailure;
     }
-    if (result.error) {
-        printError(*result.error);
-        return ExitFailure;
-    }
-    if (std::optional<QString> error = writeStandardOutput(result.summary.toLocal8Bit())) {
-        printError(*error);
-        return ExitFailure;
-    }
-    return 0;
+    return exitStatus(writeStandardOutput(result->toLocal8Bit()));
 }

@@ -66,16 +66,17 @@ std::optional<int> answerInformationOptions(int argc, char** argv)
     return 0;
 }
 
-std::optional<QString> unexpectedArgument(const QStringList& arguments)
+Result<void> checkArguments(const QStringList& arguments)
 {
     if (arguments.size() < 2)
-        return std::nullopt;
+        return {};
     Options options;
     if (!options.parser.parse(arguments))
-        return options.parser.errorText();
+        return Failure{options.parser.errorText()};
     if (!options.parser.positionalArguments().isEmpty())
-        return u"Unexpected argument '%1'."_s.arg(options.parser.positionalArguments().constFirst());
-    return std::nullopt;
+        return Failure{
+            u"Unexpected argument '%1'."_s.arg(options.parser.positionalArguments().constFirst())};
+    return {};
 }
 
 }  // namespace tessaly

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QString>
 #include <QtCore/qcontainerfwd.h>
 
@@ -15,8 +17,8 @@ void nameApplication();
 // line, which the application checks once Qt has taken its own options.
 std::optional<int> answerInformationOptions(int argc, char** argv);
 
-// The arguments left once Qt has taken its own options (-platform, -style, ...): a message
-// for the first one that the program does not take, or nothing.
-std::optional<QString> unexpectedArgument(const QStringList& arguments);
+// The arguments left once Qt has taken its own options (-platform, -style, ...): a failure
+// names the first one that the program does not take.
+Result<void> checkArguments(const QStringList& arguments);
 
 }  // namespace tessaly

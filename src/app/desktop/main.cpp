@@ -14,8 +14,9 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));
-    if (const std::optional<QString> error = tessaly::unexpectedArgument(QApplication::arguments())) {
-        std::fprintf(stderr, "tessaly: %s (see tessaly --help)\n", qPrintable(*error));
+    if (const tessaly::Result<void> checked = tessaly::checkArguments(QApplication::arguments());
+        !checked) {
+        std::fprintf(stderr, "tessaly: %s (see tessaly --help)\n", qPrintable(checked.error()));
         return 2;
     }
     tessaly::MainWindow window;

@@ -106,10 +106,10 @@ std::vector<GoodLine> goodLines()
         o.experimentMetrics = true;
         o.jobs = 3;
         o.shard = {2, 5};
-        SweepAxis slow, fast;
-        EXPECT_FALSE(parseSweepAxis(q("Parameter2=10:16:1"), slow));
-        EXPECT_FALSE(parseSweepAxis(q("RadiusOfStimulus=60:10:-10"), fast));
-        o.sweeps = {slow, fast};
+        const Result<SweepAxis> slow = parseSweepAxis(q("Parameter2=10:16:1"));
+        const Result<SweepAxis> fast = parseSweepAxis(q("RadiusOfStimulus=60:10:-10"));
+        EXPECT_TRUE(slow && fast);
+        o.sweeps = {slow.value(), fast.value()};
         o.overrides = {{q("TimeScale"), q("0.5")}};
         lines.push_back({"SweepWithEveryOption",
                          args({"--sweep", "Parameter2=10:16:1", "--set", "TimeScale=0.5",
@@ -184,9 +184,9 @@ class GoodCommandLine : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(GoodCommandLine, GivesTheOptions)
 {
-    const ParsedBatchOptions parsed = parseBatchOptions(GetParam().arguments);
-    ASSERT_FALSE(parsed.error) << parsed.error->toStdString();
-    EXPECT_EQ(parsed.options, GetParam().expected);
+    const Result<BatchOptions> parsed = parseBatchOptions(GetParam().arguments);
+    ASSERT_TRUE(parsed) << parsed.error().toStdString();
+    EXPECT_EQ(*parsed, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchOptions, GoodCommandLine, ::testing::ValuesIn(goodLines()),
@@ -324,11 +324,11 @@ class BadCommandLine : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadCommandLine, GivesOneLineSayingWhatIsWrong)
 {
-    const ParsedBatchOptions parsed = parseBatchOptions(GetParam().arguments);
-    ASSERT_TRUE(parsed.error);
-    EXPECT_TRUE(parsed.error->contains(QString::fromUtf8(GetParam().error)))
-        << parsed.error->toStdString();
-    EXPECT_FALSE(parsed.error->contains(u'\n'));
+    const Result<BatchOptions> parsed = parseBatchOptions(GetParam().arguments);
+    ASSERT_FALSE(parsed);
+    EXPECT_TRUE(parsed.error().contains(QString::fromUtf8(GetParam().error)))
+        << parsed.error().toStdString();
+    EXPECT_FALSE(parsed.error().contains(u'\n'));
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchOptions, BadCommandLine, ::testing::ValuesIn(badLines()),

@@ -189,7 +189,7 @@ TEST_F(BatchProgram, ParameterFileRoundTrip)
     saved.InvertedStimulus = 1;
     saved.SpontaneousActivity = 10.0;
     saved.TimeScale = 0.5;
-    ASSERT_FALSE(saveParameterFile(in("neuron.txt"), parameterFileValuesFrom(saved)));
+    ASSERT_TRUE(saveParameterFile(in("neuron.txt"), parameterFileValuesFrom(saved)));
 
     const ProgramRun fromFile = run({in("neuron.txt"), q("--psth"), q("psth.txt"), q("--summary")});
     ASSERT_FALSE(fromFile.crashed);
@@ -567,7 +567,7 @@ TEST_F(BatchProgram, ExampleStartsFromItsParameters)
     ASSERT_FALSE(result.crashed);
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
 
-    Parameters expected = readExample(*findExample(q("on-transient"))).parameters;
+    Parameters expected = readExample(*findExample(q("on-transient"))).value().parameters;
     EXPECT_EQ(expected.TimeScale, 0.05);
     expected.SpontaneousActivity = 0;
     const auto model = computedHere(expected);

@@ -31,10 +31,9 @@ QString q(const char* text) { return QString::fromUtf8(text); }
 
 SweepAxis axis(const char* text)
 {
-    SweepAxis result;
-    const std::optional<QString> error = parseSweepAxis(q(text), result);
-    EXPECT_FALSE(error) << text << ": " << error->toStdString();
-    return result;
+    const Result<SweepAxis> parsed = parseSweepAxis(q(text));
+    EXPECT_TRUE(parsed) << text << ": " << parsed.error().toStdString();
+    return parsed ? *parsed : SweepAxis();
 }
 
 QStringList valuesOf(const SweepAxis& a)
@@ -95,7 +94,7 @@ TEST(Sweep, ASetHoldsTheValuesThatSetGives)
     const SweepGrid grid({axis("TimeScale=0:0.3:0.1")});
     for (std::int64_t i = 0; i < grid.size(); ++i) {
         Parameters viaSet = base;
-        ASSERT_FALSE(setParameter(viaSet, q("TimeScale"), grid.valueTexts(i)[0]));
+        ASSERT_TRUE(setParameter(viaSet, q("TimeScale"), grid.valueTexts(i)[0]));
         EXPECT_EQ(grid.parametersOf(base, i).TimeScale, viaSet.TimeScale) << i;
     }
     EXPECT_EQ(grid.parametersOf(base, 3).TimeScale, 0.3);  // the double nearest 0.3, not 3 * 0.1
@@ -118,13 +117,14 @@ protected:
     QByteArray sweep(QStringList arguments)
     {
         arguments << q("--table") << folder.filePath(q("table.csv"));
-        const ParsedBatchOptions parsed = parseBatchOptions(arguments);
-        EXPECT_FALSE(parsed.error) << parsed.error->toStdString();
-        Parameters base;
-        EXPECT_FALSE(loadBatchParameters(parsed.options, base));
+        const Result<BatchOptions> parsed = parseBatchOptions(arguments);
+        EXPECT_TRUE(parsed) << parsed.error().toStdString();
+        const Result<Parameters> base = loadBatchParameters(*parsed);
+        EXPECT_TRUE(base) << base.error().toStdString();
         SweepStreams streams;
         streams.messages = messages;
-        EXPECT_FALSE(runSweep(parsed.options, base, streams));
+        const Result<void> swept = runSweep(*parsed, *base, streams);
+        EXPECT_TRUE(swept) << swept.error().toStdString();
         QFile file(folder.filePath(q("table.csv")));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
