@@ -93,7 +93,6 @@ public:
     QPlainTextEdit* aboutMemo() const { return aboutMemo_; }
     const StimulusPointer& stimulusPointer() const { return stimulusPointer_; }
     const QUndoStack& undoStack() const { return *undoStack_; }
-    SpikeControls* spikeControls() const { return spikeControls_; }
 
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
@@ -296,9 +295,11 @@ private:
     QPushButton* resetStimulusButton_ = nullptr;
     QPushButton* resetPsthButton_ = nullptr;
     QPushButton* resetExperimentButton_ = nullptr;
+    QPushButton* playSpikesButton_ = nullptr;  // reads "Stop" while the clicks play
     SpikeControls* spikeControls_ = nullptr;
     std::unique_ptr<SoundOutput> ownSoundOutput_;
     SoundOutput* soundOutput_ = nullptr;
+    bool soundPlaying_ = false;
 
     QAction* loadParametersAction_ = nullptr;
     QAction* saveParametersAction_ = nullptr;

@@ -17,6 +17,7 @@
 #include "SpikeTrains.h"
 #include "WaveFile.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace tessaly {
@@ -26,13 +27,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto WaveFileFilter = u"WAV sound (*.wav)|*.wav|"_s;
+const auto PlayCaption = u"Play spikes"_s;
+const auto StopCaption = u"Stop"_s;
 
-// The clicks of the controls' trials; a sound that cannot be made ends the command.
-std::vector<std::int16_t> spikeSoundOf(const Model& model, const SpikeControls& controls)
+// The clicks of the controls' trials, or why they cannot be made.
+Result<std::vector<std::int16_t>> spikeSoundOf(const Model& model, const SpikeControls& controls)
 {
     if (const std::optional<QString> problem = spikeSoundProblem(model, controls.trials()))
-        throw HandlerError(*problem);
+        return Failure{*problem};
     return spikeSoundSamples(model, controls.trials(), controls.seed());
+}
+
+// The value of a success; a failure ends the command with its message.
+template <class T>
+T valueOrThrow(Result<T> result)
+{
+    if (!result)
+        throw HandlerError(result.error());
+    return std::move(result).value();
 }
 
 }  // namespace
@@ -42,8 +54,13 @@ void MainWindow::createSpikeControls(QWidget* page)
     spikeControls_ = new SpikeControls(page);
     // Right of the spontaneous activity's edit, above its track bar.
     spikeControls_->setGeometry(200, 300, 296, 56);
+    // The raster box, the trials and the seed are view settings, not undo steps: they record
+    // no change and leave the undo stack as it is.
     connect(spikeControls_, &SpikeControls::rasterChanged, this, &MainWindow::spikeRasterChanged);
-    connect(spikeControls_, &SpikeControls::playClicked, this, &MainWindow::playSpikesButtonClick);
+    playSpikesButton_ = new QPushButton(PlayCaption, page);
+    playSpikesButton_->setObjectName(u"PlaySpikesButton"_s);
+    spikeControls_->placeBesideRasterBox(playSpikesButton_);
+    connect(playSpikesButton_, &QPushButton::clicked, this, &MainWindow::playSpikesButtonClick);
 }
 
 std::vector<SpikeTrain> MainWindow::rasterOf(Page page) const
@@ -68,23 +85,26 @@ void MainWindow::spikeRasterChanged()
 
 void MainWindow::playSpikesButtonClick()
 {
-    if (spikeControls_->playing()) {
+    if (soundPlaying_) {
         soundOutput_->stop();
         return;
     }
     if (!bringPlotUpToDate(Page::PSTH))
         return;
     guarded([this] {
-        std::optional<QString> error = soundOutput_->start(spikeSoundOf(*model_, *spikeControls_));
-        if (error)
-            throw HandlerError(*error);
-        spikeControls_->setPlaying(true);
+        const Result<void> started =
+            soundOutput_->start(valueOrThrow(spikeSoundOf(*model_, *spikeControls_)));
+        if (!started)
+            throw HandlerError(started.error());
+        soundPlaying_ = true;
+        playSpikesButton_->setText(StopCaption);
     });
 }
 
 void MainWindow::spikeSoundFinished()
 {
-    spikeControls_->setPlaying(false);
+    soundPlaying_ = false;
+    playSpikesButton_->setText(PlayCaption);
 }
 
 void MainWindow::menuSaveSpikesAsSoundClick()
@@ -92,7 +112,8 @@ void MainWindow::menuSaveSpikesAsSoundClick()
     if (!bringPlotUpToDate(Page::PSTH))
         return;
     guarded([this] {
-        const std::vector<std::int16_t> samples = spikeSoundOf(*model_, *spikeControls_);
+        const std::vector<std::int16_t> samples =
+            valueOrThrow(spikeSoundOf(*model_, *spikeControls_));
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(WaveFileFilter);
         if (!chosen)
             return;

@@ -26,19 +26,19 @@ AudioSinkOutput::~AudioSinkOutput()
         sink_->stop();
 }
 
-std::optional<QString> AudioSinkOutput::start(std::vector<std::int16_t> samples)
+Result<void> AudioSinkOutput::start(std::vector<std::int16_t> samples)
 {
     stop();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        return noAudioOutputMessage();
+        return Failure{noAudioOutputMessage()};
     QAudioFormat format;
     format.setSampleRate(SoundSampleRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
-        return u"The sound output \"%1\" cannot play 16-bit mono sound at 44.1 kHz."_s
-            .arg(device.description());
+        return Failure{u"The sound output \"%1\" cannot play 16-bit mono sound at 44.1 kHz."_s
+                           .arg(device.description())};
 
     auto* sink = new QAudioSink(device, format, this);
     auto* buffer = new QBuffer(sink);
@@ -49,7 +49,7 @@ std::optional<QString> AudioSinkOutput::start(std::vector<std::int16_t> samples)
     sink->start(buffer);
     if (sink->error() != QAudio::NoError) {
         delete sink;
-        return noAudioOutputMessage();
+        return Failure{noAudioOutputMessage()};
     }
     sink_ = sink;
     // Idle: every sample has been handed to the device; Stopped: stop() or the device failed.
@@ -57,7 +57,7 @@ std::optional<QString> AudioSinkOutput::start(std::vector<std::int16_t> samples)
         if (state == QAudio::IdleState || state == QAudio::StoppedState)
             end();
     });
-    return std::nullopt;
+    return {};
 }
 
 void AudioSinkOutput::stop()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class QAudioSink;
@@ -20,9 +21,9 @@ class SoundOutput : public QObject {
 public:
     using QObject::QObject;
 
-    // Starts playing mono 16-bit samples at SoundSampleRate. The message, when there is no
-    // audio output or it would not start; nothing plays then.
-    virtual std::optional<QString> start(std::vector<std::int16_t> samples) = 0;
+    // Starts playing mono 16-bit samples at SoundSampleRate. A failure, with the message, when
+    // there is no audio output or it would not start; nothing plays then.
+    virtual Result<void> start(std::vector<std::int16_t> samples) = 0;
     // Ends the sound at once; finished follows.
     virtual void stop() = 0;
 
@@ -39,7 +40,7 @@ public:
     explicit AudioSinkOutput(QObject* parent = nullptr);
     ~AudioSinkOutput() override;
 
-    std::optional<QString> start(std::vector<std::int16_t> samples) override;
+    Result<void> start(std::vector<std::int16_t> samples) override;
     void stop() override;
 
 private:

@@ -16,9 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const auto PlayCaption = u"Play spikes"_s;
-const auto StopCaption = u"Stop"_s;
-
 QSpinBox* spinBox(QWidget* parent, const QString& name, int minimum, int maximum, int value)
 {
     auto* box = new QSpinBox(parent);
@@ -47,15 +44,13 @@ SpikeControls::SpikeControls(QWidget* parent) : QWidget(parent)
     // A QSpinBox holds an int: seeds beyond it remain the batch tool's.
     seedSpinBox_ = spinBox(this, u"SpikeSeedSpinBox"_s, 0, std::numeric_limits<int>::max(),
                            static_cast<int>(DefaultSpikeSeed));
-    playButton_ = new QPushButton(PlayCaption, this);
-    playButton_->setObjectName(u"PlaySpikesButton"_s);
 
-    auto* grid = new QGridLayout(this);
+    grid_ = new QGridLayout(this);
+    QGridLayout* grid = grid_;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     grid->addWidget(rasterCheckBox_, 0, 0, 1, 2);
-    grid->addWidget(playButton_, 0, 2, 1, 2);
     grid->addWidget(labelFor(trialsSpinBox_, u"&Trials"_s), 1, 0);
     grid->addWidget(trialsSpinBox_, 1, 1);
     grid->addWidget(labelFor(seedSpinBox_, u"S&eed"_s), 1, 2);
@@ -65,7 +60,6 @@ SpikeControls::SpikeControls(QWidget* parent) : QWidget(parent)
     connect(rasterCheckBox_, &QCheckBox::toggled, this, &SpikeControls::rasterChanged);
     connect(trialsSpinBox_, &QSpinBox::valueChanged, this, &SpikeControls::rasterChanged);
     connect(seedSpinBox_, &QSpinBox::valueChanged, this, &SpikeControls::rasterChanged);
-    connect(playButton_, &QPushButton::clicked, this, &SpikeControls::playClicked);
 }
 
 bool SpikeControls::showsRaster() const { return rasterCheckBox_->isChecked(); }
@@ -74,10 +68,9 @@ int SpikeControls::trials() const { return trialsSpinBox_->value(); }
 
 std::uint64_t SpikeControls::seed() const { return static_cast<std::uint64_t>(seedSpinBox_->value()); }
 
-void SpikeControls::setPlaying(bool playing)
+void SpikeControls::placeBesideRasterBox(QPushButton* button)
 {
-    playing_ = playing;
-    playButton_->setText(playing ? StopCaption : PlayCaption);
+    grid_->addWidget(button, 0, 2, 1, 2);
 }
 
 }  // namespace tessaly

@@ -8,7 +8,6 @@
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "SaveCommand.h"
-#include "SpikeControls.h"
 #include "SpikeRaster.h"
 #include "SpikeSound.h"
 #include "SpikeTrains.h"
@@ -397,7 +396,7 @@ TEST_F(FileCommandTest, PsthImageExportsShowTheRasterWhileTheWindowShowsIt)
     auto window = open();
     window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
     const QImage plain = window->model().PSTHBitmap;
-    auto* rasterBox = window->spikeControls()->findChild<QCheckBox*>(u"ShowSpikeRasterCheckBox"_s);
+    auto* rasterBox = window->findChild<QCheckBox*>(u"ShowSpikeRasterCheckBox"_s);
     ASSERT_NE(rasterBox, nullptr);
     rasterBox->setChecked(true);
     const auto model = computedFrom(DefaultParameters);

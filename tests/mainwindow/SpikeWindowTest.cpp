@@ -5,7 +5,6 @@
 
 #include "OutputImage.h"
 #include "SoundOutput.h"
-#include "SpikeControls.h"
 #include "SpikeRaster.h"
 #include "SpikeSound.h"
 #include "SpikeTrains.h"
@@ -25,14 +24,14 @@ using namespace Qt::StringLiterals;
 // real output does.
 class RecordingSoundOutput : public SoundOutput {
 public:
-    std::optional<QString> start(std::vector<std::int16_t> samples) override
+    Result<void> start(std::vector<std::int16_t> samples) override
     {
         ++starts;
         if (!hasDevice)
-            return noAudioOutputMessage();
+            return Failure{noAudioOutputMessage()};
         played = std::move(samples);
         playing = true;
-        return std::nullopt;
+        return {};
     }
     void stop() override
     {
@@ -73,7 +72,7 @@ protected:
     template <typename T>
     static T& control(const MainWindow& window, const QString& name)
     {
-        T* found = window.spikeControls()->findChild<T*>(name);
+        T* found = window.findChild<T*>(name);
         if (!found)
             throw std::runtime_error("no control " + name.toStdString());
         return *found;
