@@ -60,19 +60,19 @@ Result<void> saveImage(const QImage& image, const ImageTarget& target)
 }
 
 Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
-                          const ImageTarget& target)
+                          std::span<const SpikeTrain> raster, const ImageTarget& target)
 {
     switch (target.type) {
     case ImageFileType::Svg:
-        return writeFileAtomically(target.fileName, pictureSvg(model, page, pins));
+        return writeFileAtomically(target.fileName, pictureSvg(model, page, pins, raster));
     case ImageFileType::Pdf:
-        return writeFileAtomically(target.fileName, picturePdf(model, page, pins));
+        return writeFileAtomically(target.fileName, picturePdf(model, page, pins, raster));
     case ImageFileType::Png:
     case ImageFileType::Jpeg:
     case ImageFileType::Bmp:
         break;
     }
-    return saveImage(pictureImage(model, page, pins), target);
+    return saveImage(pictureImage(model, page, pins, raster), target);
 }
 
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include "Page.h"
 #include "Result.h"
+#include "SpikeTrains.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ namespace tessaly {
 
 struct Model;
 struct Pin;
+
 
 // The kinds of file a picture is saved as: three bitmaps, then two vector drawings.
 enum class ImageFileType { Png, Jpeg, Bmp, Svg, Pdf };
@@ -36,9 +38,10 @@ inline constexpr auto ImageSaveFilter =
 // A vector type is no bitmap encoding: the image then goes as PNG (savePicture draws them).
 Result<void> saveImage(const QImage& image, const ImageTarget& target);
 
-// A page's picture, with the pins given for a plot, in the target's type: a bitmap type gets
-// pictureImage, SVG and PDF the vector drawing of the same picture. Atomic as saveImage.
+// A page's picture, with the pins given for a plot and the raster given for the PSTH, in the
+// target's type: a bitmap type gets pictureImage, SVG and PDF the vector drawing of the same
+// picture. Atomic as saveImage.
 Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
-                          const ImageTarget& target);
+                          std::span<const SpikeTrain> raster, const ImageTarget& target);
 
 }  // namespace tessaly

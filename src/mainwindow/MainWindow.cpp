@@ -18,6 +18,8 @@
 #include "Reporter.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "SoundOutput.h"
+#include "SpikeControls.h"
 #include "Stimulus.h"
 #include "ValueTable.h"
 #include "WindowHelp.h"
@@ -80,6 +82,12 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
         ownFileDialogs_ = std::make_unique<QtFileDialogs>(this);
         fileDialogs_ = ownFileDialogs_.get();
     }
+    if (options.soundOutput) {
+        soundOutput_ = options.soundOutput;
+    } else {
+        ownSoundOutput_ = std::make_unique<AudioSinkOutput>();
+        soundOutput_ = ownSoundOutput_.get();
+    }
 
     // The model starts with every default and every flag at its start-up value; the page
     // change and stimulus type handlers stay detached (handlersAttached_) until the settings
@@ -93,6 +101,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     updateUndoActions();
     createOutputImage(central);
     createPages(central);
+    connect(soundOutput_, &SoundOutput::finished, this, &MainWindow::spikeSoundFinished);
 
     radiusOfReceptiveFieldEditor_ = editorOf(&Parameters::RadiusOfReceptiveField);
     exponentialDecayEditor_ = editorOf(&Parameters::ExponentialDecay);

@@ -6,6 +6,7 @@
 #include "PinList.h"
 #include "PlotSources.h"
 #include "Result.h"
+#include "SpikeTrains.h"
 #include "StimulusPointer.h"
 
 #include <QImage>
@@ -45,6 +46,8 @@ struct Parameters;
 class OutputImage;
 class ParameterEditor;
 class Reporter;
+class SoundOutput;
+class SpikeControls;
 class ValueTable;
 struct WindowState;
 
@@ -57,6 +60,8 @@ struct MainWindowOptions {
     Reporter* reporter = nullptr;
     // The file dialogs; null: the real ones, modal over the window.
     FileDialogs* fileDialogs = nullptr;
+    // Where "Play spikes" plays; null: the machine's default audio output.
+    SoundOutput* soundOutput = nullptr;
 };
 
 // The program's one window: the output image with its colour key on the left, the five pages
@@ -236,8 +241,19 @@ private:
     void updatePinButtons();
     // The pins drawn on this page's plot; none for the field and stimulus pictures.
     std::span<const Pin> pinsOf(Page page) const;
-    // The page's picture as the window shows and exports it: its bitmap, with the pins drawn.
+    // The page's picture as the window shows and exports it: its bitmap, with the pins drawn
+    // and, on the PSTH page, the spike raster when it is asked for.
     QImage pictureOf(Page page) const;
+
+    // The spike trains behind the PSTH, seen, heard and saved (MainWindowSpikes.cpp).
+    void createSpikeControls(QWidget* page);
+    // The trials drawn over this page's plot: the PSTH page's while "Show spike raster" is on
+    // and they can be drawn; none otherwise.
+    std::vector<SpikeTrain> rasterOf(Page page) const;
+    void spikeRasterChanged();
+    void playSpikesButtonClick();
+    void spikeSoundFinished();
+    void menuSaveSpikesAsSoundClick();
 
     // Each edit's text read strictly into its parameter of `parameters`, in the order given. A
     // text that is no number throws its HandlerError; the parameters read before it keep
@@ -354,6 +370,11 @@ private:
     QAction* saveExperimentDataAction_ = nullptr;
     QAction* copyExperimentImageAction_ = nullptr;
     QAction* copyExperimentDataAction_ = nullptr;
+    QPushButton* playSpikesButton_ = nullptr;  // reads "Stop" while the clicks play
+    SpikeControls* spikeControls_ = nullptr;
+    std::unique_ptr<SoundOutput> ownSoundOutput_;
+    SoundOutput* soundOutput_ = nullptr;
+    bool soundPlaying_ = false;
 
     QAction* loadParametersAction_ = nullptr;
     QAction* saveParametersAction_ = nullptr;
@@ -361,6 +382,7 @@ private:
     QAction* saveStimulusImageAction_ = nullptr;
     QAction* savePsthImageAction_ = nullptr;
     QAction* savePsthDataAction_ = nullptr;
+    QAction* saveSpikesSoundAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* copyFieldImageAction_ = nullptr;
     QAction* copyStimulusImageAction_ = nullptr;

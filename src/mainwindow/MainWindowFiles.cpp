@@ -138,7 +138,7 @@ Result<void> MainWindow::saveShownPicture(Page page, const ImageTarget& target) 
 {
     const bool hiddenPicture = mystery_ && (page == Page::ReceptiveField || page == Page::Stimulus);
     if (!hiddenPicture)
-        return savePicture(*model_, page, pinsOf(page), target);
+        return savePicture(*model_, page, pinsOf(page), rasterOf(page), target);
     if (target.type == ImageFileType::Svg || target.type == ImageFileType::Pdf)
         return Failure{u"While the mystery neuron lasts, the receptive field and stimulus pictures "
                        "can be saved as PNG, JPG or BMP images only."_s};

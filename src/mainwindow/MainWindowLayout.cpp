@@ -116,6 +116,8 @@ void MainWindow::createMenus()
               &W::menuSaveExperimentImageClick, &W::saveExperimentImageAction_},
              {"MenuSaveExperimentData", u"Save experiment data"_s,
               &W::menuSaveExperimentDataClick, &W::saveExperimentDataAction_},
+             {"MenuSaveSpikesAsSound", u"Save spikes as sound…"_s,
+              &W::menuSaveSpikesAsSoundClick, &W::saveSpikesSoundAction_},
              {"menuExit", u"Exit"_s, &W::menuExitClick, &W::exitAction_}});
     exitAction_->setShortcut(QKeySequence::Quit);
 
@@ -338,6 +340,7 @@ void MainWindow::createPsthPage(QWidget* page)
                                     ResetButtonTop, 29);
     connect(resetPsthButton_, &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
     createPinButtons(page, Page::PSTH, 29);
+    createSpikeControls(page);
 }
 
 void MainWindow::createAboutPage(QWidget* page)

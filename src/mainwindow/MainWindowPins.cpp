@@ -64,7 +64,7 @@ std::span<const Pin> MainWindow::pinsOf(Page page) const
 
 QImage MainWindow::pictureOf(Page page) const
 {
-    return pictureImage(*model_, page, pinsOf(page));
+    return pictureImage(*model_, page, pinsOf(page), rasterOf(page));
 }
 
 void MainWindow::pinClick(Page plot)

@@ -17,6 +17,12 @@ constexpr char GuessHelp[] =
 constexpr char RevealHelp[] =
     "Ends the mystery: the neuron's parameters and its field are shown, with your last guess "
     "drawn over the field.";
+// The spin boxes and their labels say the same.
+constexpr const char* TrialsHelp =
+    "How many trials the raster, the clicks and the sound file hold (1 to 100).";
+constexpr const char* SeedHelp =
+    "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
+    "to see and hear other trials of the same neuron.";
 
 constexpr Entry Controls[] = {
     // The receptive field page.
@@ -111,6 +117,19 @@ constexpr Entry Controls[] = {
      "parameter, up to 8 curves. The legend names the parameters in which each one differs.",
      "psth"},
     {"ClearPSTHPinsButton", "Removes every pinned PSTH curve from the plot.", "psth"},
+    {"ShowSpikeRasterCheckBox",
+     "Draws single trials as rows of blue ticks over the PSTH, one tick per spike, with the "
+     "PSTH as spikes per second and one time unit as 1 ms. Saved and copied PSTH images then "
+     "show it too.",
+     "spikes"},
+    {"SpikeTrialsSpinBox", TrialsHelp, "spikes"},
+    {"SpikeTrialsSpinBox_Label", TrialsHelp, "spikes"},
+    {"SpikeSeedSpinBox", SeedHelp, "spikes"},
+    {"SpikeSeedSpinBox_Label", SeedHelp, "spikes"},
+    {"PlaySpikesButton",
+     "Plays the trials as clicks, one per spike, each trial between 300 ms of spontaneous "
+     "firing. Click Stop to end it.",
+     "spikes"},
 
     // The About page and the window as a whole.
     {"AboutTabSheet", "Tessaly's version, its build, and the settings file in use.", "introduction"},
@@ -139,8 +158,8 @@ constexpr Entry Controls[] = {
      "as an SVG or PDF file for print.",
      "files"},
     {"MenuSavePSTHimage",
-     "Saves the PSTH plot, with its pinned curves, as a 500 by 500 PNG, JPEG or BMP image, or "
-     "as an SVG or PDF drawing that stays sharp at any size.",
+     "Saves the PSTH plot, with its pinned curves and the spike raster when they are shown, as "
+     "a 500 by 500 PNG, JPEG or BMP image, or as an SVG or PDF drawing that stays sharp.",
      "files"},
     {"MenuSavePSTHdata",
      "Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency.", "files"},
@@ -152,6 +171,10 @@ constexpr Entry Controls[] = {
      "Saves the experiment's table as a CSV file: one line per stimulus radius with its average "
      "spike frequency. Usable once an experiment has run.",
      "files"},
+    {"MenuSaveSpikesAsSound",
+     "Saves the trials' clicks as a WAV sound file (44.1 kHz, mono), the sound Play spikes "
+     "plays.",
+     "files"},
     {"menuExit", "Closes Tessaly, which keeps its settings for the next start.", "files"},
     {"MenuUndo",
      "Takes back your last change (a value, a switch, a reset or a load) and its plots. While a "
@@ -160,7 +183,9 @@ constexpr Entry Controls[] = {
     {"MenuRedo", "Makes again the change that Undo took back last.", "files"},
     {"MenuCopyNeuronFieldImage", "Copies the receptive field picture to the clipboard.", "files"},
     {"MenuCopyStimulusImage", "Copies the stimulus picture to the clipboard.", "files"},
-    {"MenuCopyPSTHImage", "Copies the PSTH plot, with its pinned curves, to the clipboard.",
+    {"MenuCopyPSTHImage",
+     "Copies the PSTH plot to the clipboard, with its pinned curves and the spike raster when "
+     "they are shown.",
      "files"},
     {"MenuCopyPSTHData",
      "Copies the PSTH to the clipboard as text, one bin and its spike frequency a line.", "files"},

@@ -104,4 +104,15 @@ void BitmapCanvas::box(const QRect& rectangle, const QColor& fill, const QColor&
     p.setPen(pen_);
 }
 
+void BitmapCanvas::rasterTick(int x, int top, int height, const QColor& colour)
+{
+    endPainter();
+    if (x < 0 || x >= bitmap_.width())
+        return;
+    const QRgb tick = colour.rgb();
+    for (int y = std::max(0, top); y < top + height && y < bitmap_.height(); ++y)
+        if (!isDarkColour(bitmap_.pixel(x, y)))
+            bitmap_.setPixel(x, y, tick);
+}
+
 }  // namespace tessaly

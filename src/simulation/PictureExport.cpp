@@ -1,9 +1,11 @@
 #include "PictureExport.h"
 
 #include "BitmapCanvas.h"
+#include "DarkPartsCanvas.h"
 #include "ExperimentPlot.h"
 #include "Model.h"
 #include "PsthPlot.h"
+#include "SpikeRaster.h"
 #include "VectorCanvas.h"
 
 #include <QBuffer>
@@ -48,7 +50,14 @@ void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> p
         drawExperimentPlot(canvas, curve, pins);
 }
 
-void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::span<const Pin> pins)
+// The raster belongs to the PSTH plot alone, and to a computed one.
+bool drawsRaster(const Model& model, Page page, std::span<const SpikeTrain> raster)
+{
+    return page == Page::PSTH && !raster.empty() && model.drawnFrom.psth;
+}
+
+void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::span<const Pin> pins,
+                       std::span<const SpikeTrain> raster)
 {
     // Without this a PDF would hold the picture as a JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -69,6 +78,13 @@ void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::sp
     if (const std::optional<PlotCurve>& curve = plotCurveOf(model, page)) {
         VectorCanvas canvas(painter);
         drawPlot(canvas, *curve, pins);
+        if (drawsRaster(model, page, raster)) {
+            drawRasterTicks(canvas, raster, curve->parameters.TimeScale);
+            // A file has no pixels to look under: the dark parts are drawn again over the ticks.
+            DarkPartsCanvas darkParts(canvas);
+            drawPlot(darkParts, *curve, pins);
+            drawRasterLabel(canvas, static_cast<int>(raster.size()));
+        }
     } else {
         // Blank: the one colour the bitmap is filled with.
         painter.fillRect(PictureSquare, bitmap.pixelColor(0, 0));
@@ -77,19 +93,30 @@ void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::sp
 
 }  // namespace
 
-QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins)
+QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
+                    std::span<const SpikeTrain> raster)
 {
     const QImage& bitmap = bitmapOf(model, page);
     const bool plot = page == Page::PSTH || page == Page::Experiment;
-    if (!plot || pins.empty() || !plotCurveOf(model, page))
+    const bool withRaster = drawsRaster(model, page, raster);
+    if (!plot || (pins.empty() && !withRaster) || !plotCurveOf(model, page))
         return bitmap;
-    QImage image(bitmap.size(), bitmap.format());
-    BitmapCanvas canvas(image);
-    drawPlot(canvas, *plotCurveOf(model, page), pins);
+    // Without pins the raster goes over the bitmap itself, as psthPlotWithRaster draws it.
+    QImage image = pins.empty() ? bitmap.copy() : QImage(bitmap.size(), bitmap.format());
+    {
+        BitmapCanvas canvas(image);
+        if (!pins.empty())
+            drawPlot(canvas, *plotCurveOf(model, page), pins);
+        if (withRaster) {
+            drawRasterTicks(canvas, raster, plotCurveOf(model, page)->parameters.TimeScale);
+            drawRasterLabel(canvas, static_cast<int>(raster.size()));
+        }
+    }
     return image;
 }
 
-QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins)
+QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins,
+                      std::span<const SpikeTrain> raster)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -100,12 +127,13 @@ QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins)
     svg.setViewBox(PictureSquare);
     svg.setTitle(QStringLiteral("Tessaly"));
     QPainter painter(&svg);
-    drawVectorPicture(painter, model, page, pins);
+    drawVectorPicture(painter, model, page, pins, raster);
     painter.end();
     return bytes;
 }
 
-QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins)
+QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins,
+                      std::span<const SpikeTrain> raster)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -117,7 +145,7 @@ QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins)
     pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&pdf);
-    drawVectorPicture(painter, model, page, pins);
+    drawVectorPicture(painter, model, page, pins, raster);
     painter.end();
     return bytes;
 }

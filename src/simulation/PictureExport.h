@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Page.h"
+#include "SpikeTrains.h"
 
 #include <QByteArray>
 
@@ -15,14 +16,20 @@ struct Pin;
 
 // A page's picture as an image: the model's own bitmap, or, for a PSTH or experiment plot
 // with pins, the same plot drawn afresh with them. The model's bitmaps never carry pins.
-QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins = {});
+// Spike trains given with the PSTH page (raster) are drawn over the plot's upper part as
+// psthPlotWithRaster draws them, pixel for pixel; none: no raster. Other pages ignore them.
+QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins = {},
+                    std::span<const SpikeTrain> raster = {});
 
 // A page's picture as a vector file of the bitmap's size and units: 500 x 500 px at 96 per
 // inch (375 pt, 132.3 mm square). The PSTH and experiment plots are pure vector drawing (with
 // the pins given, as pictureImage draws them); the receptive field and stimulus pictures,
 // pixel maps by nature, are embedded as one lossless image with the field's edge, the
-// stimulus outline and a scale bar as vectors over it. A blank plot is a blank page.
-QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins = {});
-QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins = {});
+// stimulus outline and a scale bar as vectors over it. A blank plot is a blank page. The raster,
+// as for pictureImage, lies behind the curve, the axes and the text, as on the bitmap.
+QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins = {},
+                      std::span<const SpikeTrain> raster = {});
+QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins = {},
+                      std::span<const SpikeTrain> raster = {});
 
 }  // namespace tessaly

@@ -37,6 +37,12 @@ public:
     virtual void polyline(const QPolygonF& points, const QColor& colour, double width) = 0;
     // A rectangle filled in one colour with a one pixel border in another.
     virtual void box(const QRect& rectangle, const QColor& fill, const QColor& border) = 0;
+
+    // One tick of a spike raster laid over the finished plot: a column of pixels from top,
+    // height rows tall. On a bitmap it takes the light pixels only, so that the curve, the axes
+    // and the text stay whole in front of it; a vector surface draws it as a filled rectangle
+    // (whoever wants the dark parts in front draws them again afterwards).
+    virtual void rasterTick(int x, int top, int height, const QColor& colour) = 0;
 };
 
 }  // namespace tessaly

@@ -26,6 +26,10 @@ inline const QColor Red{255, 0, 0};
 inline const QColor Blue{0, 0, 255};
 }  // namespace PlotColour
 
+// The curve, the axes and the labels' text; the bars' yellow and grey and the silver markers
+// are light. A raster's ticks pass under what is dark.
+inline bool isDarkColour(QRgb colour) { return qGray(colour) < 128; }
+
 // The colours of pinned curves, one per pin: dark enough to read on white and on the yellow
 // and grey bars, and far from the plot's own yellow, grey, silver and black.
 inline constexpr int PinColourCount = 8;

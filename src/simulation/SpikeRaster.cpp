@@ -1,26 +1,17 @@
 #include "SpikeRaster.h"
 
+#include "BitmapCanvas.h"
 #include "ModelState.h"
 #include "NumberText.h"
+#include "PlotCanvas.h"
 
-#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace tessaly {
-
-namespace {
-
-// The curve, the axes and the labels' text; the bars' grey is lighter.
-bool isDark(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-}  // namespace
 
 int RasterLayout::rowTop(int trial) const
 {
@@ -49,35 +40,34 @@ QString rasterLabel(int trials)
     return trials == 1 ? QStringLiteral("1 trial") : QStringLiteral("%1 trials").arg(trials);
 }
 
-QImage psthPlotWithRaster(const QImage& psthPlot, const std::vector<SpikeTrain>& trains,
+void drawRasterTicks(PlotCanvas& canvas, std::span<const SpikeTrain> trains, double timeScale)
+{
+    const int trials = static_cast<int>(trains.size());
+    const RasterLayout layout = rasterLayout(trials);
+    for (int trial = 1; trial <= trials; ++trial) {
+        const int top = layout.rowTop(trial);
+        for (double t : trains[static_cast<size_t>(trial - 1)])
+            canvas.rasterTick(rasterColumn(t, timeScale), top, layout.tickHeight, RasterTickColour);
+    }
+}
+
+void drawRasterLabel(PlotCanvas& canvas, int trials)
+{
+    const QString label = rasterLabel(trials);
+    const int right = ModelState::FieldWidth - 5;
+    canvas.text(right - canvas.fontMetrics().horizontalAdvance(label), RasterLayout::LabelTop,
+                label, true);
+}
+
+QImage psthPlotWithRaster(const QImage& psthPlot, std::span<const SpikeTrain> trains,
                           double timeScale)
 {
     QImage picture = psthPlot.copy();
-    const int trials = static_cast<int>(trains.size());
-    const RasterLayout layout = rasterLayout(trials);
-    const QRgb tick = RasterTickColour.rgb();
-    for (int trial = 1; trial <= trials; ++trial) {
-        const int top = layout.rowTop(trial);
-        for (double t : trains[static_cast<size_t>(trial - 1)]) {
-            const int x = rasterColumn(t, timeScale);
-            if (x < 0 || x >= picture.width())
-                continue;
-            for (int y = top; y < top + layout.tickHeight && y < picture.height(); ++y)
-                if (!isDark(picture.pixel(x, y)))
-                    picture.setPixel(x, y, tick);
-        }
+    {
+        BitmapCanvas canvas(picture);
+        drawRasterTicks(canvas, trains, timeScale);
+        drawRasterLabel(canvas, static_cast<int>(trains.size()));
     }
-
-    QPainter painter(&picture);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    const QString label = rasterLabel(trials);
-    const QRect area(0, RasterLayout::LabelTop, picture.width() - 5, RasterLayout::Top - RasterLayout::LabelTop);
-    const QRect box = painter.boundingRect(area, Qt::AlignRight | Qt::AlignTop, label);
-    painter.fillRect(box, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignRight | Qt::AlignTop, label);
     return picture;
 }
 

@@ -5,11 +5,14 @@
 #include <QColor>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QImage;
 
 namespace tessaly {
+
+class PlotCanvas;
 
 // Where the raster's rows stand on the PSTH plot: trial 1 on top, a tick per spike. The band
 // starts just below the curve's largest value (always at y = 35) and the label of that value
@@ -38,10 +41,16 @@ QString rasterLabel(int trials);
 
 inline const QColor RasterTickColour{0, 0, 255};
 
+// The trains' ticks over the upper part of a PSTH plot already drawn on the canvas, trial 1 on
+// top, each at its spike's column on the plot's time axis.
+void drawRasterTicks(PlotCanvas& canvas, std::span<const SpikeTrain> trains, double timeScale);
+// The raster's label ("20 trials") at the top right, on a white box.
+void drawRasterLabel(PlotCanvas& canvas, int trials);
+
 // The PSTH plot with the trains' raster drawn over its upper part and the label at the top
 // right. The ticks pass under the dark pixels (the curve, the axes, the text), which stay
 // whole. The plot given is not changed: the raster goes on a copy.
-QImage psthPlotWithRaster(const QImage& psthPlot, const std::vector<SpikeTrain>& trains,
+QImage psthPlotWithRaster(const QImage& psthPlot, std::span<const SpikeTrain> trains,
                           double timeScale);
 
 }  // namespace tessaly

@@ -117,4 +117,10 @@ void VectorCanvas::box(const QRect& rectangle, const QColor& fill, const QColor&
     painter_.strokePath(outline, QPen(border, 1));
 }
 
+void VectorCanvas::rasterTick(int x, int top, int height, const QColor& colour)
+{
+    // The rows a bar from top to its last row fills, gathered with the ticks beside it.
+    bar(x, top, top + height - 1, colour);
+}
+
 }  // namespace tessaly

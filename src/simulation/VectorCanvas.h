@@ -33,6 +33,7 @@ public:
     QFontMetrics fontMetrics() const override;
     void polyline(const QPolygonF& points, const QColor& colour, double width) override;
     void box(const QRect& rectangle, const QColor& fill, const QColor& border) override;
+    void rasterTick(int x, int top, int height, const QColor& colour) override;
 
 private:
     enum class Gathering { Nothing, Bars, Strokes };

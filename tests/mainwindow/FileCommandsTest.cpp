@@ -10,6 +10,10 @@
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "SaveCommand.h"
+#include "SpikeRaster.h"
+#include "SpikeSound.h"
+#include "SpikeTrains.h"
+#include "WaveFile.h"
 #include "TrackBar.h"
 
 #include <QAction>
@@ -183,6 +187,7 @@ TEST_F(FileCommandTest, EverySaveCommandAsksBeforeReplacingTheFileItWrites)
         {"MenuSaveStimulusImage", 2, u"out.jpg"_s, "\xFF\xD8\xFF"},
         {"MenuSavePSTHimage", 3, u"out.bmp"_s, "BM"},
         {"MenuSavePSTHdata", 1, u"out.txt"_s, "\r\n1023, "},
+        {"MenuSaveSpikesAsSound", 1, u"out.wav"_s, "RIFF"},
         {"menuSaveNeuronParameters", 1, u"out.txt"_s, "[ReceptiveField]\n"},
     };
     const QByteArray old = "an older file\n";
@@ -353,6 +358,51 @@ TEST_F(FileCommandTest, CopyImageCommandsPutTheirPlotOnTheClipboard)
         EXPECT_EQ(copied.size(), QSize(500, 500));
         EXPECT_EQ(asRgb(copied), asRgb(window->model().*bitmap));
     }
+}
+
+TEST_F(FileCommandTest, PsthImageExportsShowTheRasterWhileTheWindowShowsIt)
+{
+    auto window = open();
+    window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
+    const QImage plain = window->model().PSTHBitmap;
+    auto* rasterBox = window->findChild<QCheckBox*>(u"ShowSpikeRasterCheckBox"_s);
+    ASSERT_NE(rasterBox, nullptr);
+    rasterBox->setChecked(true);
+    const auto model = computedFrom(DefaultParameters);
+    const QImage withRaster = psthPlotWithRaster(
+        model->PSTHBitmap, drawSpikeTrains(*model, DefaultTrials, DefaultSpikeSeed),
+        DefaultParameters.TimeScale);
+    ASSERT_EQ(window->outputImage()->picture(), withRaster);
+
+    chooseSave(u"raster.png"_s);
+    trigger(*window, "MenuSavePSTHimage");
+    EXPECT_EQ(asRgb(QImage(path(u"raster.png"_s))), asRgb(withRaster));
+    trigger(*window, "MenuCopyPSTHImage");
+    EXPECT_EQ(asRgb(QGuiApplication::clipboard()->image()), asRgb(withRaster));
+
+    rasterBox->setChecked(false);
+    chooseSave(u"plain.png"_s);
+    trigger(*window, "MenuSavePSTHimage");
+    EXPECT_EQ(asRgb(QImage(path(u"plain.png"_s))), asRgb(plain));
+    trigger(*window, "MenuCopyPSTHImage");
+    EXPECT_EQ(asRgb(QGuiApplication::clipboard()->image()), asRgb(plain));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
+}
+
+// Sound
+
+TEST_F(FileCommandTest, SaveSpikesAsSoundWritesTheTrialsClicksAsAWaveFile)
+{
+    auto window = open();
+    // From any page: the PSTH is brought up to date first.
+    window->pageControl()->setCurrentWidget(window->page(Page::ReceptiveField));
+    chooseSave(u"clicks"_s);
+    trigger(*window, "MenuSaveSpikesAsSound");
+    EXPECT_EQ(dialogs.saveFilters.constLast(), u"WAV sound (*.wav)|*.wav|"_s);
+    const auto model = computedFrom(DefaultParameters);
+    EXPECT_EQ(contentOf(path(u"clicks.wav"_s)),
+              waveFileBytes(spikeSoundSamples(*model, DefaultTrials, DefaultSpikeSeed), SoundSampleRate));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
 }
 
 // Cancelled dialogs and failures

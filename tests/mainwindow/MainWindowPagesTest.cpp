@@ -164,7 +164,7 @@ TEST_F(WindowTest, EveryMenuItemIsPresent)
     auto window = openWindow();
     const char* items[] = {"menuLoadNeuronParameters", "menuSaveNeuronParameters",
                            "MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage",
-                           "MenuSavePSTHimage", "MenuSavePSTHdata", "menuExit",
+                           "MenuSavePSTHimage", "MenuSavePSTHdata", "MenuSaveSpikesAsSound", "menuExit",
                            "MenuCopyNeuronFieldImage", "MenuCopyStimulusImage",
                            "MenuCopyPSTHImage", "MenuCopyPSTHData", "MenuAbout"};
     for (const char* item : items)

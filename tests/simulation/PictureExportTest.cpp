@@ -4,13 +4,16 @@
 #include "CoreFixture.h"
 #include "Experiment.h"
 #include "PictureExport.h"
+#include "PinList.h"
 #include "Psth.h"
+#include "SpikeRaster.h"
 #include "Stimulus.h"
 #include "SvgContent.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
 #include <map>
 
 namespace tessaly {
@@ -185,6 +188,59 @@ TEST_F(VectorPlots, ABlankPlotIsABlankPage)
     EXPECT_EQ(rendered(pictureSvg(*model, Page::PSTH)).pixelColor(250, 250), QColor(Qt::white));
     // Before the first run the experiment plot is as blank.
     EXPECT_EQ(svgElements(pictureSvg(*model, Page::Experiment)).count(u"path"_s), 0u);
+}
+
+TEST_F(VectorPlots, RasterInEveryFormShowsWhatTheBitmapShows)
+{
+    computePSTH(*model, view);
+    const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, 20, 3);
+    const double timeScale = parameters().TimeScale;
+    const QImage withRaster = psthPlotWithRaster(model->PSTHBitmap, trains, timeScale);
+    EXPECT_EQ(pictureImage(*model, Page::PSTH, {}, trains), withRaster);
+
+    // Over pinned curves the ticks go on the pinned picture, as they go on the bitmap.
+    PinList pins;
+    parameters().RadiusOfStimulus = 60;
+    computePSTH(*model, view);
+    ASSERT_FALSE(pins.add(*model->drawnFrom.psth));
+    parameters().RadiusOfStimulus = 36;
+    computePSTH(*model, view);
+    EXPECT_EQ(pictureImage(*model, Page::PSTH, pins.pins(), trains),
+              psthPlotWithRaster(pictureImage(*model, Page::PSTH, pins.pins()), trains, timeScale));
+
+    // The file: ticks and label as on the bitmap, the curve in front of the ticks.
+    const QByteArray svg = pictureSvg(*model, Page::PSTH, {}, trains);
+    EXPECT_TRUE(svgTexts(svg).contains(u"20 trials"_s));
+    const QImage rendering = rendered(svg);
+    EXPECT_GT(drawnAlike(rendering, withRaster), 0.95);
+    // Trial k's ticks: rows 40 + 6 (k - 1) to 4 rows below, at x = 35 + the spike's bin.
+    const QImage plain = rendered(pictureSvg(*model, Page::PSTH));
+    int ticks = 0, ticksShown = 0, underDark = 0, darkInFront = 0;
+    for (int k = 1; k <= 20; ++k)
+        for (double t : trains[static_cast<size_t>(k - 1)])
+            for (int y = 40 + 6 * (k - 1); y < 44 + 6 * (k - 1); ++y) {
+                const int x = 35 + static_cast<int>(std::floor(t / timeScale));
+                const QColor shown = rendering.pixelColor(x, y);
+                ++ticks;
+                if (qGray(plain.pixel(x, y)) < 100) {
+                    // The curve, an axis or a label lies here, mostly covering the pixel: it
+                    // stays in front (a tick in front would leave it bright blue).
+                    ++underDark;
+                    darkInFront += shown.blue() < 120;
+                } else if (qGray(plain.pixel(x, y)) > 200) {
+                    ticksShown += shown.blue() > 200 && shown.red() < 60;
+                }
+            }
+    ASSERT_GT(ticks, 100);
+    EXPECT_GT(ticksShown, ticks / 2);
+    ASSERT_GT(underDark, 0);
+    EXPECT_EQ(darkInFront, underDark);
+    EXPECT_TRUE(picturePdf(*model, Page::PSTH, {}, trains).startsWith("%PDF-"));
+
+    // No raster on a blank plot: there is no PSTH to draw the trains from.
+    parameters().RadiusOfStimulus = 20;
+    buildStimulus(*model, view);
+    EXPECT_EQ(pictureImage(*model, Page::PSTH, {}, trains), model->PSTHBitmap);
 }
 
 }  // namespace

@@ -80,23 +80,27 @@ QString imagePath(const BatchOptions& options, Page page)
     return {};
 }
 
+QString encoderFailure(ImageFormat format)
+{
+    return QStringLiteral("the %1 encoder failed").arg(QString(imageExtension(format).mid(1)).toUpper());
+}
+
 Result<void> encodeImage(const PictureEncoder& pictures, const BatchOptions& options,
-                                   Page page, std::vector<OutputFile>& files)
+                         Page page, std::vector<OutputFile>& files)
 {
     const QString path = imagePath(options, page);
     std::optional<QByteArray> bytes = pictures.encode(page, options.imageFormat);
     if (!bytes)
-        return Failure{writeErrorMessage(
-            path, QStringLiteral("the %1 encoder failed")
-                      .arg(QString(imageExtension(options.imageFormat).mid(1)).toUpper()))};
+        return Failure{writeErrorMessage(path, encoderFailure(options.imageFormat))};
     files.push_back({path, std::move(*bytes)});
     return {};
 }
 
-// The raster is a PNG whatever --format says: it is a bitmap drawn over the PSTH bitmap.
+// The raster follows --format as the other images do.
 QString rasterImagePath(const BatchOptions& options)
 {
-    return QDir(options.imageDirectory).filePath(QStringLiteral("psth-raster.png"));
+    return QDir(options.imageDirectory)
+        .filePath(QStringLiteral("psth-raster") + imageExtension(options.imageFormat));
 }
 
 // The spike trains of the run's PSTH, as the options ask for them: the CSV, the raster over the
@@ -114,9 +118,9 @@ Result<void> addSpikeOutputs(const BatchOptions& options, const ModelState& mode
         files.push_back({options.spikesFile, spikeTableText(trains)});
     if (pictures) {
         const QString path = rasterImagePath(options);
-        std::optional<QByteArray> bytes = pictures->rasterPng(trains);
+        std::optional<QByteArray> bytes = pictures->encodeRaster(trains, options.imageFormat);
         if (!bytes)
-            return Failure{writeErrorMessage(path, QStringLiteral("the PNG encoder failed"))};
+            return Failure{writeErrorMessage(path, encoderFailure(options.imageFormat))};
         files.push_back({path, std::move(*bytes)});
     }
     if (!options.wavFile.isEmpty())

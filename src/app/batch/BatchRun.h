@@ -53,8 +53,9 @@ public:
     virtual ~PictureEncoder() = default;
     // Nothing when the encoder fails.
     virtual std::optional<QByteArray> encode(Page page, ImageFormat format) const = 0;
-    // The PSTH plot with the trains' raster over it, as PNG.
-    virtual std::optional<QByteArray> rasterPng(const std::vector<SpikeTrain>& trains) const = 0;
+    // The PSTH plot with the trains' raster over it, in the format given.
+    virtual std::optional<QByteArray> encodeRaster(const std::vector<SpikeTrain>& trains,
+                                                   ImageFormat format) const = 0;
 };
 
 // One display-mode PSTH from the given parameters (already limited) on the given model, then

@@ -6,7 +6,6 @@
 #include "Model.h"
 #include "PictureExport.h"
 #include "PicturesModule.h"
-#include "SpikeRaster.h"
 #include "StandardErrorView.h"
 
 #include <QBuffer>
@@ -36,23 +35,30 @@ public:
 
     std::optional<QByteArray> encode(Page page, ImageFormat format) const override
     {
-        switch (format) {
-        case ImageFormat::Svg:
-            return pictureSvg(model_, page);
-        case ImageFormat::Pdf:
-            return picturePdf(model_, page);
-        case ImageFormat::Png:
-            break;
-        }
-        return encodedPng(pictureImage(model_, page));
+        return encoded(page, format, {});
     }
 
-    std::optional<QByteArray> rasterPng(const std::vector<SpikeTrain>& trains) const override
+    std::optional<QByteArray> encodeRaster(const std::vector<SpikeTrain>& trains,
+                                           ImageFormat format) const override
     {
-        return encodedPng(psthPlotWithRaster(model_.PSTHBitmap, trains, model_.parameters.TimeScale));
+        return encoded(Page::PSTH, format, trains);
     }
 
 private:
+    std::optional<QByteArray> encoded(Page page, ImageFormat format,
+                                      std::span<const SpikeTrain> raster) const
+    {
+        switch (format) {
+        case ImageFormat::Svg:
+            return pictureSvg(model_, page, {}, raster);
+        case ImageFormat::Pdf:
+            return picturePdf(model_, page, {}, raster);
+        case ImageFormat::Png:
+            break;
+        }
+        return encodedPng(pictureImage(model_, page, {}, raster));
+    }
+
     static std::optional<QByteArray> encodedPng(const QImage& image)
     {
         QByteArray bytes;

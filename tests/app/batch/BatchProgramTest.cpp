@@ -457,6 +457,18 @@ TEST_F(BatchProgram, ImagesWithTrialsAddTheRaster)
                                          model->parameters.TimeScale));
 }
 
+TEST_F(BatchProgram, RasterFollowsTheImageFormat)
+{
+    const ProgramRun result =
+        run({q("--images"), q("plots"), q("--format"), q("svg"), q("--trials"), q("12")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out("plots/psth-raster.png")));
+    const auto model = computedHere(DefaultParameters);
+    EXPECT_EQ(readAll(out("plots/psth-raster.svg")),
+              pictureSvg(*model, Page::PSTH, {}, drawSpikeTrains(*model, 12, DefaultSpikeSeed)));
+}
+
 TEST_F(BatchProgram, DevicesFifosAndLinksAreWrittenWhereTheyAre)
 {
     const QByteArray psth = psthDataFileText(computedHere(DefaultParameters)->PSTHValues);

@@ -46,14 +46,14 @@ if [ "${1:-}" = "--inside-display" ]; then
   click_at() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
   }
-  # "File", then Up twice from no item: the last item (Exit), then the enabled one above it,
-  # and the name typed into the save dialog. Before an experiment has run, its two save
-  # commands are disabled and the keys skip them: the item is "Save PSTH data"; after a run it
-  # is "Save experiment data".
+  # "File", then Up three times from no item: the last item (Exit), "Save spikes as sound…",
+  # then the enabled one above them, and the name typed into the save dialog. Before an
+  # experiment has run, its two save commands are disabled and the keys skip them: the item is
+  # "Save PSTH data"; after a run it is "Save experiment data".
   save_above_exit() {
     click_at "${file_menu[@]}"
     sleep 0.5
-    xdotool key Up Up Return
+    xdotool key Up Up Up Return
     local dialog
     dialog=$(wait_for_window "Save As")
     xdotool windowfocus --sync "$dialog"

@@ -1,0 +1,76 @@
+#include "SpikeControls.h"
+
+#include "SpikeTrains.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <limits>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QSpinBox* spinBox(QWidget* parent, const QString& name, int minimum, int maximum, int value)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+QLabel* labelFor(QWidget* buddy, const QString& caption)
+{
+    auto* label = new QLabel(caption, buddy->parentWidget());
+    label->setObjectName(buddy->objectName() + u"_Label"_s);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+SpikeControls::SpikeControls(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"SpikeControls"_s);
+    rasterCheckBox_ = new QCheckBox(u"Show spike raster"_s, this);
+    rasterCheckBox_->setObjectName(u"ShowSpikeRasterCheckBox"_s);
+    trialsSpinBox_ = spinBox(this, u"SpikeTrialsSpinBox"_s, MinimumTrials, MaximumTrials, DefaultTrials);
+    // A QSpinBox holds an int: seeds beyond it remain the batch tool's.
+    seedSpinBox_ = spinBox(this, u"SpikeSeedSpinBox"_s, 0, std::numeric_limits<int>::max(),
+                           static_cast<int>(DefaultSpikeSeed));
+
+    grid_ = new QGridLayout(this);
+    QGridLayout* grid = grid_;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(rasterCheckBox_, 0, 0, 1, 2);
+    grid->addWidget(labelFor(trialsSpinBox_, u"&Trials"_s), 1, 0);
+    grid->addWidget(trialsSpinBox_, 1, 1);
+    grid->addWidget(labelFor(seedSpinBox_, u"S&eed"_s), 1, 2);
+    grid->addWidget(seedSpinBox_, 1, 3);
+    grid->setColumnStretch(3, 1);
+
+    connect(rasterCheckBox_, &QCheckBox::toggled, this, &SpikeControls::rasterChanged);
+    connect(trialsSpinBox_, &QSpinBox::valueChanged, this, &SpikeControls::rasterChanged);
+    connect(seedSpinBox_, &QSpinBox::valueChanged, this, &SpikeControls::rasterChanged);
+}
+
+bool SpikeControls::showsRaster() const { return rasterCheckBox_->isChecked(); }
+
+int SpikeControls::trials() const { return trialsSpinBox_->value(); }
+
+std::uint64_t SpikeControls::seed() const { return static_cast<std::uint64_t>(seedSpinBox_->value()); }
+
+void SpikeControls::placeBesideRasterBox(QPushButton* button)
+{
+    grid_->addWidget(button, 0, 2, 1, 2);
+}
+
+}  // namespace tessaly
