@@ -37,10 +37,11 @@ public:
     std::optional<ChosenFile> askSave(const QString&) override
     {
         ++asked;
-        return ChosenFile{path_, 1};
+        return ChosenFile{path_, filterIndex};
     }
     bool askReplace(const QString&) override { return true; }
     int asked = 0;
+    int filterIndex = 1;  // PNG
 
 private:
     QString path_;
@@ -156,6 +157,33 @@ TEST_F(MysteryWindowTest, ThePicturesOfTheHiddenFieldAreGrey)
     EXPECT_TRUE(onlyGreys(QGuiApplication::clipboard()->image()));
     window->findChild<QAction*>(u"MenuCopyStimulusImage"_s)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(stimulus.format()), stimulus);
+}
+
+// A saved picture of the hidden field is the grey one the window shows; a vector drawing, which
+// would carry the field's edge, is refused.
+TEST_F(MysteryWindowTest, SavedFieldAndStimulusPicturesGiveNothingAway)
+{
+    auto window = openWithDialogs();
+    window->startMystery(Seed);
+    for (const char* command : {"MenuSaveNeuronReceptiveFieldImage", "MenuSaveStimulusImage"}) {
+        SCOPED_TRACE(command);
+        QAction* save = window->findChild<QAction*>(QString::fromLatin1(command));
+        const QString png = folder.filePath(u"saved.png"_s);
+        QFile::remove(png);
+        dialogs.filterIndex = 1;
+        save->trigger();
+        ASSERT_TRUE(QFile::exists(png));
+        EXPECT_TRUE(onlyGreys(QImage(png)));
+
+        for (const int vector : {4, 5}) {
+            reporter.messages.clear();
+            dialogs.filterIndex = vector;
+            save->trigger();
+            EXPECT_FALSE(QFile::exists(folder.filePath(vector == 4 ? u"saved.svg"_s : u"saved.pdf"_s)));
+            ASSERT_EQ(reporter.messages.size(), 1);
+            EXPECT_TRUE(reporter.messages.front().contains(u"mystery"_s, Qt::CaseInsensitive));
+        }
+    }
 }
 
 TEST_F(MysteryWindowTest, SavingWritesNoParametersAndTheSettingsKeepTheOwnNeuron)
