@@ -41,13 +41,8 @@ protected:
     {
         writeSettingsText(settings);
         MainWindowOptions options;
-        options.settingsFilePath = settingsPath();
-        options.reporter = &reporter;
         options.fileDialogs = &dialogs;
-        auto window = std::make_unique<MainWindow>(options);
-        window->show();
-        window->timer1Timer();
-        return window;
+        return openWindowWith(options);
     }
 
     template <class Child>

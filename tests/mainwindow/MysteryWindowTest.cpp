@@ -52,13 +52,8 @@ protected:
     std::unique_ptr<MainWindow> openWithDialogs()
     {
         MainWindowOptions options;
-        options.settingsFilePath = settingsPath();
-        options.reporter = &reporter;
         options.fileDialogs = &dialogs;
-        auto window = std::make_unique<MainWindow>(options);
-        window->show();
-        window->timer1Timer();
-        return window;
+        return openWindowWith(options);
     }
 
     // Each pixel's colour, counted: a grey picture has grey pixels only.

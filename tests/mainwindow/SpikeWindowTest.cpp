@@ -59,12 +59,8 @@ protected:
     std::unique_ptr<MainWindow> openOnPsthPage()
     {
         MainWindowOptions options;
-        options.settingsFilePath = settingsPath();
-        options.reporter = &reporter;
         options.soundOutput = &sound;
-        auto window = std::make_unique<MainWindow>(options);
-        window->show();
-        window->timer1Timer();
+        auto window = openWindowWith(options);
         window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
         return window;
     }

@@ -135,12 +135,8 @@ public:
     void SetUp() override
     {
         MainWindowOptions options;
-        options.settingsFilePath = settingsPath();
-        options.reporter = &reporter;
         options.fileDialogs = &dialogs;
-        window = std::make_unique<MainWindow>(options);
-        window->show();
-        window->timer1Timer();
+        window = openWindowWith(options);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }

@@ -42,6 +42,16 @@ std::unique_ptr<MainWindow> WindowTest::openWindow(const QString& settingsFilePa
     return window;
 }
 
+std::unique_ptr<MainWindow> WindowTest::openWindowWith(MainWindowOptions options)
+{
+    options.settingsFilePath = settingsPath();
+    options.reporter = &reporter;
+    auto window = std::make_unique<MainWindow>(options);
+    window->show();
+    window->timer1Timer();
+    return window;
+}
+
 namespace {
 
 template <class Control>

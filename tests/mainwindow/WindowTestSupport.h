@@ -38,6 +38,9 @@ protected:
     std::unique_ptr<MainWindow> createWindow(const QString& settingsFilePath = {});
     // The window shown and past its deferred start-up step.
     std::unique_ptr<MainWindow> openWindow(const QString& settingsFilePath = {});
+    // As openWindow, with what the test puts in options (file dialogs, a sound output); the
+    // settings file and the reporter are the test's own.
+    std::unique_ptr<MainWindow> openWindowWith(MainWindowOptions options);
 
     QTemporaryDir folder;
     RecordingReporter reporter;
