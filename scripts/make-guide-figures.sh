@@ -40,5 +40,5 @@ off-centre-field.png off-centre receptive-field.png
 grating-horizontal-stimulus.png grating-horizontal stimulus.png
 default-psth.png default psth.png
 on-transient-psth.png on-transient psth.png
-surround-suppression-experiment.png surround-suppression experiment.png
+area-summation-experiment.png area-summation experiment.png
 FIGURES

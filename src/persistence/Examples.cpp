@@ -51,10 +51,10 @@ std::vector<Example> makeExamples()
                 "At 0.05 time units per bin a centred spot of radius 50 shows the ON transient: "
                 "the centre's excitation arrives first and peaks at more than twice the "
                 "sustained response left once the surround's inhibition has arrived."),
-        example("surround-suppression", "Surround suppression (run the experiment)",
+        example("area-summation", "Area summation and centre-surround antagonism (run the experiment)",
                 "Area summation over the sustained phase (bins 40 to 195): the response grows "
                 "with the spot up to radius 31, the edge of the ON centre, and the OFF "
-                "surround then pulls it far below the spontaneous rate."),
+                "surround's antagonism then pulls it far below the spontaneous rate."),
     };
 }
 

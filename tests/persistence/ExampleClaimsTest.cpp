@@ -216,7 +216,7 @@ const Claim Claims[] = {
          const double centreEdgeLength = std::hypot(c.zones.centreEdge, c.p().DistanceToSoma);
          EXPECT_NEAR(peakTime, centreEdgeLength / c.p().Parameter1, c.p().TimeScale);
      }},
-    {"surround-suppression",
+    {"area-summation",
      [](Computed& c) {
          const Parameters& p = c.p();
          EXPECT_EQ(p.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 40);
@@ -240,24 +240,317 @@ const Claim Claims[] = {
      }},
 };
 
-class ExampleClaim : public testing::TestWithParam<Claim> {};
+// The guide's and the lecturer notes' numbers about the model. Each row starts from an example,
+// changes what the sentence changes, computes it as the window does and checks the sentence.
+struct ModelClaim {
+    const char* name;
+    const char* example;
+    std::function<void(Parameters&)> change;
+    std::function<void(Computed&)> check;
+};
 
-TEST_P(ExampleClaim, HoldsForTheComputedExample)
+Computed computeExample(const char* name, const std::function<void(Parameters&)>& change);
+
+// The same neuron and stimulus with one more change, computed afresh.
+Computed variant(const Computed& c, const std::function<void(Parameters&)>& change)
 {
-    const Example* example = findExample(QLatin1String(GetParam().example));
-    ASSERT_NE(example, nullptr);
-    const Result<ParameterFileRead> read = readExample(*example);
-    ASSERT_TRUE(read) << read.error().toStdString();
+    return computeExample("default", [&](Parameters& p) {
+        p = c.p();
+        change(p);
+    });
+}
 
+// The time of the PSTH's highest bin during the light, in time units.
+double peakTime(const Computed& c)
+{
+    const std::vector<double> on = c.onPhase();
+    return double(std::max_element(on.begin(), on.end()) - on.begin() + 1) * c.p().TimeScale;
+}
+
+// The summed weights of the field's excitatory and inhibitory pixels.
+struct ZoneGains {
+    double excitatory = 0, inhibitory = 0;
+};
+ZoneGains zoneGains(const Computed& c)
+{
+    ZoneGains gains;
+    for (int i = 0; i < Model::FieldPixelCount; ++i) {
+        const double w = c.model->PrimaryWeight.data()[i];
+        (w > 0 ? gains.excitatory : gains.inhibitory) += std::abs(w);
+    }
+    return gains;
+}
+// Surround over centre: how strongly the surround's weights oppose the centre's.
+double surroundToCentreGain(const Computed& c)
+{
+    const ZoneGains g = zoneGains(c);
+    return c.zones.onCentre ? g.inhibitory / g.excitatory : g.excitatory / g.inhibitory;
+}
+
+// Bins after the switch-off, as far as they were computed.
+std::vector<double> offPhase(const Computed& c)
+{
+    const auto first = static_cast<size_t>(c.p().turn_off_signal_PSTH_response + 1);
+    const auto end = static_cast<size_t>(c.model->ComputedBinCount);
+    return {c.model->PSTHValues.begin() + long(first), c.model->PSTHValues.begin() + long(end)};
+}
+double highest(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+
+// The default spike clock of the spike controls and the batch tool: milliseconds per time unit.
+constexpr double MsPerTimeUnit = 10.0;
+
+void centredSpot(Parameters& p, double radius)
+{
+    p.StimulusType = CircularStimulus;
+    p.RadiusOfStimulus = radius;
+    p.StimulusXOffset = p.StimulusYOffset = 0;
+}
+
+// The experiment's curve over radii 0 .. R - 1 for the averaging range begin .. end.
+std::vector<double> experimentCurve(Computed& c, int begin, int end)
+{
+    c.model->parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment = begin;
+    c.model->parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment = end;
+    HeadlessRadiusBar radiusBar(*c.model);
+    runVariableRadiusExperiment(*c.model, c.view, radiusBar);
+    const auto last = static_cast<long>(c.p().RadiusOfReceptiveField) - 1;
+    return {c.model->ExperimentValues.begin(), c.model->ExperimentValues.begin() + last + 1};
+}
+long optimalRadius(const std::vector<double>& curve)
+{
+    return std::max_element(curve.begin(), curve.end()) - curve.begin();
+}
+
+const auto unchanged = [](Parameters&) {};
+
+const ModelClaim ModelClaims[] = {
+    // The guide: the default neuron in numbers.
+    {"default_in_numbers", "default", unchanged,
+     [](Computed& c) {
+         EXPECT_EQ(c.p().Parameter1 * c.p().Parameter2, 143);
+         EXPECT_EQ(std::lround(c.zones.centreEdge), 31);
+         EXPECT_NEAR(c.zones.fieldEdge, 105.7, 0.05);
+         expectRadius(c, 106);
+         EXPECT_NEAR(c.p().DistanceToSoma / c.p().Parameter1, 1.6, 0.05);
+         EXPECT_NEAR(c.model->MaximumArrivalDelay, 9.8, 0.05);
+         EXPECT_NEAR(c.model->TurnOffTime, 58.65, 0.005);
+     }},
+    // Parameter #1: the ON peak and the switch-off hardly move when the speed doubles.
+    {"speed_leaves_timing", "on-transient", [](Parameters& p) { centredSpot(p, 600); },
+     [](Computed& c) {
+         EXPECT_NEAR(peakTime(c), 3.25, c.p().TimeScale);
+         const Computed fast = variant(c, [](Parameters& p) { p.Parameter1 = 22; });
+         expectRadius(fast, 214);
+         EXPECT_NEAR(peakTime(fast), 3.25, c.p().TimeScale);
+         EXPECT_NEAR(c.model->TurnOffTime, 58.65, 0.005);
+         EXPECT_NEAR(fast.model->TurnOffTime, 58.57, 0.005);
+     }},
+    // Parameter #2: the ON peak (P/4), the longest delay (3P/4) and the switch-off (4.5 P)
+    // scale with the period.
+    {"period_sets_timing", "on-transient", [](Parameters& p) { centredSpot(p, 600); },
+     [](Computed& c) {
+         for (double period : {10.0, 13.0}) {
+             const Computed run = variant(c, [&](Parameters& p) { p.Parameter2 = period; });
+             const double pixel = 1 / run.p().Parameter1;  // a pixel of path in time
+             EXPECT_NEAR(peakTime(run), period / 4, run.p().TimeScale) << period;
+             EXPECT_NEAR(run.model->MaximumArrivalDelay, 0.75 * period, pixel) << period;
+             EXPECT_NEAR(run.model->TurnOffTime, 4.5 * period, 6 * pixel) << period;
+         }
+     }},
+    // Distance to soma: the ON centre shrinks, then vanishes at a quarter wavelength.
+    {"distance_turns_centre_off", "default", [](Parameters& p) { p.DistanceToSoma = 35; },
+     [](Computed& c) {
+         EXPECT_TRUE(c.zones.onCentre);
+         EXPECT_EQ(std::lround(c.zones.centreEdge), 7);
+         expectRadius(c, 102);
+         const Computed off = variant(c, [](Parameters& p) { p.DistanceToSoma = 36; });
+         EXPECT_FALSE(off.zones.onCentre);
+         expectRadius(off, 176);
+         EXPECT_TRUE(red(off.fieldPixel(0)));
+         // The new ON surround ring is drawn almost black at k = 0.05, visibly at k = 0.02.
+         const double ring = (off.zones.centreEdge + off.zones.fieldEdge) / 2;
+         EXPECT_LE(qGreen(off.fieldPixel(ring)), 2);
+         const Computed weak = variant(off, [](Parameters& p) { p.ExponentialDecay = 0.02; });
+         EXPECT_GE(qGreen(weak.fieldPixel(ring)), 100);
+     }},
+    // Inhibition shows the same at any spontaneous rate: the model adds.
+    {"spontaneous_rate_adds", "surround-spot", unchanged,
+     [](Computed& c) {
+         const Computed silent = variant(c, [](Parameters& p) { p.SpontaneousActivity = 0; });
+         for (size_t j = 0; j < c.model->PSTHValues.size(); ++j)
+             EXPECT_NEAR(c.model->PSTHValues[j] - 30, silent.model->PSTHValues[j], 1e-9) << j;
+         EXPECT_LT(silent.lowest(), 0);
+     }},
+    // No OFF discharge where only one zone was lit; a burst where both were.
+    {"off_discharge_needs_both_zones", "off-centre", unchanged,
+     [](Computed& c) {
+         EXPECT_LT(spotFarEdge(c.p()), c.zones.centreEdge);
+         EXPECT_LE(highest(offPhase(c)), c.spontaneous());
+         const Computed annulus = computeExample("default", [](Parameters& p) {
+             p.InvertedStimulus = 1;
+             centredSpot(p, 36);
+         });
+         // (but for the faint excitation of the pixels between the surround's end at 105.7
+         // and the field's edge at 106)
+         EXPECT_LE(highest(offPhase(annulus)), annulus.spontaneous() + 0.01);
+         const Computed both = variant(c, [](Parameters& p) { p.RadiusOfStimulus = 150; });
+         EXPECT_GT(highest(offPhase(both)), both.spontaneous() + 10);
+     }},
+    // Surround over centre gain: far above the about 0.55 of real cells.
+    {"surround_gain", "default", unchanged,
+     [](Computed& c) {
+         EXPECT_NEAR(surroundToCentreGain(c), 2.2, 0.05);
+         const Computed weak = variant(c, [](Parameters& p) { p.ExponentialDecay = 0.02; });
+         EXPECT_NEAR(surroundToCentreGain(weak), 7.9, 0.05);
+     }},
+    // OFF-centre fields of the same wavelength are larger, and weak at their middle.
+    {"off_centre_field_larger", "off-centre", unchanged,
+     [](Computed& c) {
+         const Computed on = computeExample("default", unchanged);
+         EXPECT_EQ(c.p().Parameter1 * c.p().Parameter2, on.p().Parameter1 * on.p().Parameter2);
+         EXPECT_NEAR(c.p().RadiusOfReceptiveField / on.p().RadiusOfReceptiveField, 1.65, 0.005);
+         const double strongest = std::sqrt(71.5 * 71.5 - 40 * 40);  // where L = wavelength / 2
+         EXPECT_EQ(std::lround(strongest), 59);
+         EXPECT_LT(qRed(c.fieldPixel(0)), qRed(c.fieldPixel(strongest)));
+     }},
+    // A centre-only spot gives no transient.
+    {"centre_only_no_transient", "on-transient", [](Parameters& p) { p.RadiusOfStimulus = 25; },
+     [](Computed& c) {
+         EXPECT_LT(spotFarEdge(c.p()), c.zones.centreEdge);
+         EXPECT_LE(c.peak() - c.sustained(), 1e-9 * c.sustained());
+     }},
+    // A bin's rate is taken at its start: the first signal, at 1.64, shows in bin 6 (1.8).
+    {"bin_rate_at_its_start", "default", unchanged,
+     [](Computed& c) {
+         EXPECT_NEAR(c.model->MinimumStimulusDelay, 1.64, 0.005);
+         EXPECT_EQ(c.model->PSTHValues[5], c.spontaneous());
+         EXPECT_GT(c.model->PSTHValues[6], c.spontaneous());
+     }},
+    // The spike clock at its default: a 16 ms latency and a flash of about 0.6 s.
+    {"spike_clock", "default", unchanged,
+     [](Computed& c) {
+         EXPECT_NEAR(c.p().DistanceToSoma / c.p().Parameter1 * MsPerTimeUnit, 16, 0.5);
+         EXPECT_NEAR(c.model->TurnOffTime * MsPerTimeUnit / 1000, 0.6, 0.05);
+     }},
+
+    // The lecturer notes' answer key.
+    {"answer_sign_change_offsets", "default", unchanged,
+     [](Computed& c) {
+         std::vector<double> response;  // above (+) or below (-) spontaneous, per offset
+         for (int offset = 0; offset <= 110; offset += 10) {
+             const Computed run = variant(c, [&](Parameters& p) {
+                 p.RadiusOfStimulus = 5;
+                 p.StimulusYOffset = offset;
+             });
+             response.push_back(run.onMean() - run.spontaneous());
+         }
+         for (size_t i = 0; i < response.size(); ++i)
+             EXPECT_EQ(response[i] > 0, i <= 3) << i * 10;  // the sign changes between 30 and 40
+     }},
+    {"answer_swapped_speed_and_period", "default",
+     [](Parameters& p) { std::swap(p.Parameter1, p.Parameter2); },
+     [](Computed& c) {
+         expectRadius(c, 106);
+         EXPECT_NEAR(c.model->MinimumStimulusDelay, 18.0 / 13, 1e-9);
+         EXPECT_NEAR(c.model->MaximumArrivalDelay, 8.27, 0.005);
+     }},
+    {"answer_optimal_radius_both_ranges", "area-summation", unchanged,
+     [](Computed& c) {
+         const std::vector<double> sustained = experimentCurve(c, 40, 195);
+         const std::vector<double> early = experimentCurve(c, 0, 30);
+         EXPECT_EQ(optimalRadius(sustained), 31);
+         EXPECT_EQ(optimalRadius(early), 31);
+         // The early range holds part of the transient, and the surround's inhibition has not
+         // all arrived in it: the curve falls less (from 249 to 28 against 325 to -322).
+         EXPECT_EQ(std::lround(sustained[31]), 325);
+         EXPECT_EQ(std::lround(sustained.back()), -322);
+         EXPECT_EQ(std::lround(early[31]), 249);
+         EXPECT_EQ(std::lround(early.back()), 28);
+     }},
+    {"answer_small_spot_on_surround", "default", unchanged,
+     [](Computed& c) {
+         double largest = 0;
+         for (int offset = 40; offset <= 100; offset += 10) {
+             const Computed run = variant(c, [&](Parameters& p) {
+                 p.RadiusOfStimulus = 5;
+                 p.StimulusYOffset = offset;
+             });
+             largest = std::max(largest, std::abs(run.lowest() - run.spontaneous()));
+         }
+         EXPECT_NEAR(largest, 4, 0.5);
+         // Over the flash at the default spike clock: about 2.3 spikes per trial fewer, of
+         // about 17.6 spontaneous ones.
+         const double flash = c.model->TurnOffTime * MsPerTimeUnit / 1000;  // seconds
+         EXPECT_NEAR(largest * flash, 2.3, 0.05);
+         EXPECT_NEAR(c.spontaneous() * flash, 17.6, 0.05);
+     }},
+    // Noise: a spot of radius 36 against the optimal 31, over the sustained range. Poisson
+    // counts a and b vary by their own size, so the difference of two means over n trials
+    // has the standard error sqrt((a + b) / n); it stands out at twice that.
+    {"answer_trials_for_surround_count", "area-summation", unchanged,
+     [](Computed& c) {
+         const std::vector<double> curve = experimentCurve(c, 40, 195);
+         const double window = 155 * c.p().TimeScale * MsPerTimeUnit / 1000;  // seconds
+         const double optimal = std::max(curve[31], 0.0) * window;
+         const double wider = std::max(curve[36], 0.0) * window;
+         EXPECT_NEAR(window, 0.465, 1e-9);
+         EXPECT_NEAR(optimal, 150.9, 0.05);
+         EXPECT_NEAR(wider, 143.9, 0.05);
+         EXPECT_EQ(std::lround(4 * (optimal + wider) / std::pow(optimal - wider, 2)), 24);
+     }},
+    // By ear: a centred spot of radius 20 speeds the ON-centre cell up and silences the
+    // OFF-centre one (its rate goes below zero, and a negative rate fires no spikes).
+    {"answer_on_or_off_by_ear", "default", [](Parameters& p) { centredSpot(p, 20); },
+     [](Computed& c) {
+         EXPECT_EQ(std::lround(c.sustained()), 253);
+         const Computed off = computeExample("off-centre", [](Parameters& p) { centredSpot(p, 20); });
+         EXPECT_LT(off.sustained(), 0);
+     }},
+};
+
+Computed computeExample(const char* name, const std::function<void(Parameters&)>& change)
+{
     Computed computed;
+    const Example* example = findExample(QLatin1String(name));
+    if (!example) {
+        ADD_FAILURE() << name;
+        return computed;
+    }
+    const Result<ParameterFileRead> read = readExample(*example);
+    if (!read) {
+        ADD_FAILURE() << read.error().toStdString();
+        return computed;
+    }
     Model& model = *computed.model;
     model.parameters = read->parameters;
+    change(model.parameters);
     limitLoadedParameters(model.parameters);
     model.StimulusRotationRadians = rotationRadians(model.parameters.StimulusRotationAngle);
     computed.zones = closedFormZones(model.parameters);
     computePSTH(model, computed.view);
     EXPECT_TRUE(computed.view.messages.isEmpty()) << computed.view.messages.join(u' ').toStdString();
-    GetParam().check(computed);
+    return computed;
+}
+
+class ModelClaimTest : public testing::TestWithParam<ModelClaim> {};
+
+TEST_P(ModelClaimTest, HoldsForTheComputedModel)
+{
+    Computed computed = computeExample(GetParam().example, GetParam().change);
+    if (!HasFailure())
+        GetParam().check(computed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ModelClaimTest, testing::ValuesIn(ModelClaims),
+                         [](const testing::TestParamInfo<ModelClaim>& info) { return std::string(info.param.name); });
+
+class ExampleClaim : public testing::TestWithParam<Claim> {};
+
+TEST_P(ExampleClaim, HoldsForTheComputedExample)
+{
+    Computed computed = computeExample(GetParam().example, unchanged);
+    if (!HasFailure())
+        GetParam().check(computed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleClaim, testing::ValuesIn(Claims),

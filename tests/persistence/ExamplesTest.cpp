@@ -74,7 +74,7 @@ TEST(Examples, KeepTheirStimulusTypeRotationAndAveragingRange)
     const Parameters grating = readExample(*findExample(u"grating-horizontal"_s)).value().parameters;
     EXPECT_EQ(grating.StimulusType, GratingStimulus);
     EXPECT_EQ(grating.StimulusRotationAngle, 90.0);
-    const Parameters sweep = readExample(*findExample(u"surround-suppression"_s)).value().parameters;
+    const Parameters sweep = readExample(*findExample(u"area-summation"_s)).value().parameters;
     EXPECT_EQ(sweep.begin_PSTH_circular_stimulus_of_variable_radius_experiment, 40);
     EXPECT_EQ(sweep.end_PSTH_circular_stimulus_of_variable_radius_experiment, 195);
     EXPECT_EQ(sweep.ActivePage, 4);
