@@ -120,18 +120,56 @@ TEST_F(Guide, ListsEveryExampleByNameAndTitle)
     }
 }
 
-// Six to ten exercises, each a question.
+// Six to ten exercises, then at least three that use the spikes' noise; each a question.
 TEST_F(Guide, EndsWithExercisesThatAskQuestions)
 {
     const qsizetype start = html.indexOf(u"<a name=\"exercises\">"_s);
+    const qsizetype noiseStart = html.indexOf(u"<a name=\"noise-exercises\">"_s);
     ASSERT_GE(start, 0);
-    const QString exercises = html.mid(start);
+    ASSERT_GT(noiseStart, start);
+    const QString exercises = html.mid(start, noiseStart - start);
+    const QString noiseExercises = html.mid(noiseStart);
     const qsizetype count = exercises.count(u"<li>"_s);
     EXPECT_GE(count, 6);
     EXPECT_LE(count, 10);
-    const QStringList items = exercises.split(u"<li>"_s).mid(1);
-    for (const QString& item : items)
-        EXPECT_TRUE(item.contains(u'?')) << text(item.left(60));
+    EXPECT_GE(noiseExercises.count(u"<li>"_s), 3);
+    for (const QString& section : {exercises, noiseExercises}) {
+        const QStringList items = section.split(u"<li>"_s).mid(1);
+        for (const QString& item : items)
+            EXPECT_TRUE(item.contains(u'?')) << text(item.left(60));
+    }
+    for (const char* control : {"raster", "Play spikes", "mean spike count"})
+        EXPECT_TRUE(noiseExercises.contains(QLatin1String(control))) << control;
+}
+
+// The text of the guide between two anchors.
+QString section(const QString& html, const char* from, const char* to)
+{
+    const qsizetype start = html.indexOf(u"<a name=\""_s + QLatin1String(from) + u"\">"_s);
+    const qsizetype end = html.indexOf(u"<a name=\""_s + QLatin1String(to) + u"\">"_s);
+    return start >= 0 && end > start ? html.mid(start, end - start) : QString();
+}
+
+// The model's page leads to where the model differs from a real cell, and the batch tool's
+// measures are given with their formulas and sources, column by column.
+TEST_F(Guide, SaysWhereTheModelIsNotARealCellAndDefinesTheMeasures)
+{
+    EXPECT_TRUE(section(html, "model", "colours").contains(u"href=\"#real-cell\""_s));
+    const QString realCell = section(html, "real-cell", "files");
+    for (const char* source : {"Rodieck 1965", "Croner &amp; Kaplan 1995", "Kara et al. 2000",
+                               "Solomon", "Alitto"})
+        EXPECT_TRUE(realCell.contains(QLatin1String(source)) || html.contains(QLatin1String(source)))
+            << source;
+    const QString metrics = section(html, "metrics", "mystery");
+    for (const char* column :
+         {"Polarity", "OptimalRadius", "OptimalRate", "LargestRadiusRate", "SuppressionIndex",
+          "OptimalRateRaw", "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",
+          "LargestRadiusRateAboveSpontaneous", "--metrics-window", "Sceniak", "Cavanaugh"})
+        EXPECT_TRUE(metrics.contains(QLatin1String(column))) << column;
+    // The words the literature means otherwise are not used for the model's antagonism.
+    EXPECT_FALSE(html.contains(u"surround suppression</b>"_s));
+    EXPECT_FALSE(html.contains(u"see (weak) inhibition"_s));
+    EXPECT_FALSE(html.contains(u"time unit is one millisecond"_s));
 }
 
 TEST(ControlHelpTexts, AreAtMostTwoSentencesForEveryNamedControlOnce)

@@ -505,6 +505,11 @@ const ModelClaim ModelClaims[] = {
          EXPECT_EQ(std::lround(c.sustained()), 253);
          const Computed off = computeExample("off-centre", [](Parameters& p) { centredSpot(p, 20); });
          EXPECT_LT(off.sustained(), 0);
+         // When the light goes off, both return to their spontaneous firing, without a burst
+         // or a pause: the spot lit the centre alone.
+         const std::vector<double> onAfter = offPhase(c), offAfter = offPhase(off);
+         EXPECT_GE(*std::min_element(onAfter.begin(), onAfter.end()), c.spontaneous() - 1e-9);
+         EXPECT_LE(highest(offAfter), off.spontaneous() + 1e-9);
      }},
 };
 
