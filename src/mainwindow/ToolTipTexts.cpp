@@ -53,9 +53,9 @@ constexpr Entry Controls[] = {
      "wide. The stripe through the stimulus centre is lit, and the rotation turns the stripes.",
      "stimulus"},
     {"InvertedStimulusCheckBox",
-     "Swaps light and dark: the spot becomes a dark spot on a lit background, and the grating's "
-     "dark stripes become the lit ones. A dark spot over an OFF centre, for instance, excites "
-     "the neuron.",
+     "Lights everything except the spot, or a grating's dark stripes instead of its light ones. "
+     "Over an OFF-centre neuron it excites by lighting the ON surround, not by darkening the "
+     "centre.",
      "stimulus"},
     {"ResetStimulusButton",
      "Sets the stimulus back to a circular spot of size 36, 30 pixels above the centre, not "
@@ -66,7 +66,8 @@ constexpr Entry Controls[] = {
     // The experiment page.
     {"CircularStimulusOfVariableRadiusExperimentTabSheet",
      "The variable-radius experiment: the response against the radius of a centred spot, which "
-     "shows area summation and surround suppression.",
+     "shows area summation and centre-surround antagonism. With a grating it is a sweep of "
+     "stripe widths instead.",
      "experiment"},
     {"CircularStimulusOfVariableRadiusExperimentStringGrid",
      "The experiment's results: for each radius of the centred stimulus, the mean spike "
@@ -74,12 +75,12 @@ constexpr Entry Controls[] = {
      "experiment"},
     {"RangeOfPSTHLabel",
      "The PSTH bins whose spike frequencies are averaged at each radius: from begin up to, but "
-     "not including, end. The sustained phase shows surround suppression most clearly.",
+     "not including, end. The sustained phase shows the surround's antagonism most clearly.",
      "experiment"},
     {"CircularStimulusOfVariableRadiusExperimentButton",
-     "Grows a centred stimulus from radius 0 to the field's radius, one PSTH per radius, and "
-     "plots the mean spike frequency over the averaging range. The peak marks the optimal "
-     "radius; the fall beyond it is surround suppression.",
+     "Grows a centred stimulus from radius 0 to one pixel short of the field's radius, one PSTH "
+     "per radius, and plots the mean spike frequency over the averaging range. The peak marks "
+     "the optimal radius; the fall beyond it is the surround's antagonism.",
      "experiment"},
     {"StopCircularStimulusOfVariableRadiusExperimentButton",
      "Stops the running experiment after the radius in progress; the radii done so far are "
@@ -119,8 +120,8 @@ constexpr Entry Controls[] = {
     {"ClearPSTHPinsButton", "Removes every pinned PSTH curve from the plot.", "psth"},
     {"ShowSpikeRasterCheckBox",
      "Draws single trials as rows of blue ticks over the PSTH, one tick per spike, with the "
-     "PSTH as spikes per second and one time unit as 1 ms. Saved and copied PSTH images then "
-     "show it too.",
+     "PSTH as spikes per second and a time unit as long as ms per time unit says. Saved and "
+     "copied PSTH images then show it too.",
      "spikes"},
     {"SpikeTrialsSpinBox", TrialsHelp, "spikes"},
     {"SpikeTrialsSpinBox_Label", TrialsHelp, "spikes"},
@@ -271,13 +272,13 @@ constexpr EditorEntry Editors[] = {
      "distance-to-soma"},
     {"SpeedEdit", "SpeedTrackBar",
      "Parameter #1: the speed of the dendritic signal, in pixels of path per time "
-     "unit (0 to 26). Faster signals arrive sooner, and with Parameter #2 they "
-     "lengthen the wave and so widen the whole field.",
+     "unit (0 to 26). A faster signal lengthens the wave and widens the field in "
+     "proportion, so the zone borders are reached no sooner.",
      "parameter-1"},
     {"PeriodEdit", "PeriodTrackBar",
      "Parameter #2: the period of the dendritic response wave, in time units (0 to "
      "15); the wavelength is Parameter #1 times Parameter #2 pixels. A longer period "
-     "widens the centre, the surround and the field.",
+     "widens the centre, the surround and the field, and stretches the PSTH's times.",
      "parameter-2"},
     {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar",
      "Size of the stimulus in pixels (0 to 600): the spot's radius, or half the "
@@ -308,7 +309,8 @@ constexpr EditorEntry Editors[] = {
      "experiment"},
     {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar",
      "Spike frequency of the neuron without any stimulus (0 to 100), added to every "
-     "bin of the PSTH. At 0, inhibition shows as negative values.",
+     "bin of the PSTH. Above 0 it lets inhibition show in the spikes, as a silent cell "
+     "cannot fire less.",
      "psth-controls"},
     {"TimeScaleEdit", "TimeScaleTrackBar",
      "Time per PSTH bin, in the model's time units (0.001 to 1). Smaller values "

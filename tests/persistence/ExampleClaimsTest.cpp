@@ -483,6 +483,42 @@ const ModelClaim ModelClaims[] = {
          const double flash = c.model->TurnOffTime * MsPerTimeUnit / 1000;  // seconds
          EXPECT_NEAR(largest * flash, 2.3, 0.05);
          EXPECT_NEAR(c.spontaneous() * flash, 17.6, 0.05);
+         // Counted over the light-on bins, the two means stand out at twice the standard error
+         // of their difference after this many trials.
+         const double a = c.spontaneous() * flash, b = (c.spontaneous() - largest) * flash;
+         EXPECT_EQ(std::lround(4 * (a + b) / ((a - b) * (a - b))), 25);
+     }},
+    {"answer_off_response", "off-centre", [](Parameters& p) { centredSpot(p, 150); },
+     [](Computed& c) {
+         EXPECT_GT(spotFarEdge(c.p()), c.zones.centreEdge);
+         EXPECT_LT(spotFarEdge(c.p()), c.zones.fieldEdge);
+         EXPECT_LT(c.sustained(), c.spontaneous());
+         EXPECT_GT(highest(offPhase(c)), c.spontaneous() + 10);
+     }},
+    {"answer_dark_spot_cleared", "dark-spot", [](Parameters& p) { p.InvertedStimulus = 0; },
+     [](Computed& c) { EXPECT_LT(c.onMean(), c.spontaneous()); }},
+    {"answer_grating_rotation", "grating-vertical", unchanged,
+     [](Computed& c) {
+         int crossing = -1;
+         for (int angle = 0; angle <= 90 && crossing < 0; angle += 5) {
+             const Computed run = variant(c, [&](Parameters& p) { p.StimulusRotationAngle = angle; });
+             if (run.onMean() > run.spontaneous())
+                 crossing = angle;
+         }
+         EXPECT_EQ(crossing, 75);
+         std::vector<double> centred;
+         for (int angle : {0, 30, 45, 90}) {
+             const Computed run = variant(c, [&](Parameters& p) {
+                 p.StimulusXOffset = 0;
+                 p.StimulusRotationAngle = angle;
+             });
+             centred.push_back(run.onMean());
+         }
+         // Centred, the grating turns about the round field's centre: the response stays within
+         // 5 spikes/s (the pixel grid's doing) while it lies over 60 above the spontaneous rate.
+         const auto [low, high] = std::minmax_element(centred.begin(), centred.end());
+         EXPECT_LT(*high - *low, 5);
+         EXPECT_GT(*low, c.spontaneous() + 60);
      }},
     // Noise: a spot of radius 36 against the optimal 31, over the sustained range. Poisson
     // counts a and b vary by their own size, so the difference of two means over n trials
