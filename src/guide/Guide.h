@@ -15,4 +15,10 @@ QString guideResourcePath();
 // are found relative to it.
 QUrl guideUrl(const QString& topic);
 
+// The lecturer notes and the students' worksheet, two more pages beside the guide that link
+// to it and to each other; both are installed as documentation too.
+QString lecturerNotesResourcePath();
+QString worksheetResourcePath();
+QUrl lecturerNotesUrl();
+
 }  // namespace tessaly

@@ -57,16 +57,20 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void GuideWindow::showTopic(const QString& topic)
 {
-    const QUrl url = guideUrl(topic);
+    showPage(guideUrl(topic));
+}
+
+void GuideWindow::showPage(const QUrl& url)
+{
     if (browser_->source() != url) {
         browser_->setSource(url);
         return;
     }
     // The same place again: back to it, wherever the reader has scrolled since.
-    if (topic.isEmpty())
+    if (!url.hasFragment())
         browser_->moveCursor(QTextCursor::Start);
     else
-        browser_->scrollToAnchor(topic);
+        browser_->scrollToAnchor(url.fragment());
 }
 
 void GuideWindow::followLink(const QUrl& url)

@@ -18,6 +18,8 @@ public:
 
     // Shows the guide at this topic (a named anchor; empty: its beginning).
     void showTopic(const QString& topic);
+    // Shows one of the guide's pages (the guide, the lecturer notes), at its fragment if any.
+    void showPage(const QUrl& url);
     QTextBrowser* browser() const { return browser_; }
 
 private:

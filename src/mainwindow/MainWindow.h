@@ -20,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QUrl;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -105,6 +106,8 @@ public:
     // The offline guide's window, opened at a topic (empty: its beginning); one window,
     // raised when it is open already (MainWindowHelp.cpp).
     void showGuide(const QString& topic);
+    // The guide's window at one of its pages: the guide or the lecturer notes.
+    void showGuidePage(const QUrl& url);
     GuideWindow* guideWindow() const { return guide_; }
     // Loads a bundled example as Load neuron parameters loads a file.
     void loadExample(const Example& example);
@@ -307,6 +310,7 @@ private:
 
     // Help and the mapping exercise.
     void menuGuideClick();
+    void menuLecturerNotesClick();
     void guideForFocusClick();
     void menuMysteryClick();
     void menuGuessClick();
@@ -393,6 +397,7 @@ private:
     QAction* redoAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;
     QAction* guideAction_ = nullptr;
+    QAction* lecturerNotesAction_ = nullptr;
     QAction* mysteryAction_ = nullptr;
     QAction* guessAction_ = nullptr;
     QAction* revealAction_ = nullptr;

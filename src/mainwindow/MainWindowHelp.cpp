@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "Examples.h"
+#include "Guide.h"
 #include "GuideWindow.h"
 #include "WindowHelp.h"
 
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
+#include <QUrl>
 
 namespace tessaly {
 
@@ -36,7 +38,9 @@ void MainWindow::createHelpMenuItems(QMenu* help)
     using W = MainWindow;
     // The menu item opens the guide at its beginning and shows F1, which opens it at the topic
     // of the control with the focus; the menu itself would take the focus's place.
-    addMenuItems(help, {{"MenuGuide", u"Guide\tF1"_s, &W::menuGuideClick, &W::guideAction_}});
+    addMenuItems(help, {{"MenuGuide", u"Guide\tF1"_s, &W::menuGuideClick, &W::guideAction_},
+                        {"MenuLecturerNotes", u"Lecturer notes"_s, &W::menuLecturerNotesClick,
+                         &W::lecturerNotesAction_}});
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     f1->setObjectName(u"GuideShortcut"_s);
     connect(f1, &QShortcut::activated, this, &MainWindow::guideForFocusClick);
@@ -60,11 +64,21 @@ void MainWindow::guideForFocusClick()
     showGuide(guideTopicFor(QApplication::focusWidget()));
 }
 
+void MainWindow::menuLecturerNotesClick()
+{
+    showGuidePage(lecturerNotesUrl());
+}
+
 void MainWindow::showGuide(const QString& topic)
+{
+    showGuidePage(guideUrl(topic));
+}
+
+void MainWindow::showGuidePage(const QUrl& url)
 {
     if (!guide_)
         guide_ = new GuideWindow(this);
-    guide_->showTopic(topic);
+    guide_->showPage(url);
     guide_->show();
     guide_->raise();
     guide_->activateWindow();

@@ -205,6 +205,10 @@ constexpr Entry Controls[] = {
      "Opens the guide: the model, how to read the pictures, and exercises. F1 opens it at the "
      "control that has the focus.",
      "introduction"},
+    {"MenuLecturerNotes",
+     "Opens the notes for a lab class in the guide's window: learning objectives, a worksheet "
+     "to print and an answer key computed from the model.",
+     "introduction"},
     {"MenuMysteryNeuron",
      "Hides a neuron drawn from a seed number for you to map with the stimulus. Everyone who "
      "types the same seed gets the same neuron.",

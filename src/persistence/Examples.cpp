@@ -36,10 +36,10 @@ std::vector<Example> makeExamples()
         example("surround-spot", "Spot on the surround",
                 "A small spot 65 pixels above the centre lies wholly in the OFF surround: the "
                 "neuron fires below its spontaneous rate while the light is on."),
-        example("dark-spot", "Dark spot on an OFF centre",
-                "An inverted stimulus: a dark spot over the OFF centre of the neuron above "
-                "leaves only its ON surround lit, and the neuron fires above its spontaneous "
-                "rate."),
+        example("dark-spot", "Inverted spot over an OFF centre",
+                "An inverted stimulus lights everything except a spot over the OFF centre of "
+                "the neuron above: of its field only the ON surround is lit, and the neuron "
+                "fires above its spontaneous rate."),
         example("grating-vertical", "Vertical grating",
                 "Vertical stripes 60 pixels wide put a dark stripe over the centre and light "
                 "stripes on the surround at either side: the neuron fires below its spontaneous "

@@ -5,9 +5,13 @@
 #include "Guide.h"
 #include "ToolTipTexts.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
@@ -23,6 +27,14 @@ using namespace Qt::StringLiterals;
 
 std::string text(const QString& s) { return s.toStdString(); }
 
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 QString guideHtml()
 {
     QFile file(guideResourcePath());
@@ -35,6 +47,7 @@ QString guideHtml()
 struct GuideMarkup {
     QStringList anchors;
     QStringList internalLinks;
+    QStringList pageLinks;  // to another page beside this one: "page.html" or "page.html#anchor"
     QStringList figures;
     QString error;
 };
@@ -49,8 +62,11 @@ GuideMarkup readMarkup(const QString& html)
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == "a"_L1 && attributes.hasAttribute("name"_L1))
             markup.anchors.append(attributes.value("name"_L1).toString());
-        if (reader.name() == "a"_L1 && attributes.value("href"_L1).startsWith(u'#'))
-            markup.internalLinks.append(attributes.value("href"_L1).mid(1).toString());
+        const QString href = attributes.value("href"_L1).toString();
+        if (reader.name() == "a"_L1 && href.startsWith(u'#'))
+            markup.internalLinks.append(href.mid(1));
+        else if (reader.name() == "a"_L1 && !href.isEmpty())
+            markup.pageLinks.append(href);
         if (reader.name() == "img"_L1)
             markup.figures.append(attributes.value("src"_L1).toString());
     }
@@ -188,6 +204,69 @@ TEST(ControlHelpTexts, AreAtMostTwoSentencesForEveryNamedControlOnce)
     EXPECT_FALSE(controlHelp(u"NoSuchControl"_s));
     EXPECT_EQ(controlHelp(u"PeriodTrackBar"_s)->guideAnchor, u"parameter-2"_s);
     EXPECT_EQ(controlHelp(u"PeriodEdit_Label"_s)->toolTip, controlHelp(u"PeriodEdit"_s)->toolTip);
+}
+
+// The lecturer notes and the worksheet: pages beside the guide, each link among the three leading
+// to an anchor, an objective and an answer for every exercise, the worksheet short enough to
+// print for a class.
+class LecturerPages : public Guide {};
+
+QStringList anchorsOf(const QString& path)
+{
+    return readMarkup(resourceText(path)).anchors;
+}
+
+TEST_F(LecturerPages, AreWellFormedAndLinkOnlyToAnchorsThatExist)
+{
+    const QMap<QString, QString> pages{{u"guide.html"_s, guideResourcePath()},
+                                       {u"lecturer-notes.html"_s, lecturerNotesResourcePath()},
+                                       {u"worksheet.html"_s, worksheetResourcePath()}};
+    for (const QString& path : pages) {
+        const QString page = resourceText(path);
+        ASSERT_FALSE(page.isEmpty()) << text(path);
+        const GuideMarkup own = readMarkup(page);
+        ASSERT_TRUE(own.error.isEmpty()) << text(path) << ": " << text(own.error);
+        for (const QString& link : own.internalLinks)
+            EXPECT_TRUE(own.anchors.contains(link)) << text(path) << " #" << text(link);
+        for (const QString& link : own.pageLinks) {
+            const QUrl url(link);
+            ASSERT_TRUE(pages.contains(url.path())) << text(path) << " -> " << text(link);
+            if (url.hasFragment()) {
+                EXPECT_TRUE(anchorsOf(pages[url.path()]).contains(url.fragment()))
+                    << text(path) << " -> " << text(link);
+            }
+        }
+    }
+    EXPECT_EQ(lecturerNotesUrl(), QUrl(u"qrc:/guide/lecturer-notes.html"_s));
+    EXPECT_TRUE(html.contains(u"Lecturer notes"_s));
+}
+
+TEST_F(LecturerPages, HoldAnObjectiveAndAnAnswerForEveryExercise)
+{
+    const qsizetype exercises =
+        html.mid(html.indexOf(u"<a name=\"exercises\">"_s)).count(u"<li>"_s);
+    const QString notes = resourceText(lecturerNotesResourcePath());
+    EXPECT_EQ(section(notes, "objectives", "answers").count(u"<li>"_s), exercises);
+    EXPECT_EQ(section(notes, "answers", "caveats").count(u"<li>"_s), exercises);
+    EXPECT_TRUE(notes.contains(u"--mystery-answers"_s));
+}
+
+// Printed at A4, as a lecturer prints it for a class: two or three pages.
+TEST_F(LecturerPages, WorksheetPrintsOnTwoOrThreeA4Pages)
+{
+    QTextDocument document;
+    document.setHtml(resourceText(worksheetResourcePath()));
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        document.print(&writer);
+    }
+    const QString content = QString::fromLatin1(pdf.data());
+    const qsizetype pages = content.count(QRegularExpression(u"/Type\\s*/Page[^s]"_s));
+    EXPECT_GE(pages, 2);
+    EXPECT_LE(pages, 3);
 }
 
 }  // namespace

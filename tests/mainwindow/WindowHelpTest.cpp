@@ -1,5 +1,6 @@
 // Help where the question arises: a tool tip on every control and menu item, the guide's
 // window and F1 at the focused control's topic.
+#include "Guide.h"
 #include "GuideWindow.h"
 #include "WindowTestSupport.h"
 
@@ -111,6 +112,23 @@ TEST_F(WindowTest, HelpGuideOpensOneGuideWindowAtItsBeginning)
     // Closing the window closes its guide, which would otherwise keep the program running.
     ASSERT_TRUE(window->close());
     EXPECT_FALSE(first->isVisible());
+}
+
+TEST_F(WindowTest, HelpLecturerNotesOpenTheNotesInTheGuideWindow)
+{
+    auto window = openWindow();
+    QAction* notes = window->findChild<QAction*>(u"MenuLecturerNotes"_s);
+    ASSERT_TRUE(notes);
+    notes->trigger();
+    GuideWindow* guide = window->guideWindow();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->browser()->source(), lecturerNotesUrl());
+    EXPECT_TRUE(guide->browser()->toPlainText().contains(u"Answer key"_s));
+    // The guide's own menu item leads back to the guide in the same window.
+    window->findChild<QAction*>(u"MenuGuide"_s)->trigger();
+    EXPECT_EQ(window->guideWindow(), guide);
+    EXPECT_EQ(guide->browser()->source(), guideUrl({}));
 }
 
 TEST_F(WindowTest, F1OnAFocusedEditorOpensTheGuideAtItsTopic)

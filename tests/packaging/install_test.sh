@@ -33,6 +33,8 @@ expected_files="bin/tessaly
 bin/tessaly-batch
 lib/tessaly/tessaly-batch-pictures.so
 share/applications/$id.desktop
+share/doc/tessaly/lecturer-notes.html
+share/doc/tessaly/worksheet.html
 share/icons/hicolor/128x128/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png

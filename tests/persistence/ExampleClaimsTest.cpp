@@ -172,7 +172,7 @@ const Claim Claims[] = {
      [](Computed& c) {
          EXPECT_EQ(c.p().InvertedStimulus, 1);
          EXPECT_FALSE(c.zones.onCentre);
-         // The dark spot is centred and covers the centre zone, and no more than that.
+         // The unlit spot is centred and covers the centre zone, and no more than that.
          EXPECT_EQ(spotNearEdge(c.p()) + spotFarEdge(c.p()), 0);
          EXPECT_GE(c.p().RadiusOfStimulus, c.zones.centreEdge);
          EXPECT_LT(c.p().RadiusOfStimulus, c.zones.fieldEdge);
