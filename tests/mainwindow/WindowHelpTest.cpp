@@ -90,7 +90,7 @@ TEST_F(WindowTest, EveryControlPageAndMenuItemHasAToolTip)
             << pages->tabText(index).toStdString();
 }
 
-TEST_F(WindowTest, HelpGuideOpensOneGuideWindowAtItsBeginning)
+TEST_F(WindowTest, HelpGuideAndLecturerNotesOpenOneGuideWindow)
 {
     auto window = openWindow();
     QAction* guide = window->findChild<QAction*>(u"MenuGuide"_s);
@@ -109,26 +109,19 @@ TEST_F(WindowTest, HelpGuideOpensOneGuideWindowAtItsBeginning)
     EXPECT_EQ(window->guideWindow(), first);
     EXPECT_TRUE(first->isVisible());
 
-    // Closing the window closes its guide, which would otherwise keep the program running.
-    ASSERT_TRUE(window->close());
-    EXPECT_FALSE(first->isVisible());
-}
-
-TEST_F(WindowTest, HelpLecturerNotesOpenTheNotesInTheGuideWindow)
-{
-    auto window = openWindow();
+    // Help > Lecturer notes opens the notes in the same window, and Guide leads back.
     QAction* notes = window->findChild<QAction*>(u"MenuLecturerNotes"_s);
     ASSERT_TRUE(notes);
     notes->trigger();
-    GuideWindow* guide = window->guideWindow();
-    ASSERT_TRUE(guide);
-    EXPECT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->browser()->source(), lecturerNotesUrl());
-    EXPECT_TRUE(guide->browser()->toPlainText().contains(u"Answer key"_s));
-    // The guide's own menu item leads back to the guide in the same window.
-    window->findChild<QAction*>(u"MenuGuide"_s)->trigger();
-    EXPECT_EQ(window->guideWindow(), guide);
-    EXPECT_EQ(guide->browser()->source(), guideUrl({}));
+    EXPECT_EQ(window->guideWindow(), first);
+    EXPECT_EQ(first->browser()->source(), lecturerNotesUrl());
+    EXPECT_TRUE(first->browser()->toPlainText().contains(u"Answer key"_s));
+    guide->trigger();
+    EXPECT_EQ(first->browser()->source(), guideUrl({}));
+
+    // Closing the window closes its guide, which would otherwise keep the program running.
+    ASSERT_TRUE(window->close());
+    EXPECT_FALSE(first->isVisible());
 }
 
 TEST_F(WindowTest, F1OnAFocusedEditorOpensTheGuideAtItsTopic)

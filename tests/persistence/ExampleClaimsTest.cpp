@@ -426,6 +426,18 @@ const ModelClaim ModelClaims[] = {
          EXPECT_EQ(c.model->PSTHValues[5], c.spontaneous());
          EXPECT_GT(c.model->PSTHValues[6], c.spontaneous());
      }},
+    // A grating's period is four times its size; at size 0 it is uniform light.
+    {"grating_size_sets_period", "grating-vertical", [](Parameters& p) { p.StimulusXOffset = 0; },
+     [](Computed& c) {
+         // Lit, dark, lit again: each stripe twice the size wide.
+         const int size = int(c.p().RadiusOfStimulus);
+         EXPECT_TRUE(c.stimulated(Model::CentreX, Model::CentreY));
+         EXPECT_FALSE(c.stimulated(Model::CentreX + 2 * size, Model::CentreY));
+         EXPECT_TRUE(c.stimulated(Model::CentreX + 4 * size, Model::CentreY));
+         const Computed uniform = variant(c, [](Parameters& p) { p.RadiusOfStimulus = 0; });
+         for (int dx : {-90, -45, -1, 0, 1, 45, 90})
+             EXPECT_TRUE(uniform.stimulated(Model::CentreX + dx, Model::CentreY)) << dx;
+     }},
     // The spike clock at its default: a 16 ms latency and a flash of about 0.6 s.
     {"spike_clock", "default", unchanged,
      [](Computed& c) {
@@ -483,6 +495,7 @@ const ModelClaim ModelClaims[] = {
          const double flash = c.model->TurnOffTime * MsPerTimeUnit / 1000;  // seconds
          EXPECT_NEAR(largest * flash, 2.3, 0.05);
          EXPECT_NEAR(c.spontaneous() * flash, 17.6, 0.05);
+         EXPECT_NEAR(std::sqrt(c.spontaneous() * flash), 4.2, 0.05);  // a Poisson count's spread
          // Counted over the light-on bins, the two means stand out at twice the standard error
          // of their difference after this many trials.
          const double a = c.spontaneous() * flash, b = (c.spontaneous() - largest) * flash;
