@@ -184,7 +184,7 @@ TEST_F(Guide, SaysWhereTheModelIsNotARealCellAndDefinesTheMeasures)
         EXPECT_TRUE(metrics.contains(QLatin1String(column))) << column;
     // The words the literature means otherwise are not used for the model's antagonism.
     EXPECT_FALSE(html.contains(u"surround suppression</b>"_s));
-    EXPECT_FALSE(html.contains(u"see (weak) inhibition"_s));
+    EXPECT_FALSE(html.contains(u"to 0 to see"_s));
     EXPECT_FALSE(html.contains(u"time unit is one millisecond"_s));
 }
 
