@@ -200,6 +200,11 @@ TEST(ControlHelpTexts, AreAtMostTwoSentencesForEveryNamedControlOnce)
         EXPECT_TRUE(help->toolTip.endsWith(u'.')) << text(control);
         EXPECT_LE(help->toolTip.count(sentenceEnd), 2) << text(help->toolTip);
         EXPECT_FALSE(help->guideAnchor.isEmpty()) << text(control);
+        // Sentences that were not true of the model.
+        for (const char* untrue : {"surround suppression", "on a lit background", "as 1 ms",
+                                   "inhibition shows as negative", "Faster signals arrive sooner"})
+            EXPECT_FALSE(help->toolTip.contains(QLatin1String(untrue), Qt::CaseInsensitive))
+                << text(control) << ": " << untrue;
     }
     EXPECT_FALSE(controlHelp(u"NoSuchControl"_s));
     EXPECT_EQ(controlHelp(u"PeriodTrackBar"_s)->guideAnchor, u"parameter-2"_s);
