@@ -79,11 +79,12 @@ protected:
     static QPushButton& playButton(const MainWindow& w) { return control<QPushButton>(w, u"PlaySpikesButton"_s); }
 
     // The PSTH plot of these parameters with the trials' raster over it.
-    static QImage expectedRaster(const Parameters& parameters, int trials, std::uint64_t seed)
+    static QImage expectedRaster(const Parameters& parameters, int trials, std::uint64_t seed,
+                                 double msPerUnit = DefaultMsPerUnit)
     {
         const auto model = computedFrom(parameters);
-        return psthPlotWithRaster(model->PSTHBitmap, drawSpikeTrains(*model, trials, seed),
-                                  parameters.TimeScale);
+        return psthPlotWithRaster(model->PSTHBitmap, drawSpikeTrains(*model, trials, seed, msPerUnit),
+                                  parameters.TimeScale * msPerUnit);
     }
 
     RecordingSoundOutput sound;
@@ -141,7 +142,7 @@ TEST_F(SpikeWindowTest, PlayHandsTheTrialsClicksToTheOutputAndStopEndsThem)
 
     QTest::mouseClick(&play, Qt::LeftButton);
     ASSERT_EQ(sound.starts, 1);
-    EXPECT_EQ(sound.played, spikeSoundSamples(*computedFrom(DefaultParameters), 3, 4));
+    EXPECT_EQ(sound.played, spikeSoundSamples(*computedFrom(DefaultParameters), 3, 4, DefaultMsPerUnit));
     EXPECT_EQ(play.text(), u"Stop"_s);
 
     QTest::mouseClick(&play, Qt::LeftButton);

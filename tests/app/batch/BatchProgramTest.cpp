@@ -330,7 +330,7 @@ TEST_F(BatchProgram, DashWritesTheOutputToStandardOutput)
         {"--psth", psthDataFileText(expected->PSTHValues)},
         {"--experiment", experimentDataFileText(expected->ExperimentValues)},
         {"--wav", waveFileBytes(spikeSoundSamples(*computedHere(DefaultParameters), DefaultTrials,
-                                                  DefaultSpikeSeed),
+                                                  DefaultSpikeSeed, DefaultMsPerUnit),
                                 SoundSampleRate)},
     };
     for (const auto& [option, text] : cases) {
@@ -372,11 +372,16 @@ TEST_F(BatchProgram, SpikeTableHoldsTheTrialsOfTheSeed)
         QStringList arguments;
         int trials;
         std::uint64_t seed;
+        double msPerUnit;
     };
     const Case cases[] = {
-        {{q("--spikes"), q("-")}, DefaultTrials, DefaultSpikeSeed},
+        {{q("--spikes"), q("-")}, DefaultTrials, DefaultSpikeSeed, DefaultMsPerUnit},
         {{q("--trials"), q("7"), q("--seed"), q("18446744073709551615"), q("--spikes"), q("-")}, 7,
-         18446744073709551615u},
+         18446744073709551615u, DefaultMsPerUnit},
+        {{q("--trials"), q("7"), q("--ms-per-unit"), q("1"), q("--spikes"), q("-")}, 7,
+         DefaultSpikeSeed, 1.0},
+        {{q("--trials"), q("250"), q("--ms-per-unit=2.5"), q("--spikes"), q("-")}, 250,
+         DefaultSpikeSeed, 2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -385,7 +390,7 @@ TEST_F(BatchProgram, SpikeTableHoldsTheTrialsOfTheSeed)
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.err, QByteArray());
         // The times read back to the very doubles drawn.
-        EXPECT_EQ(readSpikeTable(result.out, c.trials), drawSpikeTrains(*model, c.trials, c.seed));
+        EXPECT_EQ(readSpikeTable(result.out, c.trials), drawSpikeTrains(*model, c.trials, c.seed, c.msPerUnit));
     }
 }
 
@@ -401,6 +406,7 @@ TEST_F(BatchProgram, SoundHoldsAClickPerSpike)
     const QStringList set{q("--set"), q("StimulusXOffset=240"), q("--set"), q("RadiusOfStimulus=2"),
                           q("--set"), q("SpontaneousActivity=5")};
     const ProgramRun result = run(QStringList(set) << q("--trials") << q("10") << q("--seed") << q("1")
+                                                   << q("--ms-per-unit") << q("1")
                                                    << q("--wav") << q("spikes.wav"));
     ASSERT_FALSE(result.crashed);
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -411,7 +417,7 @@ TEST_F(BatchProgram, SoundHoldsAClickPerSpike)
     parameters.RadiusOfStimulus = 2.0;
     parameters.SpontaneousActivity = 5.0;
     const auto model = computedHere(parameters);
-    const SpikeSound sound = spikeSoundClicks(*model, 10, 1);
+    const SpikeSound sound = spikeSoundClicks(*model, 10, 1, 1.0);
     // 10 trials of 600 ms of margins and 390 bins of 0.3 ms each, at 44.1 samples per ms.
     const qsizetype sampleCount = std::llround(10 * (600.0 + 390 * 0.3) * 44.1);
 
@@ -453,8 +459,9 @@ TEST_F(BatchProgram, ImagesWithTrialsAddTheRaster)
     const auto model = computedHere(DefaultParameters);
     expectSamePicture(out("plots/psth.png"), model->PSTHBitmap);
     expectSamePicture(out("plots/psth-raster.png"),
-                      psthPlotWithRaster(model->PSTHBitmap, drawSpikeTrains(*model, 12, DefaultSpikeSeed),
-                                         model->parameters.TimeScale));
+                      psthPlotWithRaster(model->PSTHBitmap,
+                                         drawSpikeTrains(*model, 12, DefaultSpikeSeed, DefaultMsPerUnit),
+                                         model->parameters.TimeScale * DefaultMsPerUnit));
 }
 
 TEST_F(BatchProgram, RasterFollowsTheImageFormat)
@@ -466,7 +473,8 @@ TEST_F(BatchProgram, RasterFollowsTheImageFormat)
     EXPECT_FALSE(QFileInfo::exists(out("plots/psth-raster.png")));
     const auto model = computedHere(DefaultParameters);
     EXPECT_EQ(readAll(out("plots/psth-raster.svg")),
-              pictureSvg(*model, Page::PSTH, {}, drawSpikeTrains(*model, 12, DefaultSpikeSeed)));
+              pictureSvg(*model, Page::PSTH, {},
+                         drawSpikeTrains(*model, 12, DefaultSpikeSeed, DefaultMsPerUnit)));
 }
 
 TEST_F(BatchProgram, DevicesFifosAndLinksAreWrittenWhereTheyAre)
@@ -734,12 +742,14 @@ INSTANTIATE_TEST_SUITE_P(
                "the folder does not exist"},
         BadRun{"SeedNotANumber", argumentList({"--seed", "x", "--wav", "{out}/s.wav"}),
                "--seed needs a whole number"},
-        BadRun{"TrialsOutOfRange", argumentList({"--trials", "101", "--wav", "{out}/s.wav"}),
-               "--trials needs a whole number from 1 to 100"},
+        BadRun{"TrialsOutOfRange", argumentList({"--trials", "100001", "--wav", "{out}/s.wav"}),
+               "--trials needs a whole number from 1 to 100000"},
+        BadRun{"NoTimeInAUnit", argumentList({"--ms-per-unit", "0", "--wav", "{out}/s.wav"}),
+               "--ms-per-unit needs a number above 0, got \"0\""},
         // A slow dendrite and long bins: 1024 bins of 10 ms, 18.1 minutes for 100 trials.
         BadRun{"SoundTooLong",
                argumentList({"--set", "Parameter1=0.01", "--set", "Parameter2=10000", "--set",
-                             "TimeScale=10", "--trials", "100",
+                             "TimeScale=10", "--trials", "100", "--ms-per-unit", "1",
                              "--psth", "{out}/p.txt", "--wav", "{out}/s.wav"}),
                "The sound of 100 trials would last 18.1 minutes"},
         BadRun{"TableIntoMissingFolder",
