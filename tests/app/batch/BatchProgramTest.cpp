@@ -7,6 +7,7 @@
 #include "Examples.h"
 #include "ExportText.h"
 #include "Model.h"
+#include "MysteryNeuron.h"
 #include "PictureExport.h"
 #include "NumberText.h"
 #include "ParameterFile.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/resource.h>
 #include <memory>
 #include <ostream>
 
@@ -449,6 +451,77 @@ TEST_F(BatchProgram, SoundHoldsAClickPerSpike)
     ASSERT_EQ(starts.size(), sound.clickTimesMs.size());
     for (size_t k = 0; k < starts.size(); ++k)
         EXPECT_EQ(starts[k], std::llround(sound.clickTimesMs[k] * 44.1)) << "click " << k;
+}
+
+// Largest resident memory of any child process so far, in kB.
+long childrenPeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+// A hundred thousand trials are written as they are drawn: the program's peak memory is that of
+// a thousand trials, while the table runs to megabytes.
+TEST_F(BatchProgram, AHundredThousandTrialsRunInBoundedMemory)
+{
+    // The spot misses the field: the neuron fires at 3 per second throughout, about 3.5 spikes
+    // in each trial of 390 bins of 3 ms.
+    const QStringList set{q("--set"), q("StimulusXOffset=240"), q("--set"), q("RadiusOfStimulus=2"),
+                          q("--set"), q("SpontaneousActivity=3")};
+    const ProgramRun few = run(QStringList(set) << q("--trials") << q("1000") << q("--spikes")
+                                                << q("few.csv"));
+    ASSERT_EQ(few.exitCode, 0) << few.err.toStdString();
+    const long fewPeak = childrenPeakKilobytes();
+    const ProgramRun many = run(QStringList(set) << q("--trials") << q("100000") << q("--spikes")
+                                                 << q("many.csv"));
+    ASSERT_EQ(many.exitCode, 0) << many.err.toStdString();
+    EXPECT_LT(childrenPeakKilobytes(), fewPeak + 4096);
+
+    const QByteArray table = readAll(out("many.csv"));
+    EXPECT_GT(table.size(), 6'000'000);
+    Parameters parameters;
+    parameters.StimulusXOffset = 240.0;
+    parameters.RadiusOfStimulus = 2.0;
+    parameters.SpontaneousActivity = 3.0;
+    const TrialRates rates = trialRatesOf(*computedHere(parameters), DefaultMsPerUnit);
+    // The first trials are those of the thousand, and the last one is trial 100000 of the seed.
+    EXPECT_TRUE(table.startsWith(readAll(out("few.csv"))));
+    QByteArray last;
+    for (double t : drawSpikeTrain(rates, 100000, DefaultSpikeSeed))
+        last += "100000," + shortestNumberText(t) + '\n';
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_TRUE(table.endsWith(last));
+}
+
+TEST_F(BatchProgram, MysteryAnswersListEachSeedsHiddenNeuron)
+{
+    const ProgramRun result = run({q("--mystery-answers"), q("40:44")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, QByteArray());
+    const QList<QByteArray> lines = result.out.split('\n');
+    ASSERT_EQ(lines.size(), 7);  // header, five seeds, the empty rest after the last line end
+    EXPECT_EQ(lines[0], "Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
+                        "RadiusOfReceptiveField\tCentre");
+    for (std::uint64_t seed = 40; seed <= 44; ++seed) {
+        const MysteryNeuron n = drawMysteryNeuron(seed);
+        const QList<QByteArray> fields = lines[int(seed - 39)].split('\t');
+        ASSERT_EQ(fields.size(), 7);
+        EXPECT_EQ(fields[0].toULongLong(), seed);
+        EXPECT_EQ(fields[1].toDouble(), n.DistanceToSoma);
+        EXPECT_EQ(fields[2].toDouble(), n.ExponentialDecay);
+        EXPECT_EQ(fields[3].toDouble(), n.Parameter1);
+        EXPECT_EQ(fields[4].toDouble(), n.Parameter2);
+        EXPECT_EQ(fields[5].toDouble(), n.radius);
+        EXPECT_EQ(fields[6], n.onCentre ? "ON" : "OFF");
+    }
+    // Seed 42 as the mystery tests know it.
+    EXPECT_EQ(lines[3], "42\t42\t0.018\t9\t8\t80\tOFF");
+
+    // The largest seed there is ends the range without running past it.
+    const ProgramRun largest = run({q("--mystery-answers"), q("18446744073709551615:18446744073709551615")});
+    ASSERT_EQ(largest.exitCode, 0) << largest.err.toStdString();
+    EXPECT_EQ(largest.out.count('\n'), 2);
 }
 
 TEST_F(BatchProgram, ImagesWithTrialsAddTheRaster)

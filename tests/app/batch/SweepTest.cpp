@@ -212,6 +212,43 @@ TEST_F(SweepTable, EveryRowEqualsASeparateSingleRunToTheLastBit)
     }
 }
 
+// The metrics of an ON and an OFF centre at two time scales: the window is set in time units,
+// so the same neuron gives the same measures within the discretisation of its bins, and the
+// OFF centre, driven by the inverted stimulus, has an optimal radius of its own.
+TEST_F(SweepTable, MetricsDoNotChangeWithTheTimeScale)
+{
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* polarity;
+        double indexTolerance;
+    };
+    const Case cases[] = {
+        {"OnCentre", {}, "ON", 0.02},
+        // Its centre lies 40 px below the soma: the window must reach past its first arrivals.
+        {"OffCentre", {q("--example"), q("off-centre"), q("--metrics-window"), q("0:40")}, "OFF", 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = csvRows(sweep(QStringList(c.arguments)
+                                        << q("--sweep") << q("TimeScale=0.15:0.3:0.15")
+                                        << q("--experiment-metrics")));
+        ASSERT_EQ(rows.size(), 3u);
+        const QList<QByteArray>& fine = rows[1];
+        const QList<QByteArray>& coarse = rows[2];
+        for (const QList<QByteArray>& row : {fine, coarse}) {
+            EXPECT_EQ(row[9], c.polarity);
+            EXPECT_GT(row[10].toInt(), 0) << "an optimal radius inside the field";
+            EXPECT_LT(row[10].toDouble(), number(row[2]) - 1.0);
+            EXPECT_GT(number(row[11]), 30.0) << "the optimum fires above the spontaneous rate";
+            EXPECT_GE(number(row[13]), 0.0);
+            EXPECT_LE(number(row[13]), 1.0);
+        }
+        EXPECT_NEAR(fine[10].toInt(), coarse[10].toInt(), 1);
+        EXPECT_NEAR(number(fine[13]), number(coarse[13]), c.indexTolerance);
+    }
+}
+
 TEST_F(SweepTable, RowsComeInIndexOrderWhateverTheNumberOfWorkers)
 {
     const QByteArray oneWorker = sweep(QStringList(mixedGrid) << q("--jobs") << q("1"));
