@@ -43,22 +43,23 @@ void trains(benchmark::State& state)
 {
     const auto model = modelFor(state.range(0) != 0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(drawSpikeTrains(*model, MaximumTrials, DefaultSpikeSeed));
+        benchmark::DoNotOptimize(drawSpikeTrains(*model, MaximumTrials, DefaultSpikeSeed, DefaultMsPerUnit));
 }
 
 void sound(benchmark::State& state)
 {
     const auto model = modelFor(state.range(0) != 0);
     for (auto _ : state)
-        benchmark::DoNotOptimize(spikeSoundSamples(*model, MaximumTrials, DefaultSpikeSeed));
+        benchmark::DoNotOptimize(spikeSoundSamples(*model, MaximumTrials, DefaultSpikeSeed, DefaultMsPerUnit));
 }
 
 void raster(benchmark::State& state)
 {
     const auto model = modelFor(state.range(0) != 0);
-    const std::vector<SpikeTrain> drawn = drawSpikeTrains(*model, MaximumTrials, DefaultSpikeSeed);
+    const std::vector<SpikeTrain> drawn = drawSpikeTrains(*model, MaximumTrials, DefaultSpikeSeed, DefaultMsPerUnit);
     for (auto _ : state)
-        benchmark::DoNotOptimize(psthPlotWithRaster(model->PSTHBitmap, drawn, model->parameters.TimeScale));
+        benchmark::DoNotOptimize(psthPlotWithRaster(model->PSTHBitmap, drawn,
+                                                              model->parameters.TimeScale * DefaultMsPerUnit));
 }
 
 // Argument 0: the default neuron; 1: the long response. 100 trials each.

@@ -60,19 +60,20 @@ Result<void> saveImage(const QImage& image, const ImageTarget& target)
 }
 
 Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
-                          std::span<const SpikeTrain> raster, const ImageTarget& target)
+                          std::span<const SpikeTrain> raster, double rasterMsPerUnit,
+                          const ImageTarget& target)
 {
     switch (target.type) {
     case ImageFileType::Svg:
-        return writeFileAtomically(target.fileName, pictureSvg(model, page, pins, raster));
+        return writeFileAtomically(target.fileName, pictureSvg(model, page, pins, raster, rasterMsPerUnit));
     case ImageFileType::Pdf:
-        return writeFileAtomically(target.fileName, picturePdf(model, page, pins, raster));
+        return writeFileAtomically(target.fileName, picturePdf(model, page, pins, raster, rasterMsPerUnit));
     case ImageFileType::Png:
     case ImageFileType::Jpeg:
     case ImageFileType::Bmp:
         break;
     }
-    return saveImage(pictureImage(model, page, pins, raster), target);
+    return saveImage(pictureImage(model, page, pins, raster, rasterMsPerUnit), target);
 }
 
 }  // namespace tessaly

@@ -38,10 +38,12 @@ inline constexpr auto ImageSaveFilter =
 // A vector type is no bitmap encoding: the image then goes as PNG (savePicture draws them).
 Result<void> saveImage(const QImage& image, const ImageTarget& target);
 
-// A page's picture, with the pins given for a plot and the raster given for the PSTH, in the
+// A page's picture, with the pins given for a plot and the raster given for the PSTH (drawn at
+// rasterMsPerUnit ms per time unit), in the
 // target's type: a bitmap type gets pictureImage, SVG and PDF the vector drawing of the same
 // picture. Atomic as saveImage.
 Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
-                          std::span<const SpikeTrain> raster, const ImageTarget& target);
+                          std::span<const SpikeTrain> raster, double rasterMsPerUnit,
+                          const ImageTarget& target);
 
 }  // namespace tessaly

@@ -129,6 +129,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     if (const Result<SettingsRead> settings = readSettings(settingsFilePath_, ParameterFileSizeLimit)) {
         model_->parameters = settings->parameters;
         model_->GraphicsEngine = settings->graphicsEngine;
+        spikeControls_->setSettings(settings->spikes);
     } else {
         settingsReadError_ = settings.error();
     }
@@ -238,7 +239,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A settings file that cannot be written costs the settings, not the close.
     // A file refused at start-up as too large is left as it is.
     if (const Result<void> written =
-            writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit);
+            writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit,
+                          spikeControls_->settings());
         !written)
         reporter_->report(written.error() + u"\nThe settings were not saved."_s);
     // The guide belongs to this window: it goes with it.
@@ -425,6 +427,7 @@ void MainWindow::showBitmap(Page page)
     case Page::Experiment:
         // The plot with its pins; with none, the model's bitmap itself.
         outputImage_->showCopyOf(pictureOf(page));
+        updateSpikeCount();
         updatePinButtons();
         updateExperimentExportItems();
         return;

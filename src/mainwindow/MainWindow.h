@@ -253,6 +253,11 @@ private:
     // The trials drawn over this page's plot: the PSTH page's while "Show spike raster" is on
     // and they can be drawn; none otherwise.
     std::vector<SpikeTrain> rasterOf(Page page) const;
+    // The controls' trials of the last PSTH; none when they cannot be drawn.
+    std::vector<SpikeTrain> drawnTrials() const;
+    // The label under the spike controls: the mean spike count per trial, with its standard
+    // error, over the averaging range; updated whenever the PSTH plot is shown.
+    void updateSpikeCount();
     void spikeRasterChanged();
     void playSpikesButtonClick();
     void spikeSoundFinished();
@@ -376,6 +381,7 @@ private:
     QAction* copyExperimentDataAction_ = nullptr;
     QPushButton* playSpikesButton_ = nullptr;  // reads "Stop" while the clicks play
     SpikeControls* spikeControls_ = nullptr;
+    QLabel* spikeCountLabel_ = nullptr;
     std::unique_ptr<SoundOutput> ownSoundOutput_;
     SoundOutput* soundOutput_ = nullptr;
     bool soundPlaying_ = false;

@@ -16,6 +16,7 @@
 #include "ParameterFile.h"
 #include "Reporter.h"
 #include "SaveCommand.h"
+#include "SpikeControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -138,7 +139,8 @@ Result<void> MainWindow::saveShownPicture(Page page, const ImageTarget& target) 
 {
     const bool hiddenPicture = mystery_ && (page == Page::ReceptiveField || page == Page::Stimulus);
     if (!hiddenPicture)
-        return savePicture(*model_, page, pinsOf(page), rasterOf(page), target);
+        return savePicture(*model_, page, pinsOf(page), rasterOf(page), spikeControls_->msPerUnit(),
+                           target);
     if (target.type == ImageFileType::Svg || target.type == ImageFileType::Pdf)
         return Failure{u"While the mystery neuron lasts, the receptive field and stimulus pictures "
                        "can be saved as PNG, JPG or BMP images only."_s};

@@ -8,6 +8,7 @@
 #include "Model.h"
 #include "OutputImage.h"
 #include "PictureExport.h"
+#include "SpikeControls.h"
 
 #include <QPushButton>
 #include <QStatusBar>
@@ -64,7 +65,7 @@ std::span<const Pin> MainWindow::pinsOf(Page page) const
 
 QImage MainWindow::pictureOf(Page page) const
 {
-    return pictureImage(*model_, page, pinsOf(page), rasterOf(page));
+    return pictureImage(*model_, page, pinsOf(page), rasterOf(page), spikeControls_->msPerUnit());
 }
 
 void MainWindow::pinClick(Page plot)

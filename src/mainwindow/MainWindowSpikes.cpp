@@ -12,11 +12,14 @@
 #include "Reporter.h"
 #include "SaveCommand.h"
 #include "SoundOutput.h"
+#include "Psth.h"
 #include "SpikeControls.h"
+#include "SpikeCount.h"
 #include "SpikeSound.h"
 #include "SpikeTrains.h"
 #include "WaveFile.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -33,9 +36,10 @@ const auto StopCaption = u"Stop"_s;
 // The clicks of the controls' trials, or why they cannot be made.
 Result<std::vector<std::int16_t>> spikeSoundOf(const Model& model, const SpikeControls& controls)
 {
-    if (const std::optional<QString> problem = spikeSoundProblem(model, controls.trials()))
+    if (const std::optional<QString> problem =
+            spikeSoundProblem(model, controls.trials(), controls.msPerUnit()))
         return Failure{*problem};
-    return spikeSoundSamples(model, controls.trials(), controls.seed());
+    return spikeSoundSamples(model, controls.trials(), controls.seed(), controls.msPerUnit());
 }
 
 // The value of a success; a failure ends the command with its message.
@@ -61,13 +65,39 @@ void MainWindow::createSpikeControls(QWidget* page)
     playSpikesButton_->setObjectName(u"PlaySpikesButton"_s);
     spikeControls_->placeBesideRasterBox(playSpikesButton_);
     connect(playSpikesButton_, &QPushButton::clicked, this, &MainWindow::playSpikesButtonClick);
+    // Between the spontaneous activity's track bar and the time scale.
+    spikeCountLabel_ = new QLabel(noSpikeCountText(), page);
+    spikeCountLabel_->setObjectName(u"SpikeCountLabel"_s);
+    spikeCountLabel_->setGeometry(8, 396, 488, 20);
 }
 
 std::vector<SpikeTrain> MainWindow::rasterOf(Page page) const
 {
-    if (page != Page::PSTH || !spikeControls_->showsRaster() || spikeTrainProblem(*model_))
+    if (page != Page::PSTH || !spikeControls_->showsRaster())
         return {};
-    return drawSpikeTrains(*model_, spikeControls_->trials(), spikeControls_->seed());
+    return drawnTrials();
+}
+
+std::vector<SpikeTrain> MainWindow::drawnTrials() const
+{
+    if (spikeTrainProblem(*model_, spikeControls_->msPerUnit()))
+        return {};
+    return drawSpikeTrains(*model_, spikeControls_->trials(), spikeControls_->seed(),
+                           spikeControls_->msPerUnit());
+}
+
+void MainWindow::updateSpikeCount()
+{
+    // Counted whether or not the raster is shown: the count is the figure a student compares.
+    const std::vector<SpikeTrain> trains = model_->PSTHStale ? std::vector<SpikeTrain>() : drawnTrials();
+    if (trains.empty()) {
+        spikeCountLabel_->setText(noSpikeCountText());
+        return;
+    }
+    const AveragingRange range = averagingRange(*model_);
+    const double binMs = model_->parameters.TimeScale * spikeControls_->msPerUnit();
+    spikeCountLabel_->setText(spikeCountText(
+        spikeCountInBins(trains, range.begin, range.end, binMs), range.begin, range.end));
 }
 
 void MainWindow::spikeRasterChanged()

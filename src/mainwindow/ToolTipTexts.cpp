@@ -23,6 +23,10 @@ constexpr const char* TrialsHelp =
 constexpr const char* SeedHelp =
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
     "to see and hear other trials of the same neuron.";
+constexpr const char* MsPerUnitHelp =
+    "The spike clock: how many milliseconds one model time unit lasts (default 10). The model's "
+    "time has no unit of its own; at 10 ms the default neuron's first spikes come 16 ms after "
+    "the stimulus, as in a real cell. The raster, the clicks and the sound file follow it.";
 
 constexpr Entry Controls[] = {
     // The receptive field page.
@@ -120,13 +124,19 @@ constexpr Entry Controls[] = {
     {"ClearPSTHPinsButton", "Removes every pinned PSTH curve from the plot.", "psth"},
     {"ShowSpikeRasterCheckBox",
      "Draws single trials as rows of blue ticks over the PSTH, one tick per spike, with the "
-     "PSTH as spikes per second and a time unit as long as ms per time unit says. Saved and "
-     "copied PSTH images then show it too.",
+     "PSTH as spikes per second and one time unit as long as the ms/unit beside it says. "
+     "Saved and copied PSTH images then show it too.",
      "spikes"},
     {"SpikeTrialsSpinBox", TrialsHelp, "spikes"},
     {"SpikeTrialsSpinBox_Label", TrialsHelp, "spikes"},
     {"SpikeSeedSpinBox", SeedHelp, "spikes"},
     {"SpikeSeedSpinBox_Label", SeedHelp, "spikes"},
+    {"SpikeMsPerUnitSpinBox", MsPerUnitHelp, "spikes"},
+    {"SpikeMsPerUnitSpinBox_Label", MsPerUnitHelp, "spikes"},
+    {"SpikeCountLabel",
+     "The spikes each trial fires in the experiment's averaging range: their mean over the "
+     "trials and its standard error (SEM). Compare two stimuli by it.",
+     "spikes"},
     {"PlaySpikesButton",
      "Plays the trials as clicks, one per spike, each trial between 300 ms of spontaneous "
      "firing. Click Stop to end it.",

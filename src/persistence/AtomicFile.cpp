@@ -51,13 +51,22 @@ FileText readFile(const QString& path, bool missingIsError, std::optional<qint64
     return bytes;
 }
 
-Result<void> writeDirectly(const QString& path, const QByteArray& bytes)
+// Every piece into the file; false at the first that is not written whole.
+bool writePieces(QIODevice& file, const NextPiece& nextPiece)
+{
+    for (std::optional<QByteArray> piece = nextPiece(); piece; piece = nextPiece())
+        if (file.write(*piece) != piece->size())
+            return false;
+    return true;
+}
+
+Result<void> writeDirectly(const QString& path, const NextPiece& nextPiece)
 {
     QFile file(path);
     // Unbuffered, so that a write error (a full device) shows at the write itself.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure{writeErrorMessage(path, file.errorString())};
-    if (file.write(bytes) != bytes.size())
+    if (!writePieces(file, nextPiece))
         return Failure{writeErrorMessage(path, file.errorString())};
     return {};
 }
@@ -76,8 +85,23 @@ QString writeErrorMessage(const QString& path, const QString& reason)
 
 Result<void> writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    return writeFileAtomically(path, singlePiece(bytes));
+}
+
+NextPiece singlePiece(QByteArray bytes)
+{
+    return [bytes = std::move(bytes), given = false]() mutable -> std::optional<QByteArray> {
+        if (given)
+            return std::nullopt;
+        given = true;
+        return bytes;
+    };
+}
+
+Result<void> writeFileAtomically(const QString& path, const NextPiece& nextPiece)
+{
     if (isSpecialFile(path))
-        return writeDirectly(path, bytes);
+        return writeDirectly(path, nextPiece);
 
     // QSaveFile follows symbolic links to the file at the end of the chain, and writes in
     // place only when the temporary file cannot be created for want of permission.
@@ -85,7 +109,7 @@ Result<void> writeFileAtomically(const QString& path, const QByteArray& bytes)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return Failure{writeErrorMessage(path, file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
+    if (!writePieces(file, nextPiece)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Failure{writeErrorMessage(path, reason)};

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace tessaly {
@@ -19,6 +20,15 @@ namespace tessaly {
 // - a symbolic link stays as it is: the file at the end of its chain is written.
 // A failure says the path and the reason.
 Result<void> writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// A content made piece by piece: each call gives the next piece, nothing after the last.
+using NextPiece = std::function<std::optional<QByteArray>()>;
+// The bytes as one piece.
+NextPiece singlePiece(QByteArray bytes);
+
+// As above, each piece written as soon as it is made, so that a long content is never held
+// whole in memory.
+Result<void> writeFileAtomically(const QString& path, const NextPiece& nextPiece);
 
 // Why a file could not be read: the path and the reason.
 struct ReadError {

@@ -45,11 +45,12 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
     if (const std::optional<QString> text = document.value(GraphicsEngineSection, GraphicsEngineKey))
         settings.graphicsEngine = parseInteger(*text).value_or(DefaultGraphicsEngine);
     settings.parameters = readParameters(document);
+    settings.spikes = readSpikeSettings(document);
     return settings;
 }
 
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
-                           std::optional<qint64> sizeLimit)
+                           std::optional<qint64> sizeLimit, const SpikeSettings& spikes)
 {
     const FileText file = readSettingsText(path, sizeLimit);
     if (!file)
@@ -60,6 +61,7 @@ Result<void> writeSettings(const QString& path, const Parameters& parameters,
         if (!holdsValue(document.value(key->section, key->key), parameters, *key))
             document.setValue(key->section, key->key, parameterText(parameters, *key));
     }
+    writeSpikeSettings(document, spikes);
     // A differing value may still be written as the same text (a NaN, or a double that the
     // 15-digit format rounds); a file whose text would not change is left alone.
     const QByteArray text = document.toText();

@@ -2,6 +2,7 @@
 
 #include "Parameters.h"
 #include "Result.h"
+#include "SpikeSettings.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ namespace tessaly {
 struct SettingsRead {
     Parameters parameters = DefaultParameters;
     int graphicsEngine = DefaultGraphicsEngine;
+    SpikeSettings spikes;
 };
 
 // Every key with its start-up default when missing or unparsable. A missing file is no
@@ -25,7 +27,10 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
 // file is not touched; otherwise the new text replaces the file through writeFileAtomically,
 // and a missing folder is made first. An unreadable file, one larger than the size limit or an
 // unwritable folder gives an error message and writes nothing.
+// The spike controls' section is written as writeSpikeSettings says: not at all while the
+// file lacks it and they stand at their defaults.
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
-                           std::optional<qint64> sizeLimit = {});
+                           std::optional<qint64> sizeLimit = {},
+                           const SpikeSettings& spikes = {});
 
 }  // namespace tessaly

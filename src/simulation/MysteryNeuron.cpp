@@ -1,6 +1,7 @@
 #include "MysteryNeuron.h"
 
 #include "FieldRadius.h"
+#include "NumberText.h"
 #include "Parameters.h"
 
 #include <algorithm>
@@ -13,8 +14,12 @@ namespace {
 
 // The drawn ranges: inside the editors' ranges (distance 0 .. 50, Parameter #1 0 .. 26,
 // Parameter #2 0 .. 15, attenuation 0 .. 1 in steps of 0.001), leaving out the speed and
-// period 0, which give no field at all.
+// period 0, which give no field at all. A distance of 0 is drawn but refused (see usableField),
+// so that the neurons of the seeds that never drew it stay what they were.
 constexpr int DistanceToSomaRange[] = {0, 50};
+// At distance 0 the centre pixel's delay is 0, and a pixel with delay 0 takes no part: a
+// small centred spot would then "not cover" the field.
+constexpr int LeastDistanceToSoma = 1;
 constexpr int Parameter1Range[] = {1, 26};
 constexpr int Parameter2Range[] = {1, 15};
 
@@ -45,7 +50,7 @@ bool usableField(double distanceToSoma, double parameter1, double parameter2, co
     const double wavelength = parameter1 * parameter2;
     const double centreCosine =
         std::cos(dendriticWaveNumber(parameter1, parameter2) * distanceToSoma);
-    return zones.fieldRadius >= MysteryRadiusMinimum && zones.fieldRadius <= MysteryRadiusMaximum
+    return distanceToSoma >= LeastDistanceToSoma && zones.fieldRadius >= MysteryRadiusMinimum && zones.fieldRadius <= MysteryRadiusMaximum
         && wavelength >= 2.0 * NarrowestZone && zones.centreRadius >= NarrowestZone
         && zones.fieldRadius - zones.centreRadius >= NarrowestZone
         && std::abs(centreCosine) >= SmallestCentreCosine;
@@ -107,6 +112,21 @@ void applyMysteryNeuron(const MysteryNeuron& neuron, Parameters& parameters)
     parameters.Parameter1 = neuron.Parameter1;
     parameters.Parameter2 = neuron.Parameter2;
     parameters.RadiusOfReceptiveField = neuron.radius;
+}
+
+QString mysteryAnswerHeader()
+{
+    return QStringLiteral("Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
+                          "RadiusOfReceptiveField\tCentre\n");
+}
+
+QString mysteryAnswerLine(const MysteryNeuron& neuron)
+{
+    QString line = QString::number(neuron.seed);
+    for (double value : {neuron.DistanceToSoma, neuron.ExponentialDecay, neuron.Parameter1,
+                         neuron.Parameter2, neuron.radius})
+        line += u'\t' + formatNumber(value);
+    return line + (neuron.onCentre ? QStringLiteral("\tON\n") : QStringLiteral("\tOFF\n"));
 }
 
 }  // namespace tessaly

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 namespace tessaly {
@@ -36,5 +38,12 @@ std::uint64_t freshMysterySeed();
 
 // The four neuron parameters and the field radius of the mystery, into a parameter set.
 void applyMysteryNeuron(const MysteryNeuron& neuron, Parameters& parameters);
+
+// A lecturer's answer sheet, tab-separated: the header "Seed, DistanceToSoma,
+// ExponentialDecay, Parameter1, Parameter2, RadiusOfReceptiveField, Centre" (the parameters
+// under their settings keys), and per seed its values, the numbers as the editors show them and
+// the centre ON or OFF. Each ends with a line feed.
+QString mysteryAnswerHeader();
+QString mysteryAnswerLine(const MysteryNeuron& neuron);
 
 }  // namespace tessaly

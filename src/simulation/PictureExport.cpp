@@ -57,7 +57,7 @@ bool drawsRaster(const Model& model, Page page, std::span<const SpikeTrain> rast
 }
 
 void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::span<const Pin> pins,
-                       std::span<const SpikeTrain> raster)
+                       std::span<const SpikeTrain> raster, double rasterMsPerUnit)
 {
     // Without this a PDF would hold the picture as a JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
@@ -79,7 +79,7 @@ void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::sp
         VectorCanvas canvas(painter);
         drawPlot(canvas, *curve, pins);
         if (drawsRaster(model, page, raster)) {
-            drawRasterTicks(canvas, raster, curve->parameters.TimeScale);
+            drawRasterTicks(canvas, raster, curve->parameters.TimeScale * rasterMsPerUnit);
             // A file has no pixels to look under: the dark parts are drawn again over the ticks.
             DarkPartsCanvas darkParts(canvas);
             drawPlot(darkParts, *curve, pins);
@@ -94,7 +94,7 @@ void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::sp
 }  // namespace
 
 QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
-                    std::span<const SpikeTrain> raster)
+                    std::span<const SpikeTrain> raster, double rasterMsPerUnit)
 {
     const QImage& bitmap = bitmapOf(model, page);
     const bool plot = page == Page::PSTH || page == Page::Experiment;
@@ -108,7 +108,8 @@ QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
         if (!pins.empty())
             drawPlot(canvas, *plotCurveOf(model, page), pins);
         if (withRaster) {
-            drawRasterTicks(canvas, raster, plotCurveOf(model, page)->parameters.TimeScale);
+            drawRasterTicks(canvas, raster,
+                            plotCurveOf(model, page)->parameters.TimeScale * rasterMsPerUnit);
             drawRasterLabel(canvas, static_cast<int>(raster.size()));
         }
     }
@@ -116,7 +117,7 @@ QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
 }
 
 QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins,
-                      std::span<const SpikeTrain> raster)
+                      std::span<const SpikeTrain> raster, double rasterMsPerUnit)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -127,13 +128,13 @@ QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins,
     svg.setViewBox(PictureSquare);
     svg.setTitle(QStringLiteral("Tessaly"));
     QPainter painter(&svg);
-    drawVectorPicture(painter, model, page, pins, raster);
+    drawVectorPicture(painter, model, page, pins, raster, rasterMsPerUnit);
     painter.end();
     return bytes;
 }
 
 QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins,
-                      std::span<const SpikeTrain> raster)
+                      std::span<const SpikeTrain> raster, double rasterMsPerUnit)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -145,7 +146,7 @@ QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins,
     pdf.setPageSize(QPageSize(QSizeF(side, side), QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&pdf);
-    drawVectorPicture(painter, model, page, pins, raster);
+    drawVectorPicture(painter, model, page, pins, raster, rasterMsPerUnit);
     painter.end();
     return bytes;
 }

@@ -18,8 +18,10 @@ struct Pin;
 // with pins, the same plot drawn afresh with them. The model's bitmaps never carry pins.
 // Spike trains given with the PSTH page (raster) are drawn over the plot's upper part as
 // psthPlotWithRaster draws them, pixel for pixel; none: no raster. Other pages ignore them.
+// The trains' times are in ms, drawn at rasterMsPerUnit milliseconds per time unit.
 QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins = {},
-                    std::span<const SpikeTrain> raster = {});
+                    std::span<const SpikeTrain> raster = {},
+                    double rasterMsPerUnit = DefaultMsPerUnit);
 
 // A page's picture as a vector file of the bitmap's size and units: 500 x 500 px at 96 per
 // inch (375 pt, 132.3 mm square). The PSTH and experiment plots are pure vector drawing (with
@@ -28,8 +30,10 @@ QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins = {
 // stimulus outline and a scale bar as vectors over it. A blank plot is a blank page. The raster,
 // as for pictureImage, lies behind the curve, the axes and the text, as on the bitmap.
 QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins = {},
-                      std::span<const SpikeTrain> raster = {});
+                      std::span<const SpikeTrain> raster = {},
+                      double rasterMsPerUnit = DefaultMsPerUnit);
 QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins = {},
-                      std::span<const SpikeTrain> raster = {});
+                      std::span<const SpikeTrain> raster = {},
+                      double rasterMsPerUnit = DefaultMsPerUnit);
 
 }  // namespace tessaly

@@ -30,9 +30,9 @@ RasterLayout rasterLayout(int trials)
     return layout;
 }
 
-int rasterColumn(double timeMs, double timeScale)
+int rasterColumn(double timeMs, double binMs)
 {
-    return floorToInt(ModelState::PlotOrigin + timeMs / timeScale);
+    return floorToInt(ModelState::PlotOrigin + timeMs / binMs);
 }
 
 QString rasterLabel(int trials)
@@ -40,14 +40,14 @@ QString rasterLabel(int trials)
     return trials == 1 ? QStringLiteral("1 trial") : QStringLiteral("%1 trials").arg(trials);
 }
 
-void drawRasterTicks(PlotCanvas& canvas, std::span<const SpikeTrain> trains, double timeScale)
+void drawRasterTicks(PlotCanvas& canvas, std::span<const SpikeTrain> trains, double binMs)
 {
     const int trials = static_cast<int>(trains.size());
     const RasterLayout layout = rasterLayout(trials);
     for (int trial = 1; trial <= trials; ++trial) {
         const int top = layout.rowTop(trial);
         for (double t : trains[static_cast<size_t>(trial - 1)])
-            canvas.rasterTick(rasterColumn(t, timeScale), top, layout.tickHeight, RasterTickColour);
+            canvas.rasterTick(rasterColumn(t, binMs), top, layout.tickHeight, RasterTickColour);
     }
 }
 
@@ -60,12 +60,12 @@ void drawRasterLabel(PlotCanvas& canvas, int trials)
 }
 
 QImage psthPlotWithRaster(const QImage& psthPlot, std::span<const SpikeTrain> trains,
-                          double timeScale)
+                          double binMs)
 {
     QImage picture = psthPlot.copy();
     {
         BitmapCanvas canvas(picture);
-        drawRasterTicks(canvas, trains, timeScale);
+        drawRasterTicks(canvas, trains, binMs);
         drawRasterLabel(canvas, static_cast<int>(trains.size()));
     }
     return picture;

@@ -33,8 +33,9 @@ struct RasterLayout {
 };
 RasterLayout rasterLayout(int trials);
 
-// The column of a spike at this time: the PSTH's own time axis, bin j at PlotOrigin + j.
-int rasterColumn(double timeMs, double timeScale);
+// The column of a spike at this time: the PSTH's own time axis, bin j (binMs long, TimeScale
+// times the milliseconds per time unit) at PlotOrigin + j.
+int rasterColumn(double timeMs, double binMs);
 
 // "20 trials"; "1 trial".
 QString rasterLabel(int trials);
@@ -43,7 +44,7 @@ inline const QColor RasterTickColour{0, 0, 255};
 
 // The trains' ticks over the upper part of a PSTH plot already drawn on the canvas, trial 1 on
 // top, each at its spike's column on the plot's time axis.
-void drawRasterTicks(PlotCanvas& canvas, std::span<const SpikeTrain> trains, double timeScale);
+void drawRasterTicks(PlotCanvas& canvas, std::span<const SpikeTrain> trains, double binMs);
 // The raster's label ("20 trials") at the top right, on a white box.
 void drawRasterLabel(PlotCanvas& canvas, int trials);
 
@@ -51,6 +52,6 @@ void drawRasterLabel(PlotCanvas& canvas, int trials);
 // right. The ticks pass under the dark pixels (the curve, the axes, the text), which stay
 // whole. The plot given is not changed: the raster goes on a copy.
 QImage psthPlotWithRaster(const QImage& psthPlot, std::span<const SpikeTrain> trains,
-                          double timeScale);
+                          double binMs);
 
 }  // namespace tessaly

@@ -60,16 +60,16 @@ const std::array<std::int16_t, ClickLength>& clickWaveform()
     return click;
 }
 
-double soundTrialStartMs(const ModelState& model, int trial)
+double soundTrialStartMs(const ModelState& model, int trial, double msPerUnit)
 {
-    return (trial - 1) * (2.0 * SpontaneousMarginMs + trialDurationMs(model));
+    return (trial - 1) * (2.0 * SpontaneousMarginMs + trialDurationMs(model, msPerUnit));
 }
 
-std::optional<QString> spikeSoundProblem(const ModelState& model, int trials)
+std::optional<QString> spikeSoundProblem(const ModelState& model, int trials, double msPerUnit)
 {
-    if (std::optional<QString> problem = spikeTrainProblem(model))
+    if (std::optional<QString> problem = spikeTrainProblem(model, msPerUnit))
         return problem;
-    const double minutes = soundTrialStartMs(model, trials + 1) / 60000.0;
+    const double minutes = soundTrialStartMs(model, trials + 1, msPerUnit) / 60000.0;
     if (!(minutes <= MaximumSoundMinutes))
         return QStringLiteral("The sound of %1 trials would last %2 minutes; at most %3 minutes "
                               "are made. Take fewer trials or a shorter response.")
@@ -81,20 +81,21 @@ std::optional<QString> spikeSoundProblem(const ModelState& model, int trials)
                              * SpontaneousMarginMs / 1000.0);
 }
 
-SpikeSound spikeSoundClicks(const ModelState& model, int trials, std::uint64_t seed)
+SpikeSound spikeSoundClicks(const ModelState& model, int trials, std::uint64_t seed,
+                            double msPerUnit)
 {
     SpikeSound sound;
-    const std::vector<SpikeTrain> responses = drawSpikeTrains(model, trials, seed);
+    const std::vector<SpikeTrain> responses = drawSpikeTrains(model, trials, seed, msPerUnit);
     for (int trial = 1; trial <= trials; ++trial) {
-        const double start = soundTrialStartMs(model, trial);
+        const double start = soundTrialStartMs(model, trial, msPerUnit);
         const double response = start + SpontaneousMarginMs;
         addSpontaneous(model, seed, trial, SpikeStream::SoundBefore, start, sound.clickTimesMs);
         for (double t : responses[static_cast<size_t>(trial - 1)])
             sound.clickTimesMs.push_back(response + t);
-        addSpontaneous(model, seed, trial, SpikeStream::SoundAfter, response + trialDurationMs(model),
-                       sound.clickTimesMs);
+        addSpontaneous(model, seed, trial, SpikeStream::SoundAfter,
+                       response + trialDurationMs(model, msPerUnit), sound.clickTimesMs);
     }
-    sound.durationMs = soundTrialStartMs(model, trials + 1);
+    sound.durationMs = soundTrialStartMs(model, trials + 1, msPerUnit);
     return sound;
 }
 
@@ -133,9 +134,10 @@ std::vector<std::int16_t> soundSamples(const SpikeSound& sound)
     return samples;
 }
 
-std::vector<std::int16_t> spikeSoundSamples(const ModelState& model, int trials, std::uint64_t seed)
+std::vector<std::int16_t> spikeSoundSamples(const ModelState& model, int trials, std::uint64_t seed,
+                                            double msPerUnit)
 {
-    return soundSamples(spikeSoundClicks(model, trials, seed));
+    return soundSamples(spikeSoundClicks(model, trials, seed, msPerUnit));
 }
 
 }  // namespace tessaly

@@ -33,16 +33,17 @@ struct SpikeSound {
 };
 
 // Where trial k (counted from 1) begins in the sound, its lead-in included, in ms.
-double soundTrialStartMs(const ModelState& model, int trial);
+double soundTrialStartMs(const ModelState& model, int trial, double msPerUnit);
 
 // Why the sound cannot be made (the trials cannot be drawn, or it would be too long), or
 // nothing.
-std::optional<QString> spikeSoundProblem(const ModelState& model, int trials);
+std::optional<QString> spikeSoundProblem(const ModelState& model, int trials, double msPerUnit);
 
 // The clicks of trials 1 .. trials of the seed: the response trains are the ones
 // drawSpikeTrains gives, and the lead-in and lead-out of trial k are drawn from generators of
 // their own, so that they too depend on neither the number of trials nor on each other.
-SpikeSound spikeSoundClicks(const ModelState& model, int trials, std::uint64_t seed);
+SpikeSound spikeSoundClicks(const ModelState& model, int trials, std::uint64_t seed,
+                            double msPerUnit);
 
 // The sample index at which a click of this time starts.
 std::int64_t soundSampleAt(double timeMs);
@@ -52,6 +53,7 @@ std::int64_t soundSampleAt(double timeMs);
 std::vector<std::int16_t> soundSamples(const SpikeSound& sound);
 
 // The whole sound of the trials, ready to play or to write.
-std::vector<std::int16_t> spikeSoundSamples(const ModelState& model, int trials, std::uint64_t seed);
+std::vector<std::int16_t> spikeSoundSamples(const ModelState& model, int trials, std::uint64_t seed,
+                                            double msPerUnit);
 
 }  // namespace tessaly

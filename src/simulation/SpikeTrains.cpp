@@ -19,21 +19,28 @@ std::span<const double> computedRates(const ModelState& model)
 
 }  // namespace
 
-double expectedSpikesPerTrial(const ModelState& model)
+TrialRates trialRatesOf(const ModelState& model, double msPerUnit)
 {
+    const std::span<const double> rates = computedRates(model);
+    return {std::vector<double>(rates.begin(), rates.end()), model.parameters.TimeScale * msPerUnit};
+}
+
+double expectedSpikesPerTrial(const ModelState& model, double msPerUnit)
+{
+    const double binMs = model.parameters.TimeScale * msPerUnit;
     double spikes = 0.0;
     for (double rate : computedRates(model))
         if (rate > 0.0)
-            spikes += rate / 1000.0 * model.parameters.TimeScale;
+            spikes += rate / 1000.0 * binMs;
     return spikes;
 }
 
-std::optional<QString> spikeTrainProblem(const ModelState& model)
+std::optional<QString> spikeTrainProblem(const ModelState& model, double msPerUnit)
 {
     const double timeScale = model.parameters.TimeScale;
     if (!timeScaleUsable(timeScale))
         return unusableTimeScaleMessage(timeScale);
-    return tooManySpikes(QStringLiteral("The PSTH"), expectedSpikesPerTrial(model));
+    return tooManySpikes(QStringLiteral("The PSTH"), expectedSpikesPerTrial(model, msPerUnit));
 }
 
 std::optional<QString> tooManySpikes(const QString& source, double expectedSpikes)
@@ -46,19 +53,25 @@ std::optional<QString> tooManySpikes(const QString& source, double expectedSpike
         .arg(MaximumExpectedSpikesPerTrial, 0, 'g', 6);
 }
 
-double trialDurationMs(const ModelState& model)
+double trialDurationMs(const ModelState& model, double msPerUnit)
 {
-    return static_cast<double>(computedRates(model).size()) * model.parameters.TimeScale;
+    return static_cast<double>(computedRates(model).size()) * (model.parameters.TimeScale * msPerUnit);
 }
 
-std::vector<SpikeTrain> drawSpikeTrains(const ModelState& model, int trials, std::uint64_t seed)
+SpikeTrain drawSpikeTrain(const TrialRates& rates, int trial, std::uint64_t seed)
 {
+    std::mt19937_64 generator = spikeGenerator(seed, trial, SpikeStream::Response);
+    return drawPoissonSpikes(rates.ratesPerSecond, rates.binMs, generator);
+}
+
+std::vector<SpikeTrain> drawSpikeTrains(const ModelState& model, int trials, std::uint64_t seed,
+                                        double msPerUnit)
+{
+    const TrialRates rates = trialRatesOf(model, msPerUnit);
     std::vector<SpikeTrain> result;
     result.reserve(static_cast<size_t>(std::max(trials, 0)));
-    for (int trial = 1; trial <= trials; ++trial) {
-        std::mt19937_64 generator = spikeGenerator(seed, trial, SpikeStream::Response);
-        result.push_back(drawPoissonSpikes(computedRates(model), model.parameters.TimeScale, generator));
-    }
+    for (int trial = 1; trial <= trials; ++trial)
+        result.push_back(drawSpikeTrain(rates, trial, seed));
     return result;
 }
 

@@ -370,8 +370,8 @@ TEST_F(FileCommandTest, PsthImageExportsShowTheRasterWhileTheWindowShowsIt)
     rasterBox->setChecked(true);
     const auto model = computedFrom(DefaultParameters);
     const QImage withRaster = psthPlotWithRaster(
-        model->PSTHBitmap, drawSpikeTrains(*model, DefaultTrials, DefaultSpikeSeed),
-        DefaultParameters.TimeScale);
+        model->PSTHBitmap, drawSpikeTrains(*model, DefaultTrials, DefaultSpikeSeed, DefaultMsPerUnit),
+        DefaultParameters.TimeScale * DefaultMsPerUnit);
     ASSERT_EQ(window->outputImage()->picture(), withRaster);
 
     chooseSave(u"raster.png"_s);
@@ -401,7 +401,8 @@ TEST_F(FileCommandTest, SaveSpikesAsSoundWritesTheTrialsClicksAsAWaveFile)
     EXPECT_EQ(dialogs.saveFilters.constLast(), u"WAV sound (*.wav)|*.wav|"_s);
     const auto model = computedFrom(DefaultParameters);
     EXPECT_EQ(contentOf(path(u"clicks.wav"_s)),
-              waveFileBytes(spikeSoundSamples(*model, DefaultTrials, DefaultSpikeSeed), SoundSampleRate));
+              waveFileBytes(spikeSoundSamples(*model, DefaultTrials, DefaultSpikeSeed, DefaultMsPerUnit),
+                            SoundSampleRate));
     EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join(u'\n').toStdString();
 }
 

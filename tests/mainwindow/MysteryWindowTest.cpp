@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -203,6 +204,28 @@ TEST_F(MysteryWindowTest, SavingWritesNoParametersAndTheSettingsKeepTheOwnNeuron
     EXPECT_EQ(settings.value(u"ReceptiveField/ExponentialDecay"_s).toDouble(), own.ExponentialDecay);
     EXPECT_EQ(settings.value(u"ReceptiveField/RadiusOfReceptiveField"_s).toDouble(),
               own.RadiusOfReceptiveField);
+}
+
+// A lecturer marks a class from tessaly-batch --mystery-answers: Reveal shows the same values
+// for the same seed, the parameters in their editors and the centre's colour in the field.
+TEST_F(MysteryWindowTest, RevealShowsTheValuesOfTheAnswerSheet)
+{
+    for (std::uint64_t seed : {std::uint64_t{2}, Seed}) {
+        auto window = openWithDialogs();
+        window->startMystery(seed);
+        window->revealMystery();
+        const QStringList answer =
+            mysteryAnswerLine(drawMysteryNeuron(seed)).chopped(1).split(u'\t');
+        ASSERT_EQ(answer.size(), 7);
+        EXPECT_EQ(answer[0].toULongLong(), seed);
+        const QString edits[] = {u"DistanceToSomaEdit"_s, u"ExponentialDecayEdit"_s, u"SpeedEdit"_s,
+                                 u"PeriodEdit"_s, u"RadiusOfReceptiveFieldEdit"_s};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(editOf(*window, edits[i]).text().toDouble(), answer[i + 1].toDouble(), 1e-9)
+                << edits[i].toStdString();
+        const QColor centre = window->model().ReceptiveFieldBitmap.pixelColor(250, 250);
+        EXPECT_EQ(answer[6], centre.green() > centre.red() ? u"ON"_s : u"OFF"_s) << seed;
+    }
 }
 
 TEST_F(MysteryWindowTest, GuessIsJudgedAndRevealRestoresEditorsAndField)

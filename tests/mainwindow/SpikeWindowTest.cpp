@@ -5,11 +5,14 @@
 
 #include "OutputImage.h"
 #include "SoundOutput.h"
+#include "SpikeCount.h"
 #include "SpikeRaster.h"
 #include "SpikeSound.h"
 #include "SpikeTrains.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -77,13 +80,19 @@ protected:
     static QSpinBox& trialsBox(const MainWindow& w) { return control<QSpinBox>(w, u"SpikeTrialsSpinBox"_s); }
     static QSpinBox& seedBox(const MainWindow& w) { return control<QSpinBox>(w, u"SpikeSeedSpinBox"_s); }
     static QPushButton& playButton(const MainWindow& w) { return control<QPushButton>(w, u"PlaySpikesButton"_s); }
+    static QDoubleSpinBox& clockBox(const MainWindow& w)
+    {
+        return control<QDoubleSpinBox>(w, u"SpikeMsPerUnitSpinBox"_s);
+    }
+    static QString countText(const MainWindow& w) { return control<QLabel>(w, u"SpikeCountLabel"_s).text(); }
 
     // The PSTH plot of these parameters with the trials' raster over it.
-    static QImage expectedRaster(const Parameters& parameters, int trials, std::uint64_t seed)
+    static QImage expectedRaster(const Parameters& parameters, int trials, std::uint64_t seed,
+                                 double msPerUnit = DefaultMsPerUnit)
     {
         const auto model = computedFrom(parameters);
-        return psthPlotWithRaster(model->PSTHBitmap, drawSpikeTrains(*model, trials, seed),
-                                  parameters.TimeScale);
+        return psthPlotWithRaster(model->PSTHBitmap, drawSpikeTrains(*model, trials, seed, msPerUnit),
+                                  parameters.TimeScale * msPerUnit);
     }
 
     RecordingSoundOutput sound;
@@ -141,7 +150,7 @@ TEST_F(SpikeWindowTest, PlayHandsTheTrialsClicksToTheOutputAndStopEndsThem)
 
     QTest::mouseClick(&play, Qt::LeftButton);
     ASSERT_EQ(sound.starts, 1);
-    EXPECT_EQ(sound.played, spikeSoundSamples(*computedFrom(DefaultParameters), 3, 4));
+    EXPECT_EQ(sound.played, spikeSoundSamples(*computedFrom(DefaultParameters), 3, 4, DefaultMsPerUnit));
     EXPECT_EQ(play.text(), u"Stop"_s);
 
     QTest::mouseClick(&play, Qt::LeftButton);
@@ -168,6 +177,68 @@ TEST_F(SpikeWindowTest, WithoutAudioOutputPlayingSaysSoAndChangesNothing)
     EXPECT_TRUE(noAudioOutputMessage().contains(u"Save spikes as sound"_s));
     EXPECT_EQ(playButton(*window).text(), u"Play spikes"_s);
     EXPECT_EQ(window->outputImage()->picture(), shown);
+}
+
+TEST_F(SpikeWindowTest, TheClockStretchesTheTrialsAndTheSound)
+{
+    auto window = openOnPsthPage();
+    EXPECT_EQ(clockBox(*window).value(), DefaultMsPerUnit);
+    rasterBox(*window).setChecked(true);
+    EXPECT_EQ(window->outputImage()->picture(), expectedRaster(DefaultParameters, 20, DefaultSpikeSeed));
+
+    clockBox(*window).setValue(1.0);
+    EXPECT_EQ(window->outputImage()->picture(),
+              expectedRaster(DefaultParameters, 20, DefaultSpikeSeed, 1.0));
+    QTest::mouseClick(&playButton(*window), Qt::LeftButton);
+    EXPECT_EQ(sound.played, spikeSoundSamples(*computedFrom(DefaultParameters), 20, DefaultSpikeSeed, 1.0));
+    EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'\n').toStdString();
+}
+
+// The label counts the trials' spikes in the averaging range, with the raster on or off.
+TEST_F(SpikeWindowTest, CountLabelGivesTheMeanSpikesPerTrialInTheAveragingRange)
+{
+    auto window = openOnPsthPage();
+    auto expected = [](int trials, std::uint64_t seed, double msPerUnit) {
+        const auto model = computedFrom(DefaultParameters);
+        const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, trials, seed, msPerUnit);
+        // The default range, bins 0 to 30.
+        return spikeCountText(spikeCountInBins(trains, 0, 30, DefaultParameters.TimeScale * msPerUnit),
+                              0, 30);
+    };
+    EXPECT_EQ(countText(*window), expected(20, DefaultSpikeSeed, DefaultMsPerUnit));
+    EXPECT_TRUE(countText(*window).startsWith(u"Spikes per trial in bins 0\u201330: "_s));
+    trialsBox(*window).setValue(50);
+    EXPECT_EQ(countText(*window), expected(50, DefaultSpikeSeed, DefaultMsPerUnit));
+    rasterBox(*window).setChecked(true);
+    seedBox(*window).setValue(3);
+    clockBox(*window).setValue(2.5);
+    EXPECT_EQ(countText(*window), expected(50, 3, 2.5));
+    trialsBox(*window).setValue(1);
+    EXPECT_TRUE(countText(*window).endsWith(u"(one trial, no SEM)"_s));
+}
+
+// The controls reach the settings file only once changed, in their own section, and come back
+// from it at the next start.
+TEST_F(SpikeWindowTest, ControlsAreKeptOnlyOnceChanged)
+{
+    openOnPsthPage()->close();
+    const QByteArray untouched = settingsText();
+    EXPECT_FALSE(untouched.contains("[Spikes]"));
+
+    {
+        auto window = openOnPsthPage();
+        trialsBox(*window).setValue(35);
+        clockBox(*window).setValue(2.5);
+        window->close();
+    }
+    EXPECT_EQ(settingsText(), untouched + "\n[Spikes]\nShowSpikeRaster=0\nSpikeTrials=35\n"
+                                          "SpikeSeed=1\nMillisecondsPerTimeUnit=2.5\n");
+
+    auto window = openOnPsthPage();
+    EXPECT_EQ(trialsBox(*window).value(), 35);
+    EXPECT_EQ(clockBox(*window).value(), 2.5);
+    EXPECT_FALSE(rasterBox(*window).isChecked());
+    EXPECT_EQ(seedBox(*window).value(), 1);
 }
 
 }  // namespace

@@ -191,5 +191,54 @@ TEST_F(SettingsFile, FailuresNameThePathAndWriteNothing)
     EXPECT_TRUE(QDir(folderAsFile).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
+// The spike controls: no trace in the file while they stand at their defaults, their own
+// section once one of them changed, and back with the values written.
+TEST_F(SettingsFile, SpikeControlsAreWrittenOnlyOnceChanged)
+{
+    ASSERT_TRUE(writeSettings(path, DefaultParameters));
+    ASSERT_EQ(readBytes(path), FirstRunText);
+    ASSERT_TRUE(writeSettings(path, DefaultParameters, {}, SpikeSettings{}));
+    EXPECT_EQ(readBytes(path), FirstRunText) << "untouched controls leave the file as it is";
+
+    struct Case {
+        const char* name;
+        SpikeSettings changed;
+        QByteArray section;
+    };
+    const Case cases[] = {
+        {"Raster", {true, DefaultTrials, DefaultSpikeSeed, DefaultMsPerUnit},
+         "\n[Spikes]\nShowSpikeRaster=1\nSpikeTrials=20\nSpikeSeed=1\nMillisecondsPerTimeUnit=10\n"},
+        {"Trials", {false, 55, DefaultSpikeSeed, DefaultMsPerUnit},
+         "\n[Spikes]\nShowSpikeRaster=0\nSpikeTrials=55\nSpikeSeed=1\nMillisecondsPerTimeUnit=10\n"},
+        {"Seed", {false, DefaultTrials, 18446744073709551615u, DefaultMsPerUnit},
+         "\n[Spikes]\nShowSpikeRaster=0\nSpikeTrials=20\nSpikeSeed=18446744073709551615\n"
+         "MillisecondsPerTimeUnit=10\n"},
+        {"Clock", {false, DefaultTrials, DefaultSpikeSeed, 2.5},
+         "\n[Spikes]\nShowSpikeRaster=0\nSpikeTrials=20\nSpikeSeed=1\nMillisecondsPerTimeUnit=2.5\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, FirstRunText);
+        ASSERT_TRUE(writeSettings(path, DefaultParameters, {}, c.changed));
+        EXPECT_EQ(readBytes(path), FirstRunText + c.section);
+        const Result<SettingsRead> read = readSettings(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->spikes, c.changed);
+        // Once there, the section follows the controls, back to their defaults too.
+        ASSERT_TRUE(writeSettings(path, DefaultParameters, {}, SpikeSettings{}));
+        EXPECT_EQ(readSettings(path)->spikes, SpikeSettings{});
+        EXPECT_TRUE(readBytes(path).startsWith(FirstRunText + "\n[Spikes]\n"));
+    }
+}
+
+TEST_F(SettingsFile, SpikeControlsThatDoNotParseTakeTheirDefaults)
+{
+    writeBytes(path, "[Spikes]\nShowSpikeRaster=yes\nSpikeTrials=many\nSpikeSeed=-3\n"
+                    "MillisecondsPerTimeUnit=10,5\n");
+    const Result<SettingsRead> read = readSettings(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->spikes, SpikeSettings{});
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -1,16 +1,21 @@
 // The mystery neuron of the mapping exercise: drawn from a seed, the same on every machine,
 // always a field of radius 20 to 200 that the student can map; and the verdict on a guess.
 
+#include "CoreFixture.h"
+#include "FieldRadius.h"
 #include "LiteralAlgorithm.h"
 #include "MysteryGuess.h"
 #include "MysteryNeuron.h"
 #include "Parameters.h"
+#include "Psth.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tessaly {
@@ -81,7 +86,7 @@ TEST(MysteryNeuron, EverySeedGivesAMappableFieldOnTheEditorsSteps)
         EXPECT_GE(n.radius, 20.0) << seed;
         EXPECT_LE(n.radius, 200.0) << seed;
         // Whole numbers within the editors' ranges, the attenuation in thousandths.
-        EXPECT_TRUE(n.DistanceToSoma >= 0 && n.DistanceToSoma <= 50
+        EXPECT_TRUE(n.DistanceToSoma >= 1 && n.DistanceToSoma <= 50
                     && n.DistanceToSoma == std::floor(n.DistanceToSoma)) << seed;
         EXPECT_TRUE(n.Parameter1 >= 1 && n.Parameter1 <= 26 && n.Parameter1 == std::floor(n.Parameter1))
             << seed;
@@ -177,6 +182,53 @@ INSTANTIATE_TEST_SUITE_P(
         GuessCase{"Zero", {0, true}, 50, true,
                   "Your radius 0 is 100 % below the true 50; the centre is ON, as you said.", 0.0}),
     [](const testing::TestParamInfo<GuessCase>& info) { return std::string(info.param.name); });
+
+// Every neuron the exercise draws can be solved with the window's tools: its distance to soma
+// is at least 1 (at 0 the centre pixel's delay is 0 and takes no part, so a centred spot "does
+// not cover" the field), its radius is one the guess can name, and a small centred spot of
+// light, inside the centre zone, moves the PSTH the way the centre's sign says: above the
+// spontaneous rate for an ON centre, below it for an OFF one.
+using MysterySolvable = CoreTest;
+
+TEST_F(MysterySolvable, ASmallCentredSpotRevealsTheCentreOfEveryDrawnNeuron)
+{
+    constexpr double SmallSpot = 5.0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const MysteryNeuron n = drawMysteryNeuron(seed);
+        EXPECT_GE(n.DistanceToSoma, 1.0);
+        EXPECT_GE(n.radius, 1.0);    // the guess dialog's range
+        EXPECT_LE(n.radius, 500.0);
+        const FieldZones zones = receptiveFieldZones(n.DistanceToSoma, n.Parameter1, n.Parameter2);
+        EXPECT_GT(zones.centreRadius, SmallSpot) << "the spot lies inside the centre zone";
+
+        parameters() = DefaultParameters;
+        applyMysteryNeuron(n, parameters());
+        parameters().RadiusOfStimulus = SmallSpot;
+        parameters().StimulusXOffset = 0.0;
+        parameters().StimulusYOffset = 0.0;
+        view.messages.clear();
+        computePSTH(*model, view);
+        EXPECT_TRUE(view.messages.isEmpty()) << view.messages.join(u'\n').toStdString();
+        const auto first = model->PSTHValues.begin();
+        const auto last = first + model->ComputedBinCount;
+        ASSERT_GT(model->ComputedBinCount, 1);
+        const double spontaneous = parameters().SpontaneousActivity;
+        if (n.onCentre)
+            EXPECT_GT(*std::max_element(first, last), spontaneous);
+        else
+            EXPECT_LT(*std::min_element(first, last), spontaneous);
+    }
+}
+
+TEST(MysteryNeuron, AnswerLineHoldsTheHiddenValuesAndTheCentre)
+{
+    const MysteryNeuron n = drawMysteryNeuron(42);
+    EXPECT_EQ(mysteryAnswerHeader(),
+              u"Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
+              u"RadiusOfReceptiveField\tCentre\n");
+    EXPECT_EQ(mysteryAnswerLine(n), u"42\t42\t0.018\t9\t8\t80\tOFF\n");
+}
 
 }  // namespace
 }  // namespace tessaly

@@ -193,10 +193,13 @@ TEST_F(VectorPlots, ABlankPlotIsABlankPage)
 TEST_F(VectorPlots, RasterInEveryFormShowsWhatTheBitmapShows)
 {
     computePSTH(*model, view);
-    const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, 20, 3);
-    const double timeScale = parameters().TimeScale;
+    const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, 20, 3, DefaultMsPerUnit);
+    const double timeScale = parameters().TimeScale * DefaultMsPerUnit;  // a bin's ms
     const QImage withRaster = psthPlotWithRaster(model->PSTHBitmap, trains, timeScale);
     EXPECT_EQ(pictureImage(*model, Page::PSTH, {}, trains), withRaster);
+    // On another clock the same trains stand at other bins: the picture follows the clock.
+    EXPECT_EQ(pictureImage(*model, Page::PSTH, {}, trains, 1.0),
+              psthPlotWithRaster(model->PSTHBitmap, trains, parameters().TimeScale));
 
     // Over pinned curves the ticks go on the pinned picture, as they go on the bitmap.
     PinList pins;

@@ -30,10 +30,10 @@ TEST_P(RasterRows, TicksStandAtTheSpikeTimes)
     const RasterCase& c = GetParam();
     computePSTH(*model, view);
     const QImage plot = model->PSTHBitmap.copy();
-    const double timeScale = parameters().TimeScale;
-    const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, c.trials, 5);
+    const double binMs = parameters().TimeScale * DefaultMsPerUnit;
+    const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, c.trials, 5, DefaultMsPerUnit);
 
-    const QImage picture = psthPlotWithRaster(model->PSTHBitmap, trains, timeScale);
+    const QImage picture = psthPlotWithRaster(model->PSTHBitmap, trains, binMs);
     EXPECT_TRUE(model->PSTHBitmap == plot) << "the model's plot is left as it is";
     ASSERT_EQ(picture.size(), plot.size());
 
@@ -43,7 +43,7 @@ TEST_P(RasterRows, TicksStandAtTheSpikeTimes)
     for (int k = 1; k <= c.trials; ++k) {
         const int top = 40 + static_cast<int>(std::floor((k - 1) * c.pitch));
         for (double t : trains[static_cast<size_t>(k - 1)]) {
-            const int x = 35 + static_cast<int>(std::floor(t / timeScale));
+            const int x = 35 + static_cast<int>(std::floor(t / binMs));
             for (int y = top; y < top + c.tickHeight; ++y)
                 ticks.insert({x, y});
         }
@@ -82,7 +82,8 @@ TEST_F(CoreTest, RasterLabelNamesTheTrialsAtTheTopRight)
     computePSTH(*model, view);
     const QImage plot = model->PSTHBitmap.copy();
     const QImage picture =
-        psthPlotWithRaster(plot, drawSpikeTrains(*model, 20, 1), parameters().TimeScale);
+        psthPlotWithRaster(plot, drawSpikeTrains(*model, 20, 1, DefaultMsPerUnit),
+                           parameters().TimeScale * DefaultMsPerUnit);
     // Dark text on a white box right of the last computed bin (x = 35 + 390), above the rows;
     // the rest of the strip is the plot.
     int dark = 0;

@@ -15,6 +15,9 @@
 namespace tessaly {
 namespace {
 
+// The cases below count time units as milliseconds, as the clock of earlier versions did.
+constexpr double OneMsPerUnit = 1.0;
+
 class SpikeSoundTest : public HandMadePsth {
 protected:
     // 200 bins of 0.5 ms: each trial's response lasts 100 ms, its whole part of the sound 700.
@@ -28,8 +31,8 @@ protected:
 TEST_F(SpikeSoundTest, EachTrialSitsBetweenItsSpontaneousMargins)
 {
     constexpr int trials = 100;
-    const SpikeSound sound = spikeSoundClicks(*model, trials, 9);
-    const std::vector<SpikeTrain> responses = drawSpikeTrains(*model, trials, 9);
+    const SpikeSound sound = spikeSoundClicks(*model, trials, 9, OneMsPerUnit);
+    const std::vector<SpikeTrain> responses = drawSpikeTrains(*model, trials, 9, OneMsPerUnit);
     EXPECT_DOUBLE_EQ(sound.durationMs, trials * 700.0);
     EXPECT_TRUE(std::is_sorted(sound.clickTimesMs.begin(), sound.clickTimesMs.end()));
 
@@ -61,14 +64,14 @@ TEST_F(SpikeSoundTest, EachTrialSitsBetweenItsSpontaneousMargins)
 
 TEST_F(SpikeSoundTest, TrialsDoNotDependOnHowManyFollow)
 {
-    const SpikeSound three = spikeSoundClicks(*model, 3, 4);
-    const SpikeSound seven = spikeSoundClicks(*model, 7, 4);
+    const SpikeSound three = spikeSoundClicks(*model, 3, 4, OneMsPerUnit);
+    const SpikeSound seven = spikeSoundClicks(*model, 7, 4, OneMsPerUnit);
     std::vector<double> firstThree;
     for (double t : seven.clickTimesMs)
         if (t < three.durationMs)
             firstThree.push_back(t);
     EXPECT_EQ(firstThree, three.clickTimesMs);
-    EXPECT_NE(spikeSoundClicks(*model, 3, 5).clickTimesMs, three.clickTimesMs);
+    EXPECT_NE(spikeSoundClicks(*model, 3, 5, OneMsPerUnit).clickTimesMs, three.clickTimesMs);
 }
 
 TEST(ClickWaveform, IsAMillisecondPulseOfHalfTheFullScale)
@@ -127,8 +130,8 @@ TEST_F(SpikeSoundTest, SamplesAreTheClicksAddedUp)
     // Dense enough for clicks to overlap and for three at once to saturate now and then.
     parameters().SpontaneousActivity = 300.0;
     setPSTH(std::vector<double>(200, 900.0), 0.5);
-    const SpikeSound sound = spikeSoundClicks(*model, 20, 2);
-    const std::vector<std::int16_t> samples = spikeSoundSamples(*model, 20, 2);
+    const SpikeSound sound = spikeSoundClicks(*model, 20, 2, OneMsPerUnit);
+    const std::vector<std::int16_t> samples = spikeSoundSamples(*model, 20, 2, OneMsPerUnit);
 
     // The plain way: every click added into a wide sum, then each sum held in range.
     std::vector<std::int64_t> sum(static_cast<size_t>(std::llround(sound.durationMs * 44.1)), 0);
@@ -152,24 +155,29 @@ TEST_F(SpikeSoundTest, RefusesSoundsTooLongOrTooDense)
     struct Case {
         const char* name;
         double timeScale;
+        double msPerUnit;
         double spontaneous;
         int trials;
         const char* message;  // empty: the sound can be made
     };
     const Case cases[] = {
         // 1000 bins of 1 ms: 1.6 s a trial.
-        {"HundredTrials", 1.0, 30.0, 100, ""},
+        {"HundredTrials", 1.0, OneMsPerUnit, 30.0, 100, ""},
         // 1000 bins of 5.4 ms: 6 s a trial, just 10 minutes for 100 trials.
-        {"TenMinutes", 5.4, 30.0, 100, ""},
-        {"ElevenMinutes", 6.0, 30.0, 100, "The sound of 100 trials would last 11.0 minutes"},
-        {"FewTrialsOfALongResponse", 6.0, 30.0, 10, ""},
-        {"SpontaneousTooDense", 1.0, 1e9, 1, "The spontaneous activity asks for 6e+08 spikes"},
+        {"TenMinutes", 5.4, OneMsPerUnit, 30.0, 100, ""},
+        {"ElevenMinutes", 6.0, OneMsPerUnit, 30.0, 100, "The sound of 100 trials would last 11.0 minutes"},
+        // The same bins of 5.4 and 6 ms at the default clock.
+        {"TenMinutesOnTheDefaultClock", 0.54, DefaultMsPerUnit, 30.0, 100, ""},
+        {"ElevenMinutesOnTheDefaultClock", 0.6, DefaultMsPerUnit, 30.0, 100,
+         "The sound of 100 trials would last 11.0 minutes"},
+        {"FewTrialsOfALongResponse", 6.0, OneMsPerUnit, 30.0, 10, ""},
+        {"SpontaneousTooDense", 1.0, OneMsPerUnit, 1e9, 1, "The spontaneous activity asks for 6e+08 spikes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setPSTH(std::vector<double>(1000, 30.0), c.timeScale);
         parameters().SpontaneousActivity = c.spontaneous;
-        const std::optional<QString> problem = spikeSoundProblem(*model, c.trials);
+        const std::optional<QString> problem = spikeSoundProblem(*model, c.trials, c.msPerUnit);
         if (*c.message == '\0')
             EXPECT_FALSE(problem) << problem->toStdString();
         else
@@ -178,7 +186,7 @@ TEST_F(SpikeSoundTest, RefusesSoundsTooLongOrTooDense)
     }
     // What keeps the trains from being drawn keeps the sound from being made.
     setPSTH(std::vector<double>(10, 30.0), 0.0);
-    EXPECT_TRUE(spikeSoundProblem(*model, 1));
+    EXPECT_TRUE(spikeSoundProblem(*model, 1, DefaultMsPerUnit));
 }
 
 }  // namespace

@@ -98,13 +98,23 @@ INSTANTIATE_TEST_SUITE_P(SpikeTrains, PoissonRates, ::testing::ValuesIn(rateCase
 
 using ModelTrains = HandMadePsth;
 
-TEST_F(ModelTrains, DefaultPSTHGivesItsRatePerBin)
+// The same statistics whatever the clock: at the default 10 ms per time unit and at the 1 ms
+// of earlier versions.
+class ModelTrainsOnAClock : public HandMadePsth, public ::testing::WithParamInterface<double> {};
+
+INSTANTIATE_TEST_SUITE_P(SpikeTrains, ModelTrainsOnAClock, ::testing::Values(DefaultMsPerUnit, 1.0),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "MsPerUnit";
+                         });
+
+TEST_P(ModelTrainsOnAClock, DefaultPSTHGivesItsRatePerBin)
 {
     computePSTH(*model, view);
     ASSERT_EQ(model->ComputedBinCount, 390);
-    const double timeScale = parameters().TimeScale;
+    const double msPerUnit = GetParam();
+    const double timeScale = parameters().TimeScale * msPerUnit;  // a bin's ms
     constexpr int trials = 4000;
-    const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, trials, DefaultSpikeSeed);
+    const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, trials, DefaultSpikeSeed, msPerUnit);
     ASSERT_EQ(trains.size(), size_t{trials});
     std::vector<double> count(390, 0.0);
     for (const SpikeTrain& train : trains)
@@ -125,8 +135,30 @@ TEST_F(ModelTrains, DefaultPSTHGivesItsRatePerBin)
     for (double c : count)
         total += c;
     EXPECT_NEAR(total / trials, expectedTotal, StandardErrors * std::sqrt(expectedTotal / trials));
-    EXPECT_DOUBLE_EQ(expectedSpikesPerTrial(*model), expectedTotal);
-    EXPECT_DOUBLE_EQ(trialDurationMs(*model), 390 * timeScale);
+    EXPECT_DOUBLE_EQ(expectedSpikesPerTrial(*model, msPerUnit), expectedTotal);
+    EXPECT_DOUBLE_EQ(trialDurationMs(*model, msPerUnit), 390 * timeScale);
+}
+
+TEST_P(ModelTrainsOnAClock, TrialKDoesNotDependOnTheNumberOfTrials)
+{
+    computePSTH(*model, view);
+    const std::vector<SpikeTrain> three = drawSpikeTrains(*model, 3, 9, GetParam());
+    const std::vector<SpikeTrain> thirty = drawSpikeTrains(*model, 30, 9, GetParam());
+    const TrialRates rates = trialRatesOf(*model, GetParam());
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(thirty[size_t(k - 1)], three[size_t(k - 1)]) << "trial " << k;
+        EXPECT_EQ(drawSpikeTrain(rates, k, 9), three[size_t(k - 1)]) << "trial " << k;
+    }
+}
+
+// The clock stretches time alone: at 10 ms per unit a trial lasts ten times as long and holds
+// about ten times the spikes of one at 1 ms per unit.
+TEST_F(ModelTrains, TheClockScalesDurationAndSpikeCount)
+{
+    computePSTH(*model, view);
+    EXPECT_DOUBLE_EQ(trialDurationMs(*model, 10.0), 10.0 * trialDurationMs(*model, 1.0));
+    EXPECT_NEAR(expectedSpikesPerTrial(*model, 10.0), 10.0 * expectedSpikesPerTrial(*model, 1.0),
+                1e-9 * expectedSpikesPerTrial(*model, 10.0));
 }
 
 TEST_F(ModelTrains, NegativeRatesGiveNoSpikes)
@@ -137,23 +169,23 @@ TEST_F(ModelTrains, NegativeRatesGiveNoSpikes)
     for (size_t j = 0; j < rates.size(); ++j)
         rates[j] = -5.0 * static_cast<double>(j % 7);
     setPSTH(rates, 0.5, 1e6);
-    for (const SpikeTrain& train : drawSpikeTrains(*model, 100, 3))
+    for (const SpikeTrain& train : drawSpikeTrains(*model, 100, 3, DefaultMsPerUnit))
         EXPECT_TRUE(train.empty());
-    EXPECT_EQ(expectedSpikesPerTrial(*model), 0.0);
+    EXPECT_EQ(expectedSpikesPerTrial(*model, DefaultMsPerUnit), 0.0);
 }
 
 TEST_F(ModelTrains, TheSeedAloneFixesEachTrial)
 {
     setPSTH(std::vector<double>(300, 120.0), 0.3);
-    const std::vector<SpikeTrain> five = drawSpikeTrains(*model, 5, 42);
-    const std::vector<SpikeTrain> fifty = drawSpikeTrains(*model, 50, 42);
-    EXPECT_EQ(drawSpikeTrains(*model, 5, 42), five);
+    const std::vector<SpikeTrain> five = drawSpikeTrains(*model, 5, 42, DefaultMsPerUnit);
+    const std::vector<SpikeTrain> fifty = drawSpikeTrains(*model, 50, 42, DefaultMsPerUnit);
+    EXPECT_EQ(drawSpikeTrains(*model, 5, 42, DefaultMsPerUnit), five);
     // Trial k is the same whatever the number of trials drawn with it.
     for (size_t k = 0; k < five.size(); ++k)
         EXPECT_EQ(fifty[k], five[k]) << "trial " << k + 1;
     // Trials differ from each other and from those of another seed (about 11 spikes each: two
     // equal trains would be a fault, not chance).
-    const std::vector<SpikeTrain> other = drawSpikeTrains(*model, 5, 43);
+    const std::vector<SpikeTrain> other = drawSpikeTrains(*model, 5, 43, DefaultMsPerUnit);
     for (size_t k = 0; k < five.size(); ++k) {
         EXPECT_FALSE(five[k].empty());
         EXPECT_NE(other[k], five[k]);
@@ -162,30 +194,35 @@ TEST_F(ModelTrains, TheSeedAloneFixesEachTrial)
         }
     }
     // Seeds that differ only in their upper 32 bits give other trains too.
-    EXPECT_NE(drawSpikeTrains(*model, 1, 42 + (std::uint64_t{1} << 32)).front(), five.front());
+    EXPECT_NE(drawSpikeTrains(*model, 1, 42 + (std::uint64_t{1} << 32), DefaultMsPerUnit).front(), five.front());
 }
 
 struct ProblemCase {
     const char* name;
     double rate;
     double timeScale;
+    double msPerUnit;
     const char* message;  // empty: no problem
 };
 
 TEST_F(ModelTrains, RefusesWhatCannotBeDrawn)
 {
     const ProblemCase cases[] = {
-        {"Default", 30.0, 0.3, ""},
-        {"AtTheLimit", 1e5, 1.0, ""},  // 1000 bins of 1 ms at 100 spikes per ms
-        {"TooFast", 1.1e5, 1.0, "The PSTH asks for 1.1e+05 spikes per trial"},
-        {"Infinite", std::numeric_limits<double>::infinity(), 1.0, "spikes per trial"},
-        {"ZeroTimeScale", 30.0, 0.0, "The time scale must be greater than 0"},
-        {"NaNTimeScale", 30.0, NaN, "The time scale must be greater than 0"},
+        {"Default", 30.0, 0.3, DefaultMsPerUnit, ""},
+        {"AtTheLimit", 1e5, 1.0, 1.0, ""},  // 1000 bins of 1 ms at 100 spikes per ms
+        {"TooFast", 1.1e5, 1.0, 1.0, "The PSTH asks for 1.1e+05 spikes per trial"},
+        // The same bins last 10 ms at the default clock: a tenth of the rate is the limit.
+        {"AtTheLimitOnTheDefaultClock", 1e4, 1.0, DefaultMsPerUnit, ""},
+        {"TooFastOnTheDefaultClock", 1.1e4, 1.0, DefaultMsPerUnit,
+         "The PSTH asks for 1.1e+05 spikes per trial"},
+        {"Infinite", std::numeric_limits<double>::infinity(), 1.0, 1.0, "spikes per trial"},
+        {"ZeroTimeScale", 30.0, 0.0, DefaultMsPerUnit, "The time scale must be greater than 0"},
+        {"NaNTimeScale", 30.0, NaN, DefaultMsPerUnit, "The time scale must be greater than 0"},
     };
     for (const ProblemCase& c : cases) {
         SCOPED_TRACE(c.name);
         setPSTH(std::vector<double>(1000, c.rate), c.timeScale);
-        const std::optional<QString> problem = spikeTrainProblem(*model);
+        const std::optional<QString> problem = spikeTrainProblem(*model, c.msPerUnit);
         if (*c.message == '\0')
             EXPECT_FALSE(problem) << problem->toStdString();
         else

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <limits>
 
 namespace tessaly {
@@ -14,8 +15,8 @@ namespace {
 
 enum class OptionKind {
     Set, Psth, Experiment, Images, Format, Summary, Example, ListExamples, Spikes, Wav, Trials, Seed,
-    Sweep, Table,
-    ExperimentMetrics, Jobs, Shard, Help, Version
+    MsPerUnit, Sweep, Table,
+    ExperimentMetrics, MetricsWindow, Jobs, Shard, MysteryAnswers, Help, Version
 };
 
 struct OptionName {
@@ -37,11 +38,14 @@ constexpr OptionName Options[] = {
     {QLatin1String("--wav"), OptionKind::Wav, QLatin1String("FILE")},
     {QLatin1String("--trials"), OptionKind::Trials, QLatin1String("N")},
     {QLatin1String("--seed"), OptionKind::Seed, QLatin1String("S")},
+    {QLatin1String("--ms-per-unit"), OptionKind::MsPerUnit, QLatin1String("X")},
     {QLatin1String("--sweep"), OptionKind::Sweep, QLatin1String("KEY=FROM:TO:STEP")},
     {QLatin1String("--table"), OptionKind::Table, QLatin1String("FILE")},
     {QLatin1String("--experiment-metrics"), OptionKind::ExperimentMetrics, QLatin1String()},
+    {QLatin1String("--metrics-window"), OptionKind::MetricsWindow, QLatin1String("FROM:TO")},
     {QLatin1String("--jobs"), OptionKind::Jobs, QLatin1String("N")},
     {QLatin1String("--shard"), OptionKind::Shard, QLatin1String("K/N")},
+    {QLatin1String("--mystery-answers"), OptionKind::MysteryAnswers, QLatin1String("FROM:TO")},
     {QLatin1String("--help"), OptionKind::Help, QLatin1String()},
     {QLatin1String("-h"), OptionKind::Help, QLatin1String()},
     {QLatin1String("--version"), OptionKind::Version, QLatin1String()},
@@ -129,27 +133,71 @@ Result<void> parseJobs(const QString& text, int& jobs)
 Result<void> parseTrials(const QString& text, int& trials)
 {
     const std::optional<std::int32_t> value = parseInteger(text);
-    if (!value || *value < MinimumTrials || *value > MaximumTrials)
+    if (!value || *value < MinimumTrials || *value > MaximumBatchTrials)
         return Failure{QStringLiteral("--trials needs a whole number from %1 to %2, got \"%3\"")
             .arg(MinimumTrials)
-            .arg(MaximumTrials)
+            .arg(MaximumBatchTrials)
             .arg(text)};
     trials = *value;
     return {};
 }
 
-Result<void> parseSeed(const QString& text, std::uint64_t& seed)
+// Decimal digits only: a sign or a fraction would pass for another seed than meant.
+std::optional<std::uint64_t> parseSeedText(const QString& text)
 {
-    // Decimal digits only: a sign or a fraction would pass for another seed than meant.
     bool ok = !text.isEmpty();
     for (QChar c : text)
         ok = ok && c >= u'0' && c <= u'9';
     const qulonglong value = ok ? text.toULongLong(&ok, 10) : 0;
     if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+Result<void> parseSeed(const QString& text, std::uint64_t& seed)
+{
+    const std::optional<std::uint64_t> value = parseSeedText(text);
+    if (!value)
         return Failure{QStringLiteral("--seed needs a whole number from 0 to %1, got \"%2\"")
             .arg(std::numeric_limits<std::uint64_t>::max())
             .arg(text)};
-    seed = value;
+    seed = *value;
+    return {};
+}
+
+Result<void> parseMsPerUnit(const QString& text, double& msPerUnit)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value || !(*value > 0.0) || !std::isfinite(*value))
+        return Failure{QStringLiteral("--ms-per-unit needs a number above 0, got \"%1\"").arg(text)};
+    msPerUnit = *value;
+    return {};
+}
+
+Result<void> parseMetricsWindow(const QString& text, TimeWindow& window)
+{
+    const qsizetype colon = text.indexOf(u':');
+    const std::optional<double> from = colon < 0 ? std::nullopt : parseNumber(text.left(colon));
+    const std::optional<double> to = colon < 0 ? std::nullopt : parseNumber(text.mid(colon + 1));
+    if (!from || !to || !std::isfinite(*from) || !std::isfinite(*to) || *from < 0.0 || !(*to > *from))
+        return Failure{QStringLiteral("--metrics-window needs FROM:TO in time units with 0 <= FROM "
+                                      "< TO, got \"%1\"")
+            .arg(text)};
+    window = {*from, *to};
+    return {};
+}
+
+Result<void> parseSeedRange(const QString& text, std::optional<SeedRange>& range)
+{
+    const qsizetype colon = text.indexOf(u':');
+    const std::optional<std::uint64_t> first = colon < 0 ? std::nullopt : parseSeedText(text.left(colon));
+    const std::optional<std::uint64_t> last = colon < 0 ? std::nullopt : parseSeedText(text.mid(colon + 1));
+    if (!first || !last || *last < *first || *last - *first >= MaximumMysterySeeds)
+        return Failure{QStringLiteral("--mystery-answers needs FROM:TO, two seeds with FROM <= TO "
+                                      "and at most %1 of them, got \"%2\"")
+            .arg(MaximumMysterySeeds)
+            .arg(text)};
+    range = SeedRange{*first, *last};
     return {};
 }
 
@@ -192,11 +240,18 @@ Result<void> checkCombination(const BatchOptions& options, const QStringList& gi
             if (given.contains(QLatin1String(tableOption)))
                 return Failure{QStringLiteral("%1 needs --table FILE").arg(QLatin1String(tableOption))};
     }
+    if (given.contains(QLatin1String("--metrics-window")) && !options.experimentMetrics)
+        return Failure{QStringLiteral("--metrics-window needs --experiment-metrics")};
+    if (options.mysteryAnswers) {
+        if (given.size() > 1 || options.parameterFile)
+            return Failure{QStringLiteral("--mystery-answers stands alone: it computes nothing else")};
+        return {};
+    }
     if (given.contains(QLatin1String("--format")) && options.imageDirectory.isEmpty())
         return Failure{QStringLiteral("--format needs --images DIR")};
     if (options.spikeTrains && options.spikesFile.isEmpty() && options.wavFile.isEmpty()
         && options.imageDirectory.isEmpty()) {
-        for (const char* trainOption : {"--trials", "--seed"})
+        for (const char* trainOption : {"--trials", "--seed", "--ms-per-unit"})
             if (given.contains(QLatin1String(trainOption)))
                 return Failure{QStringLiteral("%1 needs --spikes FILE, --wav FILE or --images DIR")
                     .arg(QLatin1String(trainOption))};
@@ -311,6 +366,10 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
             taken = parseSeed(value, options.seed);
             options.spikeTrains = true;
             break;
+        case OptionKind::MsPerUnit:
+            taken = parseMsPerUnit(value, options.msPerUnit);
+            options.spikeTrains = true;
+            break;
         case OptionKind::Sweep:
             taken = addSweep(value, options.sweeps);
             break;
@@ -319,6 +378,12 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
             break;
         case OptionKind::ExperimentMetrics:
             options.experimentMetrics = true;
+            break;
+        case OptionKind::MetricsWindow:
+            taken = parseMetricsWindow(value, options.metricsWindow);
+            break;
+        case OptionKind::MysteryAnswers:
+            taken = parseSeedRange(value, options.mysteryAnswers);
             break;
         case OptionKind::Jobs:
             taken = parseJobs(value, options.jobs);
@@ -376,10 +441,13 @@ QString batchUsageText()
                "                     [--psth FILE] [--experiment FILE]\n"
                "                     [--images DIR [--format png|svg|pdf]] [--summary]\n"
                "                     [--spikes FILE] [--wav FILE] [--trials N] [--seed S]\n"
+               "                     [--ms-per-unit X]\n"
                "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
-               "                     [--experiment-metrics] [--jobs N] [--shard K/N]\n"
+               "                     [--experiment-metrics [--metrics-window FROM:TO]]\n"
+               "                     [--jobs N] [--shard K/N]\n"
                "       tessaly-batch --list-examples\n"
+               "       tessaly-batch --mystery-answers FROM:TO\n"
                "\n"
                "Computes the PSTH of the Tessaly model neuron without a window and writes the\n"
                "results, for one parameter set or for a whole grid of them. Runs without a\n"
@@ -426,9 +494,9 @@ QString batchUsageText()
                "                     and ComputedBinCount as \"key: value\" lines.\n"
                "                       Example: tessaly-batch --summary\n"
                "\n"
-               "Spike trains (the PSTH read as spikes per second, the model's time unit as one\n"
-               "millisecond; each trial an inhomogeneous Poisson process over the computed bins\n"
-               "0 .. ComputedBinCount - 1, where bin j lasts TimeScale ms; negative frequencies\n"
+               "Spike trains (the PSTH read as spikes per second; each trial an inhomogeneous\n"
+               "Poisson process over the computed bins 0 .. ComputedBinCount - 1, where bin j\n"
+               "lasts TimeScale x X ms, X the milliseconds per time unit; negative frequencies\n"
                "count as 0):\n"
                "  --spikes FILE      Writes every spike of every trial as CSV (\"-\": standard\n"
                "                     output): the header \"trial,time_ms\", then one line per\n"
@@ -441,13 +509,20 @@ QString batchUsageText()
                "                     of spontaneous firing at SpontaneousActivity. Sounds longer\n"
                "                     than 10 minutes are refused.\n"
                "                       Example: --wav spikes.wav   or   --wav - | aplay\n"
-               "  --trials N         Number of trials, 1 to 100 (default 20).\n"
+               "  --trials N         Number of trials, 1 to 100000 (default 20). --spikes writes\n"
+               "                     each trial as it is drawn, so memory stays bounded; the\n"
+               "                     raster shows trials 1 to 100 at most.\n"
                "                       Example: --trials 50\n"
                "  --seed S           Seed of the random draws, a whole number from 0 to\n"
                "                     18446744073709551615 (default 1). Trial k of a seed is the\n"
                "                     same whatever the number of trials; the same parameters and\n"
                "                     seed give the same spikes and the same sound every time.\n"
                "                       Example: --seed 42\n"
+               "  --ms-per-unit X    Milliseconds one model time unit lasts, any number above 0\n"
+               "                     (default 10: the default neuron responds after 16 ms and\n"
+               "                     its flash lasts about 0.6 s; 1 gives the earlier clock).\n"
+               "                     The spike times, the sound and the raster follow it.\n"
+               "                       Example: --ms-per-unit 1\n"
                "  With --images, any of these also writes psth-raster.png (.svg, .pdf with\n"
                "  --format): the PSTH plot with the trials' raster, a row of ticks per trial\n"
                "  over its upper part.\n"
@@ -468,13 +543,33 @@ QString batchUsageText()
                "                     first bin holding it). Numbers in their shortest exact form.\n"
                "                       Example: --table sweep.csv\n"
                "  --experiment-metrics\n"
-               "                     Also runs each set's variable-radius experiment and adds\n"
-               "                     OptimalRadius (first radius with the largest average),\n"
-               "                     OptimalResponse, LargestRadiusResponse (the average at the\n"
-               "                     largest radius swept) and SuppressionIndex = (OptimalResponse\n"
-               "                     - LargestRadiusResponse) / (OptimalResponse -\n"
-               "                     SpontaneousActivity), empty unless that divisor is positive.\n"
-               "                       Example: --sweep DistanceToSoma=0:40:5 --experiment-metrics\n"
+               "                     Also runs each set's variable-radius experiment with the\n"
+               "                     centred stimulus that drives its centre (light for an ON\n"
+               "                     centre, the inverted stimulus for an OFF centre) and adds\n"
+               "                     area summation as Sceniak et al. 1999 and Cavanaugh et al.\n"
+               "                     2002 measure it. rate(r) is the mean firing rate over the\n"
+               "                     metrics window for radius r = 0 .. R - 1 (R the field\n"
+               "                     radius); max(0, .) rectifies it, as no cell fires below 0:\n"
+               "                     Polarity           ON or OFF, the sign of the centre zone\n"
+               "                     OptimalRadius      first r with the largest max(0, rate(r))\n"
+               "                     OptimalRate        max(0, rate(OptimalRadius))\n"
+               "                     LargestRadiusRate  max(0, rate(R - 1))\n"
+               "                     SuppressionIndex   (OptimalRate - LargestRadiusRate) /\n"
+               "                                        OptimalRate, 0 when OptimalRate is 0;\n"
+               "                                        always 0 to 1\n"
+               "                     OptimalRateRaw, LargestRadiusRateRaw  the rates unrectified\n"
+               "                     OptimalRateAboveSpontaneous,\n"
+               "                     LargestRadiusRateAboveSpontaneous  raw - SpontaneousActivity\n"
+               "                       Example: --sweep DistanceToSoma=1:40:5 --experiment-metrics\n"
+               "  --metrics-window FROM:TO\n"
+               "                     The averaging window of the metrics in model time units,\n"
+               "                     0 <= FROM < TO (default 0:9). Each set takes the bins\n"
+               "                     round(FROM / TimeScale) up to, not including,\n"
+               "                     round(TO / TimeScale) (nearest whole bin, halves away from\n"
+               "                     0): 0:9 is the averaging range 0 to 30 at TimeScale 0.3, so\n"
+               "                     the measures do not change with TimeScale. The averaging-\n"
+               "                     range keys of the parameters do not apply to the metrics.\n"
+               "                       Example: --metrics-window 0:40\n"
                "  --jobs N           Computes N sets at once (default: one per processor core).\n"
                "                     The rows come out in index order whatever N is.\n"
                "                       Example: --jobs 4\n"
@@ -484,6 +579,15 @@ QString batchUsageText()
                "                       Example: --shard 0/10\n"
                "  Progress is shown on standard error when it is a terminal; the model's\n"
                "  messages name their set there (\"set 12: ...\").\n"
+               "\n"
+               "The mystery neuron:\n"
+               "  --mystery-answers FROM:TO\n"
+               "                     Prints the answer sheet of the seeds FROM to TO (at most\n"
+               "                     100000) and nothing else: a header line, then per seed,\n"
+               "                     separated by tabs, Seed, DistanceToSoma, ExponentialDecay,\n"
+               "                     Parameter1, Parameter2, RadiusOfReceptiveField and Centre (ON\n"
+               "                     or OFF), the values the window's Reveal shows.\n"
+               "                       Example: tessaly-batch --mystery-answers 1:30\n"
                "\n"
                "  -h, --help         Shows this text.\n"
                "  --version          Shows the version.\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AreaSummation.h"
 #include "Result.h"
 #include "SpikeTrains.h"
 #include "SweepGrid.h"
@@ -29,6 +30,15 @@ struct ShardOption {
     bool operator==(const ShardOption&) const = default;
 };
 
+// "--mystery-answers FROM:TO": the mystery neurons of seeds FROM .. TO.
+struct SeedRange {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    bool operator==(const SeedRange&) const = default;
+};
+// More lines than a lecturer's class needs would only keep the machine busy.
+inline constexpr std::uint64_t MaximumMysterySeeds = 100000;
+
 // The file type of the images: "--format png|svg|pdf".
 enum class ImageFormat { Png, Svg, Pdf };
 
@@ -50,7 +60,8 @@ struct BatchOptions {
     QString wavFile;
     int trials = DefaultTrials;
     std::uint64_t seed = DefaultSpikeSeed;
-    bool spikeTrains = false;  // one of the four given; with --images also the raster picture
+    double msPerUnit = DefaultMsPerUnit;
+    bool spikeTrains = false;  // one of the five given; with --images also the raster picture
     bool help = false;
     bool version = false;
     bool listExamples = false;
@@ -58,6 +69,9 @@ struct BatchOptions {
     std::vector<SweepAxis> sweeps;
     QString tableFile;
     bool experimentMetrics = false;
+    TimeWindow metricsWindow = DefaultMetricsWindow;  // in model time units
+    // The answer sheet of the mystery neurons, instead of any computation.
+    std::optional<SeedRange> mysteryAnswers;
     int jobs = 0;  // 0: one worker per processor core
     ShardOption shard;
     bool operator==(const BatchOptions&) const = default;

@@ -36,6 +36,7 @@ namespace {
 struct OutputFile {
     QString path;
     QByteArray bytes;
+    NextPiece pieces;  // when given, the content instead of the bytes, made as it is written
 };
 
 Result<void> checkOutputFile(const QString& path)
@@ -92,7 +93,7 @@ Result<void> encodeImage(const PictureEncoder& pictures, const BatchOptions& opt
     std::optional<QByteArray> bytes = pictures.encode(page, options.imageFormat);
     if (!bytes)
         return Failure{writeErrorMessage(path, encoderFailure(options.imageFormat))};
-    files.push_back({path, std::move(*bytes)});
+    files.push_back({path, std::move(*bytes), {}});
     return {};
 }
 
@@ -109,32 +110,42 @@ Result<void> addSpikeOutputs(const BatchOptions& options, const ModelState& mode
                                        const PictureEncoder* pictures, std::vector<OutputFile>& files)
 {
     const std::optional<QString> problem = options.wavFile.isEmpty()
-        ? spikeTrainProblem(model)
-        : spikeSoundProblem(model, options.trials);
+        ? spikeTrainProblem(model, options.msPerUnit)
+        : spikeSoundProblem(model, options.trials, options.msPerUnit);
     if (problem)
         return Failure{*problem};
-    const std::vector<SpikeTrain> trains = drawSpikeTrains(model, options.trials, options.seed);
     if (!options.spikesFile.isEmpty())
-        files.push_back({options.spikesFile, spikeTableText(trains)});
+        files.push_back({options.spikesFile, {},
+                         spikeTablePieces(trialRatesOf(model, options.msPerUnit), options.trials,
+                                          options.seed)});
     if (pictures) {
+        // The raster holds as many rows as the window's; more would merge into one band.
+        const int rows = std::min(options.trials, MaximumTrials);
+        const std::vector<SpikeTrain> trains =
+            drawSpikeTrains(model, rows, options.seed, options.msPerUnit);
         const QString path = rasterImagePath(options);
-        std::optional<QByteArray> bytes = pictures->encodeRaster(trains, options.imageFormat);
+        std::optional<QByteArray> bytes =
+            pictures->encodeRaster(trains, options.msPerUnit, options.imageFormat);
         if (!bytes)
             return Failure{writeErrorMessage(path, encoderFailure(options.imageFormat))};
-        files.push_back({path, std::move(*bytes)});
+        files.push_back({path, std::move(*bytes), {}});
     }
+    // At most ten minutes of sound: its trials fit in memory.
     if (!options.wavFile.isEmpty())
         files.push_back({options.wavFile,
-                         waveFileBytes(spikeSoundSamples(model, options.trials, options.seed),
-                                       SoundSampleRate)});
+                         waveFileBytes(spikeSoundSamples(model, options.trials, options.seed,
+                                                         options.msPerUnit),
+                                       SoundSampleRate),
+                         {}});
     return {};
 }
 
 Result<void> writeOutput(const OutputFile& file)
 {
     if (file.path == StandardOutputName)
-        return writeStandardOutput(file.bytes);
-    return writeFileAtomically(file.path, file.bytes);
+        return file.pieces ? writeStandardOutput(file.pieces) : writeStandardOutput(file.bytes);
+    return file.pieces ? writeFileAtomically(file.path, file.pieces)
+                       : writeFileAtomically(file.path, file.bytes);
 }
 
 }  // namespace
@@ -185,10 +196,17 @@ Result<void> prepareOutputs(const BatchOptions& options)
 
 Result<void> writeStandardOutput(const QByteArray& bytes)
 {
+    return writeStandardOutput(singlePiece(bytes));
+}
+
+Result<void> writeStandardOutput(const NextPiece& nextPiece)
+{
     errno = 0;
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout)
-            == size_t(bytes.size())
-        && std::fflush(stdout) == 0;
+    bool written = true;
+    for (std::optional<QByteArray> piece = nextPiece(); piece && written; piece = nextPiece())
+        written = std::fwrite(piece->constData(), 1, size_t(piece->size()), stdout)
+            == size_t(piece->size());
+    written = written && std::fflush(stdout) == 0;
     if (written)
         return {};
     const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno))
@@ -236,7 +254,7 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
     // display-mode computation are taken before the experiment redraws the field and stimulus.
     std::vector<OutputFile> files;
     if (!options.psthFile.isEmpty())
-        files.push_back({options.psthFile, psthDataFileText(model.PSTHValues)});
+        files.push_back({options.psthFile, psthDataFileText(model.PSTHValues), {}});
     if (pictures)
         for (Page page : {Page::ReceptiveField, Page::Stimulus, Page::PSTH})
             if (const Result<void> encoded = encodeImage(*pictures, options, page, files); !encoded)
@@ -248,7 +266,7 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
 
     if (!options.experimentFile.isEmpty()) {
         runExperiment(model, view);
-        files.push_back({options.experimentFile, experimentDataFileText(model.ExperimentValues)});
+        files.push_back({options.experimentFile, experimentDataFileText(model.ExperimentValues), {}});
         if (pictures)
             if (const Result<void> encoded = encodeImage(*pictures, options, Page::Experiment, files);
                 !encoded)

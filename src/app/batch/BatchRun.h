@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "Page.h"
 #include "Parameters.h"
 #include "Result.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tessaly {
@@ -30,6 +32,7 @@ Result<void> prepareOutputs(const BatchOptions& options);
 // The bytes on standard output, flushed; a write error (a full disk, a closed pipe) is a
 // failure with the reason.
 Result<void> writeStandardOutput(const QByteArray& bytes);
+Result<void> writeStandardOutput(const NextPiece& nextPiece);
 
 // "key: value" lines of the derived quantities of the last PSTH computation.
 QString summaryText(const ModelState& model);
@@ -53,9 +56,10 @@ public:
     virtual ~PictureEncoder() = default;
     // Nothing when the encoder fails.
     virtual std::optional<QByteArray> encode(Page page, ImageFormat format) const = 0;
-    // The PSTH plot with the trains' raster over it, in the format given.
-    virtual std::optional<QByteArray> encodeRaster(const std::vector<SpikeTrain>& trains,
-                                                   ImageFormat format) const = 0;
+    // The PSTH plot with the trains' raster over it (drawn at msPerUnit ms per time unit), in
+    // the format given.
+    virtual std::optional<QByteArray> encodeRaster(std::span<const SpikeTrain> trains,
+                                                   double msPerUnit, ImageFormat format) const = 0;
 };
 
 // One display-mode PSTH from the given parameters (already limited) on the given model, then

@@ -35,28 +35,28 @@ public:
 
     std::optional<QByteArray> encode(Page page, ImageFormat format) const override
     {
-        return encoded(page, format, {});
+        return encoded(page, format, {}, DefaultMsPerUnit);
     }
 
-    std::optional<QByteArray> encodeRaster(const std::vector<SpikeTrain>& trains,
+    std::optional<QByteArray> encodeRaster(std::span<const SpikeTrain> trains, double msPerUnit,
                                            ImageFormat format) const override
     {
-        return encoded(Page::PSTH, format, trains);
+        return encoded(Page::PSTH, format, trains, msPerUnit);
     }
 
 private:
     std::optional<QByteArray> encoded(Page page, ImageFormat format,
-                                      std::span<const SpikeTrain> raster) const
+                                      std::span<const SpikeTrain> raster, double msPerUnit) const
     {
         switch (format) {
         case ImageFormat::Svg:
-            return pictureSvg(model_, page, {}, raster);
+            return pictureSvg(model_, page, {}, raster, msPerUnit);
         case ImageFormat::Pdf:
-            return picturePdf(model_, page, {}, raster);
+            return picturePdf(model_, page, {}, raster, msPerUnit);
         case ImageFormat::Png:
             break;
         }
-        return encodedPng(pictureImage(model_, page, {}, raster));
+        return encodedPng(pictureImage(model_, page, {}, raster, msPerUnit));
     }
 
     static std::optional<QByteArray> encodedPng(const QImage& image)

@@ -2,17 +2,27 @@
 
 #include "NumberText.h"
 
+#include <memory>
+
 namespace tessaly {
 
-QByteArray spikeTableText(const std::vector<SpikeTrain>& trains)
+NextPiece spikeTablePieces(TrialRates rates, int trials, std::uint64_t seed)
 {
-    QByteArray text("trial,time_ms\n");
-    for (size_t trial = 0; trial < trains.size(); ++trial) {
-        const QByteArray number = QByteArray::number(qulonglong(trial + 1));
-        for (double time : trains[trial])
-            text += number + ',' + shortestNumberText(time) + '\n';
-    }
-    return text;
+    auto shared = std::make_shared<const TrialRates>(std::move(rates));
+    return [shared, trials, seed, next = 0]() mutable -> std::optional<QByteArray> {
+        if (next == 0) {
+            ++next;
+            return QByteArray("trial,time_ms\n");
+        }
+        if (next > trials)
+            return std::nullopt;
+        const int trial = next++;
+        const QByteArray number = QByteArray::number(trial);
+        QByteArray lines;
+        for (double time : drawSpikeTrain(*shared, trial, seed))
+            lines += number + ',' + shortestNumberText(time) + '\n';
+        return lines;
+    };
 }
 
 }  // namespace tessaly

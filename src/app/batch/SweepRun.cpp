@@ -155,15 +155,15 @@ private:
 };
 
 SetOutcome computeSet(ModelState& model, const SweepGrid& grid, const Parameters& base,
-                      std::int64_t index, bool withExperiment)
+                      std::int64_t index, const std::optional<TimeWindow>& metricsWindow)
 {
     SetOutcome outcome;
     CollectingView view;
     try {
         Parameters parameters = grid.parametersOf(base, index);
         limitLoadedParameters(parameters);
-        const SetMeasures measures = measureSet(model, parameters, withExperiment, view);
-        outcome.row = sweepTableRow(grid, index, measures, withExperiment);
+        const SetMeasures measures = measureSet(model, parameters, metricsWindow, view);
+        outcome.row = sweepTableRow(grid, index, measures, metricsWindow.has_value());
     } catch (const std::exception& failure) {
         outcome.row = Failure{QStringLiteral("set %1 failed: %2")
                                   .arg(index)
@@ -195,6 +195,8 @@ Result<void> runSweep(const BatchOptions& options, const Parameters& base,
     const SweepGrid grid(options.sweeps);
     const ShardSets sets(grid.size(), options.shard.index, options.shard.count);
     const bool withExperiment = options.experimentMetrics;
+    const std::optional<TimeWindow> metricsWindow =
+        withExperiment ? std::optional(options.metricsWindow) : std::nullopt;
     const int jobs = static_cast<int>(
         std::clamp<std::int64_t>(options.jobs > 0 ? options.jobs : defaultJobCount(), 1,
                                  std::max<std::int64_t>(sets.count(), 1)));
@@ -207,7 +209,7 @@ Result<void> runSweep(const BatchOptions& options, const Parameters& base,
             // neuron stays valid while the neuron does not change.
             auto model = std::make_unique<ModelState>();
             for (std::int64_t p = outcomes.claim(); p >= 0; p = outcomes.claim())
-                outcomes.deliver(p, computeSet(*model, grid, base, sets.index(p), withExperiment));
+                outcomes.deliver(p, computeSet(*model, grid, base, sets.index(p), metricsWindow));
         });
     }
 

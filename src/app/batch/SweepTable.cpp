@@ -1,6 +1,8 @@
 #include "SweepTable.h"
 
 #include "BatchRun.h"
+#include "Experiment.h"
+#include "FieldRadius.h"
 #include "ModelState.h"
 #include "ModelView.h"
 #include "NumberText.h"
@@ -16,8 +18,10 @@ namespace {
 constexpr const char* PSTHColumns[] = {"RadiusOfReceptiveField", "turn_off_signal_PSTH_response",
                                        "ComputedBinCount", "PSTHPeak", "PSTHPeakBin",
                                        "PSTHTrough", "PSTHTroughBin"};
-constexpr const char* ExperimentColumns[] = {"OptimalRadius", "OptimalResponse",
-                                             "LargestRadiusResponse", "SuppressionIndex"};
+constexpr const char* ExperimentColumns[] = {
+    "Polarity", "OptimalRadius", "OptimalRate", "LargestRadiusRate", "SuppressionIndex",
+    "OptimalRateRaw", "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",
+    "LargestRadiusRateAboveSpontaneous"};
 
 // The first bin holding the largest (or, with the other comparison, the smallest) value.
 template <class Better>
@@ -30,29 +34,23 @@ SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
     return extreme;
 }
 
-std::optional<SetMeasures::AreaSummation> areaSummationOf(const ModelState& model)
+// The experiment of the metrics: the window's bins as the averaging range, and the stimulus
+// that drives the centre.
+void runMetricsExperiment(ModelState& model, const TimeWindow& window, bool onCentre,
+                          ModelView& view)
 {
-    const std::int32_t radii = floorToInt(model.parameters.RadiusOfReceptiveField);
-    if (radii < 1)
-        return std::nullopt;
-    const auto& averages = model.ExperimentValues;
-    SetMeasures::AreaSummation result{0, averages[0], averages[static_cast<size_t>(radii - 1)], {}};
-    for (std::int32_t r = 1; r < radii; ++r) {
-        if (averages[static_cast<size_t>(r)] > result.optimalResponse) {
-            result.optimalRadius = r;
-            result.optimalResponse = averages[static_cast<size_t>(r)];
-        }
-    }
-    const double range = result.optimalResponse - model.parameters.SpontaneousActivity;
-    if (range > 0.0)
-        result.suppressionIndex = (result.optimalResponse - result.largestRadiusResponse) / range;
-    return result;
+    Parameters& p = model.parameters;
+    const BinWindow bins = binsOfWindow(window, p.TimeScale);
+    p.begin_PSTH_circular_stimulus_of_variable_radius_experiment = bins.begin;
+    p.end_PSTH_circular_stimulus_of_variable_radius_experiment = bins.end;
+    p.InvertedStimulus = onCentre ? 0 : 1;
+    runExperiment(model, view);
 }
 
 }  // namespace
 
-SetMeasures measureSet(ModelState& model, const Parameters& parameters, bool withExperiment,
-                       ModelView& view)
+SetMeasures measureSet(ModelState& model, const Parameters& parameters,
+                       const std::optional<TimeWindow>& metricsWindow, ModelView& view)
 {
     computeDisplayPSTH(model, parameters, view);
     SetMeasures measures;
@@ -63,9 +61,14 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters, bool wit
         measures.peak = extremeBin(model, [](double a, double b) { return a > b; });
         measures.trough = extremeBin(model, [](double a, double b) { return a < b; });
     }
-    if (withExperiment) {
-        runExperiment(model, view);
-        measures.areaSummation = areaSummationOf(model);
+    const Parameters& p = model.parameters;
+    measures.onCentre = centreZoneIsOn(p.DistanceToSoma, p.Parameter1, p.Parameter2);
+    if (metricsWindow) {
+        runMetricsExperiment(model, *metricsWindow, measures.onCentre, view);
+        const std::int32_t radii = lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1;
+        measures.areaSummation = areaSummationOf(
+            std::span<const double>(model.ExperimentValues).first(static_cast<size_t>(radii)),
+            model.parameters.SpontaneousActivity);
     }
     return measures;
 }
@@ -112,11 +115,15 @@ QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMea
         addInteger(extreme ? std::optional(extreme->bin) : std::nullopt);
     }
     if (withExperiment) {
-        const auto& area = measures.areaSummation;
+        add(measures.onCentre ? "ON" : "OFF");
+        const std::optional<AreaSummation>& area = measures.areaSummation;
         addInteger(area ? std::optional(area->optimalRadius) : std::nullopt);
-        addNumber(area ? std::optional(area->optimalResponse) : std::nullopt);
-        addNumber(area ? std::optional(area->largestRadiusResponse) : std::nullopt);
-        addNumber(area ? area->suppressionIndex : std::nullopt);
+        for (double AreaSummation::*rate :
+             {&AreaSummation::optimalRate, &AreaSummation::largestRadiusRate,
+              &AreaSummation::suppressionIndex, &AreaSummation::optimalRateRaw,
+              &AreaSummation::largestRadiusRateRaw, &AreaSummation::optimalRateAboveSpontaneous,
+              &AreaSummation::largestRadiusRateAboveSpontaneous})
+            addNumber(area ? std::optional((*area).*rate) : std::nullopt);
     }
     return row + '\n';
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AreaSummation.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -26,23 +28,19 @@ struct SetMeasures {
     };
     std::optional<Extreme> peak, trough;
 
+    // Whether the field's centre zone is ON; the experiment below drives that centre.
+    bool onCentre = true;
     // Area summation, from the set's variable-radius experiment over the radii it sweeps
     // (0 .. floor(R) - 1); none when it sweeps no radius.
-    struct AreaSummation {
-        std::int32_t optimalRadius;  // the first radius with the largest average
-        double optimalResponse;
-        double largestRadiusResponse;  // the average at the largest radius swept
-        // (optimal - largest) / (optimal - spontaneous activity); none unless that
-        // denominator is positive.
-        std::optional<double> suppressionIndex;
-    };
     std::optional<AreaSummation> areaSummation;
 };
 
 // Computes one set on a model that may have served other sets before: the display-mode PSTH
-// exactly as a single run computes it, then, when asked for, the experiment.
-SetMeasures measureSet(ModelState& model, const Parameters& parameters, bool withExperiment,
-                       ModelView& view);
+// exactly as a single run computes it, then, when a metrics window is given, the experiment
+// averaged over that window with the centred stimulus that drives the centre: light for an ON
+// centre, the inverted stimulus (everything lit but the spot) for an OFF centre.
+SetMeasures measureSet(ModelState& model, const Parameters& parameters,
+                       const std::optional<TimeWindow>& metricsWindow, ModelView& view);
 
 // The CSV header: index, the swept keys, then the measures' columns.
 QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment);

@@ -3,6 +3,7 @@
 #include "BatchOptions.h"
 #include "BatchRun.h"
 #include "ModelState.h"
+#include "MysteryNeuron.h"
 #include "ParameterLimits.h"
 #include "Parameters.h"
 #include "PicturesModule.h"
@@ -62,6 +63,21 @@ int main(int argc, char* argv[])
         return exitStatus(writeStandardOutput(batchUsageText().toLocal8Bit()));
     if (options.listExamples)
         return exitStatus(writeStandardOutput(exampleListText().toLocal8Bit()));
+    if (options.mysteryAnswers) {
+        // Line by line: a long range is never held whole.
+        return exitStatus(writeStandardOutput(
+            [range = *options.mysteryAnswers, header = true,
+             next = options.mysteryAnswers->first, done = false]() mutable -> std::optional<QByteArray> {
+                if (header) {
+                    header = false;
+                    return mysteryAnswerHeader().toUtf8();
+                }
+                if (done)
+                    return std::nullopt;
+                done = next == range.last;  // the last seed may be the largest there is
+                return mysteryAnswerLine(drawMysteryNeuron(next++)).toUtf8();
+            }));
+    }
     if (options.version) {
         print(stdout, QStringLiteral("tessaly-batch (Tessaly) " TESSALY_VERSION "\n"));
         return 0;

@@ -139,6 +139,29 @@ std::vector<GoodLine> goodLines()
         raster.spikeTrains = true;
         lines.push_back({"TrialsWithImagesDrawTheRaster",
                          args({"--images", "plots", "--trials", "1", "--seed", "0"}), raster});
+        BatchOptions many;
+        many.spikesFile = q("s.csv");
+        many.trials = 100000;
+        many.msPerUnit = 2.5;
+        many.spikeTrains = true;
+        lines.push_back({"AHundredThousandTrialsOnAnotherClock",
+                         args({"--trials", "100000", "--ms-per-unit=2.5", "--spikes", "s.csv"}), many});
+    }
+    {
+        BatchOptions o;
+        o.tableFile = q("t.csv");
+        o.experimentMetrics = true;
+        o.metricsWindow = {1.5, 40.0};
+        lines.push_back({"MetricsWindowInTimeUnits",
+                         args({"--experiment-metrics", "--metrics-window", "1.5:40", "--table", "t.csv"}),
+                         o});
+        BatchOptions last;
+        last.mysteryAnswers = SeedRange{18446744073709551615u, 18446744073709551615u};
+        lines.push_back({"MysteryAnswersOfTheLargestSeed",
+                         args({"--mystery-answers=18446744073709551615:18446744073709551615"}), last});
+        BatchOptions few;
+        few.mysteryAnswers = SeedRange{1, 30};
+        lines.push_back({"MysteryAnswers", args({"--mystery-answers", "1:30"}), few});
     }
     {
         BatchOptions o;
@@ -296,8 +319,25 @@ std::vector<BadLine> badLines()
         {"SpikesWithoutFile", args({"--spikes"}), "--spikes needs FILE"},
         {"WavTwice", args({"--wav", "a.wav", "--wav", "b.wav"}), "--wav given more than once"},
         {"NoTrials", args({"--trials", "0", "--spikes", "s.csv"}),
-         "--trials needs a whole number from 1 to 100, got \"0\""},
-        {"TooManyTrials", args({"--trials", "101", "--spikes", "s.csv"}), "got \"101\""},
+         "--trials needs a whole number from 1 to 100000, got \"0\""},
+        {"TooManyTrials", args({"--trials", "100001", "--spikes", "s.csv"}), "got \"100001\""},
+        {"NegativeClock", args({"--ms-per-unit", "-1", "--spikes", "s.csv"}),
+         "--ms-per-unit needs a number above 0, got \"-1\""},
+        {"ClockWithoutSpikes", args({"--ms-per-unit", "2", "--psth", "p.txt"}),
+         "--ms-per-unit needs --spikes FILE, --wav FILE or --images DIR"},
+        {"WindowWithoutMetrics", args({"--sweep", "TimeScale=0.1:0.2:0.1", "--metrics-window", "0:9",
+                                       "--table", "t.csv"}),
+         "--metrics-window needs --experiment-metrics"},
+        {"WindowBackwards", args({"--experiment-metrics", "--metrics-window", "9:0", "--table", "t.csv"}),
+         "--metrics-window needs FROM:TO in time units with 0 <= FROM < TO, got \"9:0\""},
+        {"WindowNotNumbers", args({"--experiment-metrics", "--metrics-window", "a:b", "--table", "t.csv"}),
+         "got \"a:b\""},
+        {"AnswersBackwards", args({"--mystery-answers", "5:1"}),
+         "--mystery-answers needs FROM:TO, two seeds with FROM <= TO and at most 100000 of them, "
+         "got \"5:1\""},
+        {"TooManyAnswers", args({"--mystery-answers", "0:100000"}), "got \"0:100000\""},
+        {"AnswersWithOtherWork", args({"--mystery-answers", "1:3", "--summary"}),
+         "--mystery-answers stands alone: it computes nothing else"},
         {"TrialsNotANumber", args({"--trials", "ten", "--spikes", "s.csv"}), "got \"ten\""},
         {"FractionOfATrial", args({"--trials", "2.5", "--wav", "s.wav"}), "got \"2.5\""},
         {"SeedNotANumber", args({"--seed", "abc", "--spikes", "s.csv"}),
@@ -343,6 +383,11 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
                                "--sweep KEY=FROM:TO:STEP", "--table FILE", "--experiment-metrics",
                                "--jobs N", "--shard K/N", "SuppressionIndex", "--spikes FILE",
                                "--wav FILE", "--trials N", "--seed S", "psth-raster.png",
+                               "--ms-per-unit X", "--metrics-window FROM:TO",
+                               "--mystery-answers FROM:TO", "Polarity", "OptimalRadius",
+                               "OptimalRate", "LargestRadiusRate", "OptimalRateRaw",
+                               "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",
+                               "LargestRadiusRateAboveSpontaneous", "Sceniak", "Cavanaugh",
                                "end_PSTH_circular_stimulus_of_variable_radius_experiment"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
     EXPECT_GE(usage.count(QStringLiteral("Example")), 17);

@@ -7,6 +7,7 @@
 #include "Examples.h"
 #include "ExportText.h"
 #include "Model.h"
+#include "MysteryNeuron.h"
 #include "PictureExport.h"
 #include "NumberText.h"
 #include "ParameterFile.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/resource.h>
 #include <memory>
 #include <ostream>
 
@@ -330,7 +332,7 @@ TEST_F(BatchProgram, DashWritesTheOutputToStandardOutput)
         {"--psth", psthDataFileText(expected->PSTHValues)},
         {"--experiment", experimentDataFileText(expected->ExperimentValues)},
         {"--wav", waveFileBytes(spikeSoundSamples(*computedHere(DefaultParameters), DefaultTrials,
-                                                  DefaultSpikeSeed),
+                                                  DefaultSpikeSeed, DefaultMsPerUnit),
                                 SoundSampleRate)},
     };
     for (const auto& [option, text] : cases) {
@@ -372,11 +374,16 @@ TEST_F(BatchProgram, SpikeTableHoldsTheTrialsOfTheSeed)
         QStringList arguments;
         int trials;
         std::uint64_t seed;
+        double msPerUnit;
     };
     const Case cases[] = {
-        {{q("--spikes"), q("-")}, DefaultTrials, DefaultSpikeSeed},
+        {{q("--spikes"), q("-")}, DefaultTrials, DefaultSpikeSeed, DefaultMsPerUnit},
         {{q("--trials"), q("7"), q("--seed"), q("18446744073709551615"), q("--spikes"), q("-")}, 7,
-         18446744073709551615u},
+         18446744073709551615u, DefaultMsPerUnit},
+        {{q("--trials"), q("7"), q("--ms-per-unit"), q("1"), q("--spikes"), q("-")}, 7,
+         DefaultSpikeSeed, 1.0},
+        {{q("--trials"), q("250"), q("--ms-per-unit=2.5"), q("--spikes"), q("-")}, 250,
+         DefaultSpikeSeed, 2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -385,7 +392,7 @@ TEST_F(BatchProgram, SpikeTableHoldsTheTrialsOfTheSeed)
         ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.err, QByteArray());
         // The times read back to the very doubles drawn.
-        EXPECT_EQ(readSpikeTable(result.out, c.trials), drawSpikeTrains(*model, c.trials, c.seed));
+        EXPECT_EQ(readSpikeTable(result.out, c.trials), drawSpikeTrains(*model, c.trials, c.seed, c.msPerUnit));
     }
 }
 
@@ -401,6 +408,7 @@ TEST_F(BatchProgram, SoundHoldsAClickPerSpike)
     const QStringList set{q("--set"), q("StimulusXOffset=240"), q("--set"), q("RadiusOfStimulus=2"),
                           q("--set"), q("SpontaneousActivity=5")};
     const ProgramRun result = run(QStringList(set) << q("--trials") << q("10") << q("--seed") << q("1")
+                                                   << q("--ms-per-unit") << q("1")
                                                    << q("--wav") << q("spikes.wav"));
     ASSERT_FALSE(result.crashed);
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -411,7 +419,7 @@ TEST_F(BatchProgram, SoundHoldsAClickPerSpike)
     parameters.RadiusOfStimulus = 2.0;
     parameters.SpontaneousActivity = 5.0;
     const auto model = computedHere(parameters);
-    const SpikeSound sound = spikeSoundClicks(*model, 10, 1);
+    const SpikeSound sound = spikeSoundClicks(*model, 10, 1, 1.0);
     // 10 trials of 600 ms of margins and 390 bins of 0.3 ms each, at 44.1 samples per ms.
     const qsizetype sampleCount = std::llround(10 * (600.0 + 390 * 0.3) * 44.1);
 
@@ -445,6 +453,77 @@ TEST_F(BatchProgram, SoundHoldsAClickPerSpike)
         EXPECT_EQ(starts[k], std::llround(sound.clickTimesMs[k] * 44.1)) << "click " << k;
 }
 
+// Largest resident memory of any child process so far, in kB.
+long childrenPeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+// A hundred thousand trials are written as they are drawn: the program's peak memory is that of
+// a thousand trials, while the table runs to megabytes.
+TEST_F(BatchProgram, AHundredThousandTrialsRunInBoundedMemory)
+{
+    // The spot misses the field: the neuron fires at 3 per second throughout, about 3.5 spikes
+    // in each trial of 390 bins of 3 ms.
+    const QStringList set{q("--set"), q("StimulusXOffset=240"), q("--set"), q("RadiusOfStimulus=2"),
+                          q("--set"), q("SpontaneousActivity=3")};
+    const ProgramRun few = run(QStringList(set) << q("--trials") << q("1000") << q("--spikes")
+                                                << q("few.csv"));
+    ASSERT_EQ(few.exitCode, 0) << few.err.toStdString();
+    const long fewPeak = childrenPeakKilobytes();
+    const ProgramRun many = run(QStringList(set) << q("--trials") << q("100000") << q("--spikes")
+                                                 << q("many.csv"));
+    ASSERT_EQ(many.exitCode, 0) << many.err.toStdString();
+    EXPECT_LT(childrenPeakKilobytes(), fewPeak + 4096);
+
+    const QByteArray table = readAll(out("many.csv"));
+    EXPECT_GT(table.size(), 6'000'000);
+    Parameters parameters;
+    parameters.StimulusXOffset = 240.0;
+    parameters.RadiusOfStimulus = 2.0;
+    parameters.SpontaneousActivity = 3.0;
+    const TrialRates rates = trialRatesOf(*computedHere(parameters), DefaultMsPerUnit);
+    // The first trials are those of the thousand, and the last one is trial 100000 of the seed.
+    EXPECT_TRUE(table.startsWith(readAll(out("few.csv"))));
+    QByteArray last;
+    for (double t : drawSpikeTrain(rates, 100000, DefaultSpikeSeed))
+        last += "100000," + shortestNumberText(t) + '\n';
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_TRUE(table.endsWith(last));
+}
+
+TEST_F(BatchProgram, MysteryAnswersListEachSeedsHiddenNeuron)
+{
+    const ProgramRun result = run({q("--mystery-answers"), q("40:44")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.err, QByteArray());
+    const QList<QByteArray> lines = result.out.split('\n');
+    ASSERT_EQ(lines.size(), 7);  // header, five seeds, the empty rest after the last line end
+    EXPECT_EQ(lines[0], "Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
+                        "RadiusOfReceptiveField\tCentre");
+    for (std::uint64_t seed = 40; seed <= 44; ++seed) {
+        const MysteryNeuron n = drawMysteryNeuron(seed);
+        const QList<QByteArray> fields = lines[int(seed - 39)].split('\t');
+        ASSERT_EQ(fields.size(), 7);
+        EXPECT_EQ(fields[0].toULongLong(), seed);
+        EXPECT_EQ(fields[1].toDouble(), n.DistanceToSoma);
+        EXPECT_EQ(fields[2].toDouble(), n.ExponentialDecay);
+        EXPECT_EQ(fields[3].toDouble(), n.Parameter1);
+        EXPECT_EQ(fields[4].toDouble(), n.Parameter2);
+        EXPECT_EQ(fields[5].toDouble(), n.radius);
+        EXPECT_EQ(fields[6], n.onCentre ? "ON" : "OFF");
+    }
+    // Seed 42 as the mystery tests know it.
+    EXPECT_EQ(lines[3], "42\t42\t0.018\t9\t8\t80\tOFF");
+
+    // The largest seed there is ends the range without running past it.
+    const ProgramRun largest = run({q("--mystery-answers"), q("18446744073709551615:18446744073709551615")});
+    ASSERT_EQ(largest.exitCode, 0) << largest.err.toStdString();
+    EXPECT_EQ(largest.out.count('\n'), 2);
+}
+
 TEST_F(BatchProgram, ImagesWithTrialsAddTheRaster)
 {
     const ProgramRun result = run({q("--images"), q("plots"), q("--trials"), q("12")});
@@ -453,8 +532,9 @@ TEST_F(BatchProgram, ImagesWithTrialsAddTheRaster)
     const auto model = computedHere(DefaultParameters);
     expectSamePicture(out("plots/psth.png"), model->PSTHBitmap);
     expectSamePicture(out("plots/psth-raster.png"),
-                      psthPlotWithRaster(model->PSTHBitmap, drawSpikeTrains(*model, 12, DefaultSpikeSeed),
-                                         model->parameters.TimeScale));
+                      psthPlotWithRaster(model->PSTHBitmap,
+                                         drawSpikeTrains(*model, 12, DefaultSpikeSeed, DefaultMsPerUnit),
+                                         model->parameters.TimeScale * DefaultMsPerUnit));
 }
 
 TEST_F(BatchProgram, RasterFollowsTheImageFormat)
@@ -466,7 +546,8 @@ TEST_F(BatchProgram, RasterFollowsTheImageFormat)
     EXPECT_FALSE(QFileInfo::exists(out("plots/psth-raster.png")));
     const auto model = computedHere(DefaultParameters);
     EXPECT_EQ(readAll(out("plots/psth-raster.svg")),
-              pictureSvg(*model, Page::PSTH, {}, drawSpikeTrains(*model, 12, DefaultSpikeSeed)));
+              pictureSvg(*model, Page::PSTH, {},
+                         drawSpikeTrains(*model, 12, DefaultSpikeSeed, DefaultMsPerUnit)));
 }
 
 TEST_F(BatchProgram, DevicesFifosAndLinksAreWrittenWhereTheyAre)
@@ -734,12 +815,14 @@ INSTANTIATE_TEST_SUITE_P(
                "the folder does not exist"},
         BadRun{"SeedNotANumber", argumentList({"--seed", "x", "--wav", "{out}/s.wav"}),
                "--seed needs a whole number"},
-        BadRun{"TrialsOutOfRange", argumentList({"--trials", "101", "--wav", "{out}/s.wav"}),
-               "--trials needs a whole number from 1 to 100"},
+        BadRun{"TrialsOutOfRange", argumentList({"--trials", "100001", "--wav", "{out}/s.wav"}),
+               "--trials needs a whole number from 1 to 100000"},
+        BadRun{"NoTimeInAUnit", argumentList({"--ms-per-unit", "0", "--wav", "{out}/s.wav"}),
+               "--ms-per-unit needs a number above 0, got \"0\""},
         // A slow dendrite and long bins: 1024 bins of 10 ms, 18.1 minutes for 100 trials.
         BadRun{"SoundTooLong",
                argumentList({"--set", "Parameter1=0.01", "--set", "Parameter2=10000", "--set",
-                             "TimeScale=10", "--trials", "100",
+                             "TimeScale=10", "--trials", "100", "--ms-per-unit", "1",
                              "--psth", "{out}/p.txt", "--wav", "{out}/s.wav"}),
                "The sound of 100 trials would last 18.1 minutes"},
         BadRun{"TableIntoMissingFolder",

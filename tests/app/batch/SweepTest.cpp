@@ -156,12 +156,14 @@ TEST_F(SweepTable, EveryRowEqualsASeparateSingleRunToTheLastBit)
     EXPECT_EQ(rows[0].join(','),
               "index,Parameter2,RadiusOfStimulus,InvertedStimulus,RadiusOfReceptiveField,"
               "turn_off_signal_PSTH_response,ComputedBinCount,PSTHPeak,PSTHPeakBin,PSTHTrough,"
-              "PSTHTroughBin,OptimalRadius,OptimalResponse,LargestRadiusResponse,SuppressionIndex");
+              "PSTHTroughBin,Polarity,OptimalRadius,OptimalRate,LargestRadiusRate,SuppressionIndex,"
+              "OptimalRateRaw,LargestRadiusRateRaw,OptimalRateAboveSpontaneous,"
+              "LargestRadiusRateAboveSpontaneous");
 
     for (size_t r = 1; r < rows.size(); ++r) {
         const QList<QByteArray>& row = rows[r];
         SCOPED_TRACE(row.join(',').toStdString());
-        ASSERT_EQ(row.size(), 15);
+        ASSERT_EQ(row.size(), 20);
         // The single run, as tessaly-batch --set ... --experiment computes it, on a fresh model.
         Parameters parameters;
         parameters.TimeScale = 0.5;
@@ -186,14 +188,64 @@ TEST_F(SweepTable, EveryRowEqualsASeparateSingleRunToTheLastBit)
         EXPECT_EQ(number(row[9]), *trough);
         EXPECT_EQ(row[10].toLong(), trough - model->PSTHValues.begin());
 
+        // The metrics' experiment: the default window, 0 to 9 time units, is bins 0 to 18 at
+        // TimeScale 0.5; the default neuron's centre is ON, so a spot of light whatever the
+        // set's own inversion.
+        EXPECT_EQ(row[11], "ON");
+        model->parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment = 0;
+        model->parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment = 18;
+        model->parameters.InvertedStimulus = 0;
         runExperiment(*model, view);
         const auto radii = static_cast<long>(model->parameters.RadiusOfReceptiveField);
         const auto averages = model->ExperimentValues.begin();
         const auto optimal = std::max_element(averages, averages + radii);
-        EXPECT_EQ(row[11].toLong(), optimal - averages);
-        EXPECT_EQ(number(row[12]), *optimal);
-        EXPECT_EQ(number(row[13]), averages[radii - 1]);
-        EXPECT_EQ(number(row[14]), (*optimal - averages[radii - 1]) / (*optimal - 30.0));
+        ASSERT_GT(*optimal, 0.0);
+        const double largest = averages[radii - 1];
+        EXPECT_EQ(row[12].toLong(), optimal - averages);
+        EXPECT_EQ(number(row[13]), *optimal);
+        EXPECT_EQ(number(row[14]), std::max(0.0, largest));
+        EXPECT_EQ(number(row[15]), (*optimal - std::max(0.0, largest)) / *optimal);
+        EXPECT_EQ(number(row[16]), *optimal);
+        EXPECT_EQ(number(row[17]), largest);
+        EXPECT_EQ(number(row[18]), *optimal - 30.0);
+        EXPECT_EQ(number(row[19]), largest - 30.0);
+    }
+}
+
+// The metrics of an ON and an OFF centre at two time scales: the window is set in time units,
+// so the same neuron gives the same measures within the discretisation of its bins, and the
+// OFF centre, driven by the inverted stimulus, has an optimal radius of its own.
+TEST_F(SweepTable, MetricsDoNotChangeWithTheTimeScale)
+{
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* polarity;
+        double indexTolerance;
+    };
+    const Case cases[] = {
+        {"OnCentre", {}, "ON", 0.02},
+        // Its centre lies 40 px below the soma: the window must reach past its first arrivals.
+        {"OffCentre", {q("--example"), q("off-centre"), q("--metrics-window"), q("0:40")}, "OFF", 0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = csvRows(sweep(QStringList(c.arguments)
+                                        << q("--sweep") << q("TimeScale=0.15:0.3:0.15")
+                                        << q("--experiment-metrics")));
+        ASSERT_EQ(rows.size(), 3u);
+        const QList<QByteArray>& fine = rows[1];
+        const QList<QByteArray>& coarse = rows[2];
+        for (const QList<QByteArray>& row : {fine, coarse}) {
+            EXPECT_EQ(row[9], c.polarity);
+            EXPECT_GT(row[10].toInt(), 0) << "an optimal radius inside the field";
+            EXPECT_LT(row[10].toDouble(), number(row[2]) - 1.0);
+            EXPECT_GT(number(row[11]), 30.0) << "the optimum fires above the spontaneous rate";
+            EXPECT_GE(number(row[13]), 0.0);
+            EXPECT_LE(number(row[13]), 1.0);
+        }
+        EXPECT_NEAR(fine[10].toInt(), coarse[10].toInt(), 1);
+        EXPECT_NEAR(number(fine[13]), number(coarse[13]), c.indexTolerance);
     }
 }
 
@@ -234,7 +286,7 @@ TEST_F(SweepTable, MeasuresWithoutValuesStayEmpty)
     const auto rows = csvRows(sweep({q("--sweep"), q("TimeScale=1000:1000:1"), q("--sweep"),
                                      q("Parameter2=1000:1000:1"), q("--experiment-metrics")}));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].join(','), "0,1000,1000,0,0,0,,,,,,,,");
+    EXPECT_EQ(rows[1].join(','), "0,1000,1000,0,0,0,,,,,ON,,,,,,,,");
 }
 
 TEST_F(SweepTable, MessagesNameTheirSet)

@@ -1,0 +1,54 @@
+#include "AreaSummation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tessaly {
+
+namespace {
+
+double rectified(double rate)
+{
+    return std::max(0.0, rate);
+}
+
+std::int32_t nearestBin(double time, double timeScale)
+{
+    const double bins = std::round(time / timeScale);
+    if (std::isnan(bins))
+        return 0;
+    // Far beyond any PSTH; the experiment reads the bins that exist only.
+    constexpr double Largest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(bins, -Largest, Largest));
+}
+
+}  // namespace
+
+std::optional<AreaSummation> areaSummationOf(std::span<const double> ratesByRadius,
+                                             double spontaneousActivity)
+{
+    if (ratesByRadius.empty())
+        return std::nullopt;
+    AreaSummation result;
+    for (size_t r = 1; r < ratesByRadius.size(); ++r)
+        if (rectified(ratesByRadius[r]) > rectified(ratesByRadius[size_t(result.optimalRadius)]))
+            result.optimalRadius = static_cast<std::int32_t>(r);
+    result.optimalRateRaw = ratesByRadius[size_t(result.optimalRadius)];
+    result.largestRadiusRateRaw = ratesByRadius.back();
+    result.optimalRate = rectified(result.optimalRateRaw);
+    result.largestRadiusRate = rectified(result.largestRadiusRateRaw);
+    // The optimum is the largest rectified rate, so the index cannot leave 0 .. 1.
+    if (result.optimalRate > 0.0)
+        result.suppressionIndex = (result.optimalRate - result.largestRadiusRate) / result.optimalRate;
+    result.optimalRateAboveSpontaneous = result.optimalRateRaw - spontaneousActivity;
+    result.largestRadiusRateAboveSpontaneous = result.largestRadiusRateRaw - spontaneousActivity;
+    return result;
+}
+
+BinWindow binsOfWindow(const TimeWindow& window, double timeScale)
+{
+    return {nearestBin(window.from, timeScale), nearestBin(window.to, timeScale)};
+}
+
+}  // namespace tessaly

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SpikeTrains.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+namespace tessaly {
+
+// The spikes each trial fires in a range of PSTH bins, as a student counts them to see whether
+// a change of the stimulus changes the response beyond the trial-to-trial noise.
+struct SpikeCountStatistics {
+    int trials = 0;
+    double mean = 0.0;
+    // The standard error of the mean, s / sqrt(n) with the sample standard deviation s;
+    // none for a single trial.
+    std::optional<double> standardError;
+};
+
+// The spikes of each trial from the start of bin beginBin up to the start of bin endBin (the
+// bins the experiment averages, beginBin .. endBin - 1), bins binMs long.
+SpikeCountStatistics spikeCountInBins(std::span<const SpikeTrain> trains, int beginBin, int endBin,
+                                      double binMs);
+
+// "Spikes per trial in bins 0–30: 4.20 ± 0.31 (mean ± SEM of 20 trials)"; for one trial
+// "Spikes per trial in bins 0–30: 4 (one trial, no SEM)".
+QString spikeCountText(const SpikeCountStatistics& count, int beginBin, int endBin);
+
+// What the label says when there are no trials to count.
+QString noSpikeCountText();
+
+}  // namespace tessaly
