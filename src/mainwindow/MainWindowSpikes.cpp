@@ -57,7 +57,7 @@ void MainWindow::createSpikeControls(QWidget* page)
 {
     spikeControls_ = new SpikeControls(page);
     // Right of the spontaneous activity's edit, above its track bar.
-    spikeControls_->setGeometry(200, 300, 296, 56);
+    spikeControls_->setGeometry(146, 300, 350, 56);
     // The raster box, the trials and the seed are view settings, not undo steps: they record
     // no change and leave the undo stack as it is.
     connect(spikeControls_, &SpikeControls::rasterChanged, this, &MainWindow::spikeRasterChanged);
@@ -65,10 +65,10 @@ void MainWindow::createSpikeControls(QWidget* page)
     playSpikesButton_->setObjectName(u"PlaySpikesButton"_s);
     spikeControls_->placeBesideRasterBox(playSpikesButton_);
     connect(playSpikesButton_, &QPushButton::clicked, this, &MainWindow::playSpikesButtonClick);
-    // Between the spontaneous activity's track bar and the time scale.
+    // Between the spontaneous activity's track bar with its ticks and the time scale.
     spikeCountLabel_ = new QLabel(noSpikeCountText(), page);
     spikeCountLabel_->setObjectName(u"SpikeCountLabel"_s);
-    spikeCountLabel_->setGeometry(8, 396, 488, 20);
+    spikeCountLabel_->setGeometry(8, 403, 488, 18);
 }
 
 std::vector<SpikeTrain> MainWindow::rasterOf(Page page) const

@@ -24,9 +24,9 @@ constexpr const char* SeedHelp =
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
     "to see and hear other trials of the same neuron.";
 constexpr const char* MsPerUnitHelp =
-    "The spike clock: how many milliseconds one model time unit lasts (default 10). The model's "
-    "time has no unit of its own; at 10 ms the default neuron's first spikes come 16 ms after "
-    "the stimulus, as in a real cell. The raster, the clicks and the sound file follow it.";
+    "The spike clock: how many milliseconds one model time unit lasts (default 10, at which the "
+    "default neuron's first spikes come 16 ms after the stimulus, as in a real cell). The "
+    "raster, the clicks and the sound file follow it.";
 
 constexpr Entry Controls[] = {
     // The receptive field page.

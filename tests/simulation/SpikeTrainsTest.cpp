@@ -151,6 +151,15 @@ TEST_P(ModelTrainsOnAClock, TrialKDoesNotDependOnTheNumberOfTrials)
     }
 }
 
+// What the help texts say of the default clock: the default neuron's first arrival comes 16 ms
+// after the stimulus and its flash lasts about 0.6 s.
+TEST_F(ModelTrains, TheDefaultClockGivesTheDefaultNeuronARealCellsTimes)
+{
+    computePSTH(*model, view);
+    EXPECT_EQ(std::lround(model->MinimumStimulusDelay * DefaultMsPerUnit), 16);
+    EXPECT_NEAR(model->TurnOffTime * DefaultMsPerUnit / 1000.0, 0.6, 0.05);
+}
+
 // The clock stretches time alone: at 10 ms per unit a trial lasts ten times as long and holds
 // about ten times the spikes of one at 1 ms per unit.
 TEST_F(ModelTrains, TheClockScalesDurationAndSpikeCount)
