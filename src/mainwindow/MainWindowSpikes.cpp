@@ -9,6 +9,7 @@
 #include "Model.h"
 #include "OutputImage.h"
 #include "PictureExport.h"
+#include "QtText.h"
 #include "Reporter.h"
 #include "SaveCommand.h"
 #include "SoundOutput.h"
@@ -33,8 +34,8 @@ const auto StopCaption = u"Stop"_s;
 // The clicks of the controls' trials, or why they cannot be made.
 Result<std::vector<std::int16_t>> spikeSoundOf(const Model& model, const SpikeControls& controls)
 {
-    if (const std::optional<QString> problem = spikeSoundProblem(model, controls.trials()))
-        return Failure{*problem};
+    if (const std::optional<std::string> problem = spikeSoundProblem(model, controls.trials()))
+        return Failure{qtText(*problem)};
     return spikeSoundSamples(model, controls.trials(), controls.seed());
 }
 

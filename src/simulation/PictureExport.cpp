@@ -150,4 +150,20 @@ QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins,
     return bytes;
 }
 
+QByteArray vectorPicture(const Model& model, Page page, PictureFormat format,
+                         std::span<const Pin> pins, std::span<const SpikeTrain> raster)
+{
+    switch (format) {
+    case PictureFormat::Svg:
+        return pictureSvg(model, page, pins, raster);
+    case PictureFormat::Pdf:
+        return picturePdf(model, page, pins, raster);
+    case PictureFormat::Png:
+    case PictureFormat::Jpeg:
+    case PictureFormat::Bmp:
+        break;
+    }
+    return {};
+}
+
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Page.h"
+#include "PictureFormats.h"
 #include "SpikeTrains.h"
 
 #include <QByteArray>
@@ -31,5 +32,10 @@ QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins =
                       std::span<const SpikeTrain> raster = {});
 QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins = {},
                       std::span<const SpikeTrain> raster = {});
+
+// The writer of a vector format (SVG or PDF) for a page's picture; empty for a bitmap format,
+// which is pictureImage encoded with its row's bitmap encoder.
+QByteArray vectorPicture(const Model& model, Page page, PictureFormat format,
+                         std::span<const Pin> pins = {}, std::span<const SpikeTrain> raster = {});
 
 }  // namespace tessaly

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include <cstdint>
 #include <optional>
@@ -33,11 +33,11 @@ double expectedSpikesPerTrial(const ModelState& model);
 
 // Why no trains can be drawn from the model (an unusable time scale, a rate too high to draw),
 // or nothing.
-std::optional<QString> spikeTrainProblem(const ModelState& model);
+std::optional<std::string> spikeTrainProblem(const ModelState& model);
 
 // The message for more spikes expected per trial than are drawn ("The PSTH asks for ..."),
 // or nothing.
-std::optional<QString> tooManySpikes(const QString& source, double expectedSpikes);
+std::optional<std::string> tooManySpikes(const std::string& source, double expectedSpikes);
 
 // Length of one trial in ms: ComputedBinCount * TimeScale.
 double trialDurationMs(const ModelState& model);

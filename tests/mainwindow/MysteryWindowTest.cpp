@@ -213,7 +213,8 @@ TEST_F(MysteryWindowTest, GuessIsJudgedAndRevealRestoresEditorsAndField)
     const MysteryGuess guess{neuron.radius + 10.0, !neuron.onCentre};
     window->guessMystery(guess);
     ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_EQ(reporter.messages.front(), judgeGuess(guess, neuron.radius, neuron.onCentre).text);
+    EXPECT_EQ(reporter.messages.front(),
+              QString::fromStdString(judgeGuess(guess, neuron.radius, neuron.onCentre).text));
 
     window->revealMystery();
     EXPECT_FALSE(window->mysteryActive());

@@ -151,7 +151,7 @@ TEST_P(MysteryGuessVerdict, SaysHowCloseTheGuessWas)
 {
     const GuessCase& c = GetParam();
     const GuessVerdict verdict = judgeGuess(c.guess, c.trueRadius, c.trueOnCentre);
-    EXPECT_EQ(verdict.text.toStdString(), c.text);
+    EXPECT_EQ(verdict.text, c.text);
     EXPECT_NEAR(verdict.closeness, c.closeness, 1e-12);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureFormats.h"
 #include "Result.h"
 #include "SpikeTrains.h"
 #include "SweepGrid.h"
@@ -30,7 +31,7 @@ struct ShardOption {
 };
 
 // The file type of the images: "--format png|svg|pdf".
-enum class ImageFormat { Png, Svg, Pdf };
+using ImageFormat = PictureFormat;
 
 // The ending of an image file of this type, with its dot: ".png", ".svg", ".pdf".
 QLatin1String imageExtension(ImageFormat format);

@@ -12,6 +12,7 @@
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
 #include "Psth.h"
+#include "QtText.h"
 #include "SpikeSound.h"
 #include "SpikeTable.h"
 #include "WaveFile.h"
@@ -108,11 +109,11 @@ QString rasterImagePath(const BatchOptions& options)
 Result<void> addSpikeOutputs(const BatchOptions& options, const ModelState& model,
                                        const PictureEncoder* pictures, std::vector<OutputFile>& files)
 {
-    const std::optional<QString> problem = options.wavFile.isEmpty()
+    const std::optional<std::string> problem = options.wavFile.isEmpty()
         ? spikeTrainProblem(model)
         : spikeSoundProblem(model, options.trials);
     if (problem)
-        return Failure{*problem};
+        return Failure{qtText(*problem)};
     const std::vector<SpikeTrain> trains = drawSpikeTrains(model, options.trials, options.seed);
     if (!options.spikesFile.isEmpty())
         files.push_back({options.spikesFile, spikeTableText(trains)});
