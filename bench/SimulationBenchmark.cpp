@@ -36,7 +36,7 @@ namespace {
 // Shows nothing; the benchmarks only need the numbers.
 class SilentView : public HeadlessView {
 public:
-    void report(const QString&) override {}
+    void report(const std::string&) override {}
 };
 
 // One case: how to set up the parameters and what changes between two computations.

@@ -22,7 +22,7 @@ namespace {
 
 class SilentView : public HeadlessView {
 public:
-    void report(const QString&) override {}
+    void report(const std::string&) override {}
 };
 
 // The default neuron's PSTH, or a long flat one at a high rate.

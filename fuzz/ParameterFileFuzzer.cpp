@@ -32,7 +32,7 @@ void require(bool condition, const char* what)
 }
 
 // Parameters compared as the files hold them: as text, so that NaN equals NaN.
-bool sameParameters(const Parameters& a, const Parameters& b)
+bool sameAsText(const Parameters& a, const Parameters& b)
 {
     for (const ParameterKey& key : parameterKeys())
         if (parameterText(a, key) != parameterText(b, key))
@@ -54,7 +54,7 @@ void checkDocument(const QByteArray& bytes)
     IniDocument document = IniDocument::fromText(bytes);
     const Parameters parameters = readParameters(document);
     const QByteArray text = document.toText();
-    require(sameParameters(readParameters(IniDocument::fromText(text)), parameters),
+    require(sameAsText(readParameters(IniDocument::fromText(text)), parameters),
             "the written text reads back as the same parameters");
 
     for (const ParameterKey& key : parameterKeys()) {
@@ -72,7 +72,7 @@ void checkFiles(const QString& folder, const QByteArray& bytes)
     const Parameters parameters = readParameters(IniDocument::fromText(bytes));
 
     const Result<ParameterFileRead> whole = readParameterFile(path);
-    require(whole && sameParameters(whole->parameters, parameters), "a file reads as its bytes");
+    require(whole && sameAsText(whole->parameters, parameters), "a file reads as its bytes");
     const Result<ParameterFileRead> limited = readParameterFile(path, SizeLimit);
     require(!limited == (bytes.size() > SizeLimit), "the size limit holds");
     const Result<SettingsRead> settings = readSettings(path, SizeLimit);
@@ -81,24 +81,24 @@ void checkFiles(const QString& folder, const QByteArray& bytes)
             "settings and parameter files share the limit");
     if (bytes.size() > SizeLimit)
         return;
-    require(sameParameters(settings->parameters, parameters), "settings read as their bytes");
+    require(sameAsText(settings->parameters, parameters), "settings read as their bytes");
 
     // Writing into whatever the file holds keeps what was written readable.
     Parameters changed = parameters;
     changed.Parameter2 = 7.5;
     changed.ActivePage = 3;
     require(bool(writeSettings(path, changed)), "settings written");
-    require(sameParameters(readSettings(path)->parameters, changed), "written settings read back");
+    require(sameAsText(readSettings(path)->parameters, changed), "written settings read back");
 
     writeFile(path, bytes);
     ParameterFileValues values;
-    values.TimeScale = 0.125;
-    values.StimulusType = GratingStimulus;
-    values.StimulusRotationAngle = 33;
+    values.parameters.TimeScale = 0.125;
+    values.parameters.StimulusType = GratingStimulus;
+    values.parameters.StimulusRotationAngle = 33;
     require(bool(saveParameterFile(path, values)), "parameter file saved");
     const Parameters saved = readParameterFile(path)->parameters;
     require(saved.TimeScale == 0.125 && saved.StimulusType == GratingStimulus
-                && saved.StimulusRotationAngle == 33 && saved.Parameter2 == values.Parameter2,
+                && saved.StimulusRotationAngle == 33 && saved.Parameter2 == values.parameters.Parameter2,
             "a saved parameter file reads back");
 }
 

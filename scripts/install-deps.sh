@@ -2,7 +2,8 @@
 # Installs every Debian package that building, testing, packaging and running Tessaly needs:
 # the icons are rendered with rsvg-convert, the install test validates with
 # desktop-file-validate, appstreamcli and groff, the Debian package takes its dependencies
-# from dpkg-shlibdeps (dpkg-dev), and scripts/check-package.sh bootstraps a fresh system.
+# from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh system, and the
+# simulation core is built for the browser with emscripten and run with node.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
   clang libclang-rt-14-dev
+  emscripten nodejs
   librsvg2-bin gzip groff-base desktop-file-utils appstream
   dpkg-dev debootstrap
 )

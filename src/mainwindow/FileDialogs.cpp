@@ -32,6 +32,16 @@ QStringList nameFiltersFor(const QString& filter)
     return nameFilters;
 }
 
+QString fileDialogFilter(std::span<const PictureFormatRow> formats)
+{
+    QString filter;
+    for (const PictureFormatRow& row : formats) {
+        filter += QString::fromUtf8(row.filterCaption.data(), qsizetype(row.filterCaption.size()));
+        filter += u"|*"_s + QString::fromLatin1(row.extension.data(), qsizetype(row.extension.size())) + u'|';
+    }
+    return filter;
+}
+
 int filterIndexOf(const QStringList& nameFilters, const QString& selectedFilter)
 {
     const qsizetype index = nameFilters.indexOf(selectedFilter);

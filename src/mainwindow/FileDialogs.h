@@ -1,9 +1,12 @@
 #pragma once
 
+#include "PictureFormats.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 class QWidget;
 
@@ -33,6 +36,10 @@ public:
 // does not end with its own patterns gets them appended in parentheses, with ';' lists turned
 // into Qt's space-separated ones.
 QStringList nameFiltersFor(const QString& filter);
+
+// The classic filter of the picture formats given, in their order: each row's caption and
+// "*" + its extension.
+QString fileDialogFilter(std::span<const PictureFormatRow> formats);
 
 // The 1-based index of the selected name filter; 1 when it is not in the list.
 int filterIndexOf(const QStringList& nameFilters, const QString& selectedFilter);

@@ -1,6 +1,7 @@
 #include "ImageExport.h"
 
 #include "AtomicFile.h"
+#include "FileDialogs.h"
 #include "FileNames.h"
 #include "PictureExport.h"
 
@@ -12,39 +13,16 @@ namespace tessaly {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const char* bitmapFormatOf(ImageFileType type)
-{
-    switch (type) {
-    case ImageFileType::Jpeg:
-        return "JPEG";
-    case ImageFileType::Bmp:
-        return "BMP";
-    case ImageFileType::Png:
-    case ImageFileType::Svg:
-    case ImageFileType::Pdf:
-        break;
-    }
-    return "PNG";
-}
-
-}  // namespace
-
 ImageTarget imageTargetFor(const QString& chosenName, int filterIndex)
 {
-    switch (filterIndex) {
-    case 1:
-        return {withExtension(chosenName, u".png"_s), ImageFileType::Png};
-    case 2:
-        return {withExtension(chosenName, u".jpg"_s), ImageFileType::Jpeg};
-    case 4:
-        return {withExtension(chosenName, u".svg"_s), ImageFileType::Svg};
-    case 5:
-        return {withExtension(chosenName, u".pdf"_s), ImageFileType::Pdf};
-    default:
-        return {withExtension(chosenName, u".bmp"_s), ImageFileType::Bmp};
-    }
+    const PictureFormatRow& row = pictureFormatRow(pictureFormatOfFilter(filterIndex));
+    return {withExtension(chosenName, QString::fromLatin1(row.extension.data(), qsizetype(row.extension.size()))),
+            row.format};
+}
+
+QString imageSaveFilter()
+{
+    return fileDialogFilter(pictureFormats());
 }
 
 Result<void> saveImage(const QImage& image, const ImageTarget& target)
@@ -52,7 +30,7 @@ Result<void> saveImage(const QImage& image, const ImageTarget& target)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, bitmapFormatOf(target.type));
+    QImageWriter writer(&buffer, pictureFormatRow(target.type).bitmapEncoder);
     // A missing encoder is a reason like any other why the file could not be written.
     if (!writer.write(image))
         return Failure{writeErrorMessage(target.fileName, writer.errorString())};
@@ -63,16 +41,9 @@ Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pin
                           std::span<const SpikeTrain> raster, double rasterMsPerUnit,
                           const ImageTarget& target)
 {
-    switch (target.type) {
-    case ImageFileType::Svg:
-        return writeFileAtomically(target.fileName, pictureSvg(model, page, pins, raster, rasterMsPerUnit));
-    case ImageFileType::Pdf:
-        return writeFileAtomically(target.fileName, picturePdf(model, page, pins, raster, rasterMsPerUnit));
-    case ImageFileType::Png:
-    case ImageFileType::Jpeg:
-    case ImageFileType::Bmp:
-        break;
-    }
+    if (pictureFormatRow(target.type).vector)
+        return writeFileAtomically(
+            target.fileName, vectorPicture(model, page, target.type, pins, raster, rasterMsPerUnit));
     return saveImage(pictureImage(model, page, pins, raster, rasterMsPerUnit), target);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Page.h"
+#include "PictureFormats.h"
 #include "Result.h"
 #include "SpikeTrains.h"
 
@@ -15,9 +16,8 @@ namespace tessaly {
 struct Model;
 struct Pin;
 
-
-// The kinds of file a picture is saved as: three bitmaps, then two vector drawings.
-enum class ImageFileType { Png, Jpeg, Bmp, Svg, Pdf };
+// The kinds of file a picture is saved as: the rows of the picture format table.
+using ImageFileType = PictureFormat;
 
 // The file an image is saved to: the type follows the save dialog's filter (1 PNG, 2 JPEG,
 // 4 SVG, 5 PDF, anything else BMP) and the chosen name's extension is replaced or added to
@@ -28,10 +28,9 @@ struct ImageTarget {
 };
 ImageTarget imageTargetFor(const QString& chosenName, int filterIndex);
 
-// The vector types come after the bitmap ones, so that a bitmap type keeps its index.
-inline constexpr auto ImageSaveFilter =
-    "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"
-    "SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|";
+// The save dialog's filter, one description and pattern pair per format of the table:
+// "PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|...".
+QString imageSaveFilter();
 
 // Encodes the image in memory, then replaces the file atomically: a failure never leaves a
 // truncated file or destroys the one it was replacing.

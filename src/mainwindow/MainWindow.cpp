@@ -14,6 +14,7 @@
 #include "ParameterEditor.h"
 #include "ParameterFile.h"
 #include "Psth.h"
+#include "QtText.h"
 #include "ReceptiveField.h"
 #include "Reporter.h"
 #include "SettingsFile.h"
@@ -58,7 +59,7 @@ public:
     void psthCleared() override { window_.psthCleared(); }
     void psthComputed() override { window_.psthComputed(); }
     void psthRangeMaximumChanged(int maximum) override { window_.psthRangeMaximumChanged(maximum); }
-    void report(const QString& message) override { window_.report(message); }
+    void report(const std::string& message) override { window_.report(message); }
 
 private:
     ModelView& window_;
@@ -470,9 +471,9 @@ void MainWindow::psthRangeMaximumChanged(int maximum)
         editor->keepValueWithinBar();
 }
 
-void MainWindow::report(const QString& message)
+void MainWindow::report(const std::string& message)
 {
-    reporter_->report(message);
+    reporter_->report(qtText(message));
 }
 
 }  // namespace tessaly

@@ -127,7 +127,7 @@ public:
     void psthCleared() override;
     void psthComputed() override;
     void psthRangeMaximumChanged(int maximum) override;
-    void report(const QString& message) override;
+    void report(const std::string& message) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

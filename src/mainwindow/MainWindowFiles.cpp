@@ -62,7 +62,7 @@ void MainWindow::menuSaveNeuronParametersClick()
         // loads back as saved.
         values.CircularStimulus = circularRadioButton_->isChecked();
         values.GratingStimulus = gratingRadioButton_->isChecked();
-        values.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
+        values.parameters.InvertedStimulus = invertedCheckBox_->isChecked() ? 1 : 0;
         const QString path = withExtension(chosen->fileName, u".txt"_s);
         saveFile(*fileDialogs_, path,
                  [&] { return saveParameterFile(path, values, ParameterFileSizeLimit); });
@@ -123,7 +123,7 @@ void MainWindow::saveImageOf(Page page)
 {
     guarded([this, page] {
         const std::optional<ChosenFile> chosen =
-            fileDialogs_->askSave(QString::fromLatin1(ImageSaveFilter));
+            fileDialogs_->askSave(imageSaveFilter());
         if (!chosen)
             return;
         const ImageTarget target = imageTargetFor(chosen->fileName, chosen->filterIndex);

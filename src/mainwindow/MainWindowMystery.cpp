@@ -11,6 +11,7 @@
 #include "OutputImage.h"
 #include "ParameterEditor.h"
 #include "Psth.h"
+#include "QtText.h"
 #include "Reporter.h"
 
 #include <QAction>
@@ -110,7 +111,7 @@ void MainWindow::guessMystery(const MysteryGuess& guess)
     mystery_->guess = guess;
     const GuessVerdict verdict =
         judgeGuess(guess, mystery_->neuron.radius, mystery_->neuron.onCentre);
-    reporter_->report(verdict.text);
+    reporter_->report(qtText(verdict.text));
 }
 
 void MainWindow::revealMystery()

@@ -8,6 +8,7 @@
 #include "Model.h"
 #include "OutputImage.h"
 #include "PictureExport.h"
+#include "QtText.h"
 #include "SpikeControls.h"
 
 #include <QPushButton>
@@ -80,8 +81,8 @@ void MainWindow::pinClick(Page plot)
         plot == Page::PSTH ? model_->drawnFrom.psth : model_->drawnFrom.experiment;
     if (!curve)
         return;
-    if (const std::optional<QString> replaced = pagePins(plot).list.add(*curve))
-        statusBar()->showMessage(*replaced, 10000);
+    if (const std::optional<std::string> replaced = pagePins(plot).list.add(*curve))
+        statusBar()->showMessage(qtText(*replaced), 10000);
     else
         statusBar()->clearMessage();
     if (pageControl_->currentWidget() == page(plot))

@@ -9,12 +9,13 @@
 #include "Model.h"
 #include "OutputImage.h"
 #include "PictureExport.h"
+#include "QtText.h"
 #include "Reporter.h"
 #include "SaveCommand.h"
 #include "SoundOutput.h"
 #include "Psth.h"
 #include "SpikeControls.h"
-#include "SpikeCount.h"
+#include "SpikeCountText.h"
 #include "SpikeSound.h"
 #include "SpikeTrains.h"
 #include "WaveFile.h"
@@ -36,9 +37,9 @@ const auto StopCaption = u"Stop"_s;
 // The clicks of the controls' trials, or why they cannot be made.
 Result<std::vector<std::int16_t>> spikeSoundOf(const Model& model, const SpikeControls& controls)
 {
-    if (const std::optional<QString> problem =
+    if (const std::optional<std::string> problem =
             spikeSoundProblem(model, controls.trials(), controls.msPerUnit()))
-        return Failure{*problem};
+        return Failure{qtText(*problem)};
     return spikeSoundSamples(model, controls.trials(), controls.seed(), controls.msPerUnit());
 }
 

@@ -59,7 +59,7 @@ public:
         psthTable_.fill(model_.PSTHValues, 1, Model::PSTHLength - 1);
     }
     void psthRangeMaximumChanged(int) override {}
-    void report(const QString&) override {}
+    void report(const std::string&) override {}
 
 private:
     const Model& model_;
@@ -132,26 +132,11 @@ MainWindow::Describe MainWindow::describeEditors(
 
 WindowState MainWindow::captureState() const
 {
-    const Model& m = *model_;
     WindowState state;
-    state.parameters = m.parameters;
-    state.rotationRadians = m.StimulusRotationRadians;
+    static_cast<ModelSnapshot&>(state) = captureModel(*model_, lastPsthValues_);
     for (const ParameterEditor* editor : editors_)
         state.editors.push_back(editor->snapshot());
-
     state.sources = sources_;
-    if (!lastPsthValues_ || *lastPsthValues_ != m.PSTHValues)
-        lastPsthValues_ = std::make_shared<const std::vector<double>>(m.PSTHValues);
-    state.psthValues = lastPsthValues_;
-    state.turnOffTime = m.TurnOffTime;
-    state.responseDuration = m.ResponseDuration;
-    state.computedBinCount = m.ComputedBinCount;
-    state.minimumStimulusDelay = m.MinimumStimulusDelay;
-    state.firstInsideIndex = m.FirstInsideIndex;
-    state.receptiveFieldStale = m.ReceptiveFieldStale;
-    state.stimulusStale = m.StimulusStale;
-    state.psthStale = m.PSTHStale;
-    state.delayOrderValid = m.DelayOrderValid;
 
     state.pageIndex = pageControl_->currentIndex();
     state.output = shown_;
@@ -223,17 +208,7 @@ void MainWindow::restoreState(const WindowState& target, const WindowState& leav
 
     // What the computations had made.
     rebuildPlotsFrom(target.sources);
-    m.PSTHValues = *target.psthValues;
-    m.TurnOffTime = target.turnOffTime;
-    m.ResponseDuration = target.responseDuration;
-    m.ComputedBinCount = target.computedBinCount;
-    m.MinimumStimulusDelay = target.minimumStimulusDelay;
-    m.FirstInsideIndex = target.firstInsideIndex;
-    m.ReceptiveFieldStale = target.receptiveFieldStale;
-    m.StimulusStale = target.stimulusStale;
-    m.PSTHStale = target.psthStale;
-    m.DelayOrderValid = target.delayOrderValid;
-    p.turn_off_signal_PSTH_response = target.parameters.turn_off_signal_PSTH_response;
+    restoreDerivedValues(m, target);
 
     // The editors: every range (the computations set the radius and averaging ranges), the
     // computed radius, and each editor that the change changed; an edit the change did not

@@ -1,6 +1,9 @@
 #include "PlotSources.h"
 
 #include "Model.h"
+#include "ParameterTable.h"
+
+#include <algorithm>
 
 #include <bit>
 #include <cstdint>
@@ -17,35 +20,33 @@ bool sameBits(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool sameMembers(const Parameters& a, const Parameters& b,
-                 std::initializer_list<double Parameters::*> members)
+namespace {
+
+// Whether every parameter whose change starts one of the computations gives the same in both;
+// the rotation as the radians the pictures are drawn from.
+bool sameFor(const ComputationInputs& a, const ComputationInputs& b,
+             std::initializer_list<Computation> computations)
 {
-    for (double Parameters::*member : members)
-        if (!sameBits(a.*member, b.*member))
+    for (const ParameterRow& row : parameterTable()) {
+        if (std::ranges::find(computations, row.recomputes) == computations.end())
+            continue;
+        if (row.keepsRadians ? !sameBits(a.rotationRadians, b.rotationRadians)
+                             : !sameValue(row, a.parameters, b.parameters))
             return false;
+    }
     return true;
 }
-
-namespace {
 
 // The field depends on the neuron alone.
 bool sameNeuron(const ComputationInputs& a, const ComputationInputs& b)
 {
-    return sameMembers(a.parameters, b.parameters,
-                       {&Parameters::DistanceToSoma, &Parameters::ExponentialDecay,
-                        &Parameters::Parameter1, &Parameters::Parameter2});
+    return sameFor(a, b, {Computation::ReceptiveField});
 }
 
 // The stimulus picture is drawn over the field.
 bool sameNeuronAndStimulus(const ComputationInputs& a, const ComputationInputs& b)
 {
-    return sameNeuron(a, b)
-        && sameMembers(a.parameters, b.parameters,
-                       {&Parameters::RadiusOfStimulus, &Parameters::StimulusXOffset,
-                        &Parameters::StimulusYOffset})
-        && a.parameters.StimulusType == b.parameters.StimulusType
-        && a.parameters.InvertedStimulus == b.parameters.InvertedStimulus
-        && sameBits(a.rotationRadians, b.rotationRadians);
+    return sameFor(a, b, {Computation::ReceptiveField, Computation::Stimulus});
 }
 
 template <class Same>
@@ -75,9 +76,8 @@ bool samePsthPlot(const std::optional<ComputationInputs>& a,
                   const std::optional<ComputationInputs>& b)
 {
     return sameWhenBoth(a, b, [](const ComputationInputs& x, const ComputationInputs& y) {
-        return sameNeuronAndStimulus(x, y)
-            && sameMembers(x.parameters, y.parameters,
-                           {&Parameters::SpontaneousActivity, &Parameters::TimeScale});
+        return sameFor(x, y,
+                       {Computation::ReceptiveField, Computation::Stimulus, Computation::PSTH});
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "Parameters.h"
 
-#include <initializer_list>
 #include <optional>
 
 namespace tessaly {
@@ -33,8 +32,6 @@ ComputationInputs inputsOf(const Model& model);
 // Numbers compare bit for bit, so that a NaN equals itself and -0 differs from 0 (they give
 // different infinities as a speed).
 bool sameBits(double a, double b);
-bool sameMembers(const Parameters& a, const Parameters& b,
-                 std::initializer_list<double Parameters::*> members);
 
 // Whether two sets of inputs make the same receptive field, the same stimulus picture, the
 // same PSTH plot.

@@ -31,24 +31,8 @@ QString noParametersMessage(const QString& path)
 
 ParameterFileValues parameterFileValuesFrom(const Parameters& parameters)
 {
-    ParameterFileValues values;
-    values.RadiusOfReceptiveField = parameters.RadiusOfReceptiveField;
-    values.ExponentialDecay = parameters.ExponentialDecay;
-    values.DistanceToSoma = parameters.DistanceToSoma;
-    values.Parameter1 = parameters.Parameter1;
-    values.Parameter2 = parameters.Parameter2;
-    values.CircularStimulus = parameters.StimulusType != GratingStimulus;
-    values.GratingStimulus = parameters.StimulusType == GratingStimulus;
-    values.RadiusOfStimulus = parameters.RadiusOfStimulus;
-    values.StimulusXOffset = parameters.StimulusXOffset;
-    values.StimulusYOffset = parameters.StimulusYOffset;
-    values.RotationOfStimulus = parameters.StimulusRotationAngle;
-    values.InvertedStimulus = parameters.InvertedStimulus;
-    values.SpontaneousActivity = parameters.SpontaneousActivity;
-    values.TimeScale = parameters.TimeScale;
-    values.StimulusType = parameters.StimulusType;
-    values.StimulusRotationAngle = parameters.StimulusRotationAngle;
-    return values;
+    return {parameters, parameters.StimulusType != GratingStimulus,
+            parameters.StimulusType == GratingStimulus};
 }
 
 Result<void> saveParameterFile(const QString& path, const ParameterFileValues& values,
@@ -59,32 +43,22 @@ Result<void> saveParameterFile(const QString& path, const ParameterFileValues& v
         return Failure{file.error().message};
     IniDocument document = IniDocument::fromText(*file);
 
-    const QString receptiveField = QStringLiteral("ReceptiveField");
-    const QString stimulus = QStringLiteral("Stimulus");
-    const QString psth = QStringLiteral("PSTH");
-    const auto setFloat = [&document](const QString& section, const char* key, double value) {
-        document.setValue(section, QLatin1String(key), formatNumber(value));
+    const auto set = [&document](const ParameterRow& row, std::string_view key, const QString& text) {
+        document.setValue(QLatin1String(row.section.data(), qsizetype(row.section.size())),
+                          QLatin1String(key.data(), qsizetype(key.size())), text);
     };
-    const auto setInteger = [&document](const QString& section, const char* key, qint64 value) {
-        document.setValue(section, QLatin1String(key), QString::number(value));
-    };
-
-    setFloat(receptiveField, "RadiusOfReceptiveField", values.RadiusOfReceptiveField);
-    setFloat(receptiveField, "ExponentialDecay", values.ExponentialDecay);
-    setFloat(receptiveField, "DistanceToSoma", values.DistanceToSoma);
-    setFloat(receptiveField, "Parameter1", values.Parameter1);
-    setFloat(receptiveField, "Parameter2", values.Parameter2);
-    setInteger(stimulus, "CircularStimulus", values.CircularStimulus ? 1 : 0);
-    setInteger(stimulus, "GratingStimulus", values.GratingStimulus ? 1 : 0);
-    setFloat(stimulus, "RadiusOfStimulus", values.RadiusOfStimulus);
-    setFloat(stimulus, "StimulusXOffset", values.StimulusXOffset);
-    setFloat(stimulus, "StimulusYOffset", values.StimulusYOffset);
-    setFloat(stimulus, "RotationOfStimulus", values.RotationOfStimulus);
-    setInteger(stimulus, "InvertedStimulus", values.InvertedStimulus);
-    setInteger(stimulus, "StimulusType", values.StimulusType);
-    setFloat(stimulus, "StimulusRotationAngle", values.StimulusRotationAngle);
-    setFloat(psth, "SpontaneousActivity", values.SpontaneousActivity);
-    setFloat(psth, "TimeScale", values.TimeScale);
+    // In the order of the table; the stimulus kind as its radio buttons' pair.
+    for (const ParameterRow& row : parameterTable()) {
+        if (row.integer == &Parameters::StimulusType) {
+            set(row, "CircularStimulus", QString::number(values.CircularStimulus ? 1 : 0));
+            set(row, "GratingStimulus", QString::number(values.GratingStimulus ? 1 : 0));
+        } else if (!row.fileKey.empty()) {
+            set(row, row.fileKey, parameterText(values.parameters, row));
+        }
+    }
+    for (const ParameterRow& row : parameterTable())
+        if (row.alsoUnderKey)
+            set(row, row.key, parameterText(values.parameters, row));
 
     return writeFileAtomically(path, document.toText());
 }

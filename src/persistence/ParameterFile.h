@@ -11,26 +11,14 @@
 
 namespace tessaly {
 
-// What "Save neuron parameters" writes: the editors' texts already read as numbers and the
-// states of the stimulus radio buttons and the inversion check box.
+// What "Save neuron parameters" writes: the editors' texts already read as numbers, the
+// inversion check box, and the states of the stimulus radio buttons, which the file holds as
+// a pair. The type and the rotation are saved under their settings keys as well, so that a
+// grating and its rotation load back as they were saved.
 struct ParameterFileValues {
-    double RadiusOfReceptiveField = DefaultParameters.RadiusOfReceptiveField;
-    double ExponentialDecay = DefaultParameters.ExponentialDecay;
-    double DistanceToSoma = DefaultParameters.DistanceToSoma;
-    double Parameter1 = DefaultParameters.Parameter1;
-    double Parameter2 = DefaultParameters.Parameter2;
+    Parameters parameters = DefaultParameters;
     bool CircularStimulus = true;
     bool GratingStimulus = false;
-    double RadiusOfStimulus = DefaultParameters.RadiusOfStimulus;
-    double StimulusXOffset = DefaultParameters.StimulusXOffset;
-    double StimulusYOffset = DefaultParameters.StimulusYOffset;
-    double RotationOfStimulus = DefaultParameters.StimulusRotationAngle;
-    std::int32_t InvertedStimulus = DefaultParameters.InvertedStimulus;
-    double SpontaneousActivity = DefaultParameters.SpontaneousActivity;
-    double TimeScale = DefaultParameters.TimeScale;
-    // Saved as well so that a grating and its rotation load back as they were saved.
-    std::int32_t StimulusType = DefaultParameters.StimulusType;
-    double StimulusRotationAngle = DefaultParameters.StimulusRotationAngle;
 };
 
 // The values a save would write for this parameter set, for callers without editors.

@@ -4,49 +4,30 @@
 #include "NumberText.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tessaly {
 
 namespace {
 
-constexpr ParameterKey floatKey(const char* section, const char* key, double Parameters::*member)
+QLatin1String latin1(std::string_view text)
 {
-    return {QLatin1String(section), QLatin1String(key), ValueType::Float, member, nullptr};
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr ParameterKey integerKey(const char* section, const char* key,
-                                  std::int32_t Parameters::*member)
+std::vector<ParameterKey> makeKeys()
 {
-    return {QLatin1String(section), QLatin1String(key), ValueType::Integer, nullptr, member};
+    std::vector<ParameterKey> keys;
+    for (const ParameterRow* row : parametersInSettingsOrder())
+        keys.push_back({latin1(row->section), latin1(row->key), row->type, row->number,
+                        row->integer, row});
+    return keys;
 }
 
-using P = Parameters;
-
-constexpr std::array Keys{
-    floatKey("ReceptiveField", "RadiusOfReceptiveField", &P::RadiusOfReceptiveField),
-    floatKey("ReceptiveField", "DistanceToSoma", &P::DistanceToSoma),
-    floatKey("ReceptiveField", "ExponentialDecay", &P::ExponentialDecay),
-    floatKey("ReceptiveField", "Parameter1", &P::Parameter1),
-    floatKey("ReceptiveField", "Parameter2", &P::Parameter2),
-    floatKey("Stimulus", "RadiusOfStimulus", &P::RadiusOfStimulus),
-    floatKey("Stimulus", "StimulusXOffset", &P::StimulusXOffset),
-    floatKey("Stimulus", "StimulusYOffset", &P::StimulusYOffset),
-    integerKey("Stimulus", "StimulusType", &P::StimulusType),
-    floatKey("Stimulus", "StimulusRotationAngle", &P::StimulusRotationAngle),
-    integerKey("Stimulus", "InvertedStimulus", &P::InvertedStimulus),
-    integerKey("TessalyDemo", "ActivePage", &P::ActivePage),
-    floatKey("PSTH", "SpontaneousActivity", &P::SpontaneousActivity),
-    floatKey("PSTH", "TimeScale", &P::TimeScale),
-    integerKey("CircularStimulusExperiment", "turn_off_signal_PSTH_response",
-               &P::turn_off_signal_PSTH_response),
-    integerKey("CircularStimulusExperiment",
-               "begin_PSTH_circular_stimulus_of_variable_radius_experiment",
-               &P::begin_PSTH_circular_stimulus_of_variable_radius_experiment),
-    integerKey("CircularStimulusExperiment",
-               "end_PSTH_circular_stimulus_of_variable_radius_experiment",
-               &P::end_PSTH_circular_stimulus_of_variable_radius_experiment),
-};
+const std::vector<ParameterKey>& keys()
+{
+    static const std::vector<ParameterKey> table = makeKeys();
+    return table;
+}
 
 // Parses text as the key's type and stores it; false when it is no such number.
 bool assign(Parameters& parameters, const ParameterKey& key, const QString& text)
@@ -67,14 +48,14 @@ bool assign(Parameters& parameters, const ParameterKey& key, const QString& text
 
 std::span<const ParameterKey> parameterKeys()
 {
-    return Keys;
+    return keys();
 }
 
 std::vector<const ParameterKey*> settingsSaveOrder()
 {
     const ParameterKey* page = findParameterKey(QStringLiteral("ActivePage"));
     std::vector<const ParameterKey*> order{page};
-    for (const ParameterKey& key : Keys)
+    for (const ParameterKey& key : keys())
         if (&key != page)
             order.push_back(&key);
     return order;
@@ -82,7 +63,7 @@ std::vector<const ParameterKey*> settingsSaveOrder()
 
 const ParameterKey* findParameterKey(const QString& name)
 {
-    for (const ParameterKey& key : Keys)
+    for (const ParameterKey& key : keys())
         if (name.compare(key.key, Qt::CaseInsensitive) == 0)
             return &key;
     return nullptr;
@@ -91,7 +72,7 @@ const ParameterKey* findParameterKey(const QString& name)
 Parameters readParameters(const IniDocument& document)
 {
     Parameters parameters = DefaultParameters;
-    for (const ParameterKey& key : Keys)
+    for (const ParameterKey& key : keys())
         if (const std::optional<QString> text = document.value(key.section, key.key))
             assign(parameters, key, *text);
     return parameters;
@@ -99,15 +80,20 @@ Parameters readParameters(const IniDocument& document)
 
 bool holdsParameterKeys(const IniDocument& document)
 {
-    return std::any_of(std::begin(Keys), std::end(Keys), [&document](const ParameterKey& key) {
+    return std::any_of(keys().begin(), keys().end(), [&document](const ParameterKey& key) {
         return document.contains(key.section, key.key);
     });
 }
 
 QString parameterText(const Parameters& parameters, const ParameterKey& key)
 {
-    return key.type == ValueType::Float ? formatNumber(parameters.*key.floatMember)
-                                        : QString::number(parameters.*key.integerMember);
+    return parameterText(parameters, *key.row);
+}
+
+QString parameterText(const Parameters& parameters, const ParameterRow& row)
+{
+    return row.type == ValueType::Float ? formatNumber(parameters.*row.number)
+                                        : QString::number(parameters.*row.integer);
 }
 
 Result<void> setParameter(Parameters& parameters, const QString& key, const QString& valueText)

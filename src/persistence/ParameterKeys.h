@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Parameters.h"
+#include "ParameterTable.h"
 #include "Result.h"
 
 #include <QLatin1String>
@@ -15,16 +15,16 @@ namespace tessaly {
 
 class IniDocument;
 
-enum class ValueType { Float, Integer };
-
-// One persisted parameter: where it lives in the file and which member of Parameters it is.
-// Exactly one of the two member pointers is set, the one matching type.
+// One persisted parameter as the files spell it: a row of the parameter table with its
+// section and key as Qt text. Exactly one of the two member pointers is set, the one matching
+// type.
 struct ParameterKey {
     QLatin1String section;
     QLatin1String key;
     ValueType type;
     double Parameters::*floatMember = nullptr;
     std::int32_t Parameters::*integerMember = nullptr;
+    const ParameterRow* row = nullptr;
 };
 
 // The drawing method switch: read from the settings file, never written by the program.
@@ -48,6 +48,7 @@ bool holdsParameterKeys(const IniDocument& document);
 
 // The value as written to a file: the general number format for floats, decimal integers.
 QString parameterText(const Parameters& parameters, const ParameterKey& key);
+QString parameterText(const Parameters& parameters, const ParameterRow& row);
 
 // Sets one parameter from text, for command-line overrides. An unknown key or a value that is
 // no number of the key's type is an error, and the parameters stay unchanged.

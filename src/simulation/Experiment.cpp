@@ -2,10 +2,9 @@
 
 #include "ModelState.h"
 #include "ModelView.h"
-#include "NumberText.h"
+#include "NumberFormat.h"
 #include "Psth.h"
 
-#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -82,19 +81,17 @@ int lastTabulatedRadius(double fieldRadius)
     return std::min(std::max(floorToInt(fieldRadius), 0) - 1, ModelState::ExperimentLength - 1);
 }
 
-QString emptyAveragingRangeMessage(const ModelState& model)
+std::string emptyAveragingRangeMessage(const ModelState& model)
 {
     const AveragingRange range = averagingRange(model);
     if (range.begin >= ModelState::PSTHLength)
-        return QStringLiteral("The averaging range lies beyond the last PSTH bin, %1, so the "
-                              "experiment has nothing to average. Please move the range below "
-                              "bin %2.")
-            .arg(ModelState::PSTHLength - 1)
-            .arg(ModelState::PSTHLength);
-    return QStringLiteral("The averaging range is empty: it begins and ends at bin %1, so the "
-                          "experiment has nothing to average. Please set the end of the range "
-                          "above its beginning.")
-        .arg(range.begin);
+        return "The averaging range lies beyond the last PSTH bin, "
+            + std::to_string(ModelState::PSTHLength - 1)
+            + ", so the experiment has nothing to average. Please move the range below bin "
+            + std::to_string(ModelState::PSTHLength) + ".";
+    return "The averaging range is empty: it begins and ends at bin " + std::to_string(range.begin)
+        + ", so the experiment has nothing to average. Please set the end of the range above "
+          "its beginning.";
 }
 
 }  // namespace tessaly

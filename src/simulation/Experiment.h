@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <string>
+
 
 namespace tessaly {
 
@@ -44,6 +45,6 @@ int lastTabulatedRadius(double fieldRadius);
 
 // Why a run with this averaging range would have nothing to average; ask only when
 // averagingRange(model).empty().
-QString emptyAveragingRangeMessage(const ModelState& model);
+std::string emptyAveragingRangeMessage(const ModelState& model);
 
 }  // namespace tessaly

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "Page.h"
 
-class QString;
 
 namespace tessaly {
 
@@ -60,8 +61,9 @@ public:
     virtual void psthComputed() = 0;
     // Both averaging range bars get the range 0 .. maximum (begin bar first).
     virtual void psthRangeMaximumChanged(int maximum) = 0;
-    // A message for the user: a modal box in the window, standard error in the batch tool.
-    virtual void report(const QString& message) = 0;
+    // A message for the user (UTF-8): a modal box in the window, standard error in the batch
+    // tool.
+    virtual void report(const std::string& message) = 0;
 };
 
 }  // namespace tessaly

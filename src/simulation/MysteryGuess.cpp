@@ -1,6 +1,6 @@
 #include "MysteryGuess.h"
 
-#include "NumberText.h"
+#include "NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,29 +9,27 @@ namespace tessaly {
 
 namespace {
 
-QString centreName(bool onCentre)
+std::string centreName(bool onCentre)
 {
-    return onCentre ? QStringLiteral("ON") : QStringLiteral("OFF");
+    return onCentre ? "ON" : "OFF";
 }
 
-QString radiusSentence(double guessed, double trueRadius)
+std::string radiusSentence(double guessed, double trueRadius)
 {
-    const QString guessedText = formatNumber(guessed);
-    const QString trueText = formatNumber(trueRadius);
+    const std::string guessedText = numberText(guessed);
+    const std::string trueText = numberText(trueRadius);
     const double percent = std::round(100.0 * std::abs(guessed - trueRadius) / trueRadius);
     if (!(percent >= 1.0))
-        return QStringLiteral("Your radius %1 matches the true %2").arg(guessedText, trueText);
-    return QStringLiteral("Your radius %1 is %2 % %3 the true %4")
-        .arg(guessedText, formatNumber(percent),
-             guessed < trueRadius ? QStringLiteral("below") : QStringLiteral("above"), trueText);
+        return "Your radius " + guessedText + " matches the true " + trueText;
+    return "Your radius " + guessedText + " is " + numberText(percent) + " % "
+        + (guessed < trueRadius ? "below" : "above") + " the true " + trueText;
 }
 
-QString centreSentence(bool guessedOn, bool trueOn)
+std::string centreSentence(bool guessedOn, bool trueOn)
 {
     if (guessedOn == trueOn)
-        return QStringLiteral("the centre is %1, as you said.").arg(centreName(trueOn));
-    return QStringLiteral("the centre is %1, not %2 as you said.")
-        .arg(centreName(trueOn), centreName(guessedOn));
+        return "the centre is " + centreName(trueOn) + ", as you said.";
+    return "the centre is " + centreName(trueOn) + ", not " + centreName(guessedOn) + " as you said.";
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ QString centreSentence(bool guessedOn, bool trueOn)
 GuessVerdict judgeGuess(const MysteryGuess& guess, double trueRadius, bool trueOnCentre)
 {
     GuessVerdict verdict;
-    verdict.text = radiusSentence(guess.radius, trueRadius) + QStringLiteral("; ")
+    verdict.text = radiusSentence(guess.radius, trueRadius) + "; "
         + centreSentence(guess.onCentre, trueOnCentre);
     const double relativeError = std::abs(guess.radius - trueRadius) / trueRadius;
     // A NaN guess is as far off as can be.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace tessaly {
 
@@ -12,7 +12,7 @@ struct MysteryGuess {
 
 struct GuessVerdict {
     // "Your radius 90 is 12 % below the true 102; the centre is ON, as you said."
-    QString text;
+    std::string text;  // UTF-8
     // 1 for the right radius and centre; falls with the radius' relative error and is halved
     // when the centre's sign is wrong; 0 at 100 % off or more.
     double closeness = 0.0;

@@ -1,7 +1,7 @@
 #include "MysteryNeuron.h"
 
 #include "FieldRadius.h"
-#include "NumberText.h"
+#include "NumberFormat.h"
 #include "Parameters.h"
 
 #include <algorithm>
@@ -114,19 +114,19 @@ void applyMysteryNeuron(const MysteryNeuron& neuron, Parameters& parameters)
     parameters.RadiusOfReceptiveField = neuron.radius;
 }
 
-QString mysteryAnswerHeader()
+std::string mysteryAnswerHeader()
 {
-    return QStringLiteral("Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
-                          "RadiusOfReceptiveField\tCentre\n");
+    return "Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
+           "RadiusOfReceptiveField\tCentre\n";
 }
 
-QString mysteryAnswerLine(const MysteryNeuron& neuron)
+std::string mysteryAnswerLine(const MysteryNeuron& neuron)
 {
-    QString line = QString::number(neuron.seed);
+    std::string line = std::to_string(neuron.seed);
     for (double value : {neuron.DistanceToSoma, neuron.ExponentialDecay, neuron.Parameter1,
                          neuron.Parameter2, neuron.radius})
-        line += u'\t' + formatNumber(value);
-    return line + (neuron.onCentre ? QStringLiteral("\tON\n") : QStringLiteral("\tOFF\n"));
+        line += '\t' + numberText(value);
+    return line + (neuron.onCentre ? "\tON\n" : "\tOFF\n");
 }
 
 }  // namespace tessaly

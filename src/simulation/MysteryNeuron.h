@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
+#include <string>
 
 namespace tessaly {
 
@@ -43,7 +42,7 @@ void applyMysteryNeuron(const MysteryNeuron& neuron, Parameters& parameters);
 // ExponentialDecay, Parameter1, Parameter2, RadiusOfReceptiveField, Centre" (the parameters
 // under their settings keys), and per seed its values, the numbers as the editors show them and
 // the centre ON or OFF. Each ends with a line feed.
-QString mysteryAnswerHeader();
-QString mysteryAnswerLine(const MysteryNeuron& neuron);
+std::string mysteryAnswerHeader();
+std::string mysteryAnswerLine(const MysteryNeuron& neuron);
 
 }  // namespace tessaly

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NumberFormat.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,7 +10,7 @@
 
 namespace tessaly {
 
-// Numbers as text, the same everywhere: edits, grids, plot labels, files and the clipboard.
+// The core's number text (NumberFormat.h) as Qt strings, byte for byte the same.
 
 // General format: up to 15 significant digits, no trailing zeros, whole numbers without a
 // fraction, a full stop as decimal separator, "E" exponent only below 1E-4 or from 1E15 on.
@@ -17,9 +19,6 @@ QString formatNumber(double value);
 // The shortest text that reads back as exactly this double, for files that other programs
 // read: "0.1", "1e-05", "-0", "nan", "inf"; a full stop as decimal separator.
 QByteArray shortestNumberText(double value);
-
-// value replaced by the nearest multiple of 10^-decimals, ties going to the even multiple.
-double roundToDecimals(double value, int decimals);
 
 // Reads optional surrounding spaces, an optional sign, digits with at most one full stop and
 // an optional exponent; a lone full stop reads as 0. Anything else is no number.
@@ -31,8 +30,5 @@ std::optional<std::int32_t> parseInteger(const QString& text);
 // The messages of a failed strict conversion: "\"abc\" is an invalid float".
 QString invalidFloatMessage(const QString& text);
 QString invalidIntegerMessage(const QString& text);
-
-// Largest integer not above value, saturated to the 32-bit range; NaN gives 0.
-std::int32_t floorToInt(double value);
 
 }  // namespace tessaly

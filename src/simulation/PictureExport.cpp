@@ -151,4 +151,21 @@ QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins,
     return bytes;
 }
 
+QByteArray vectorPicture(const Model& model, Page page, PictureFormat format,
+                         std::span<const Pin> pins, std::span<const SpikeTrain> raster,
+                         double rasterMsPerUnit)
+{
+    switch (format) {
+    case PictureFormat::Svg:
+        return pictureSvg(model, page, pins, raster, rasterMsPerUnit);
+    case PictureFormat::Pdf:
+        return picturePdf(model, page, pins, raster, rasterMsPerUnit);
+    case PictureFormat::Png:
+    case PictureFormat::Jpeg:
+    case PictureFormat::Bmp:
+        break;
+    }
+    return {};
+}
+
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Page.h"
+#include "PictureFormats.h"
 #include "SpikeTrains.h"
 
 #include <QByteArray>
@@ -35,5 +36,11 @@ QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins =
 QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins = {},
                       std::span<const SpikeTrain> raster = {},
                       double rasterMsPerUnit = DefaultMsPerUnit);
+
+// The writer of a vector format (SVG or PDF) for a page's picture; empty for a bitmap format,
+// which is pictureImage encoded with its row's bitmap encoder.
+QByteArray vectorPicture(const Model& model, Page page, PictureFormat format,
+                         std::span<const Pin> pins = {}, std::span<const SpikeTrain> raster = {},
+                         double rasterMsPerUnit = DefaultMsPerUnit);
 
 }  // namespace tessaly

@@ -115,7 +115,8 @@ void drawPlotWithLegend(PlotCanvas& canvas, const PlotCurve& current, std::span<
     std::vector<LegendEntry> entries{{PlotColour::Black, QStringLiteral("Current")}};
     for (const Pin& pin : pins)
         entries.push_back({pinColour(pin.colourSlot),
-                           pinDifferenceText(pin.curve.parameters, current.parameters, current.page)});
+                           QString::fromStdString(pinDifferenceText(pin.curve.parameters,
+                                                                    current.parameters, current.page))});
 
     // Labels too long for the plot end in an ellipsis.
     const QFontMetrics metrics = canvas.fontMetrics();

@@ -4,7 +4,7 @@
 
 namespace tessaly {
 
-std::optional<QString> PinList::add(PlotCurve curve)
+std::optional<std::string> PinList::add(PlotCurve curve)
 {
     if (pins_.size() < MaximumCount) {
         int slot = 0;
@@ -16,7 +16,8 @@ std::optional<QString> PinList::add(PlotCurve curve)
     const int slot = pins_.front().colourSlot;
     pins_.erase(pins_.begin());
     pins_.push_back({std::move(curve), slot});
-    return QStringLiteral("At most %1 curves can be pinned: the oldest pin was replaced.").arg(MaximumCount);
+    return "At most " + std::to_string(MaximumCount)
+        + " curves can be pinned: the oldest pin was replaced.";
 }
 
 }  // namespace tessaly

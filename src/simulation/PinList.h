@@ -2,7 +2,7 @@
 
 #include "PlotCurve.h"
 
-#include <QString>
+#include <string>
 
 #include <optional>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     // Pins a copy of the curve in a colour no other pin has. With MaximumCount pins already,
     // the oldest gives way to it and lends it its colour; the text then says so, for the
     // status bar.
-    std::optional<QString> add(PlotCurve curve);
+    std::optional<std::string> add(PlotCurve curve);
     void clear() { pins_.clear(); }
 
     const std::vector<Pin>& pins() const { return pins_; }

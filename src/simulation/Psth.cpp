@@ -2,7 +2,7 @@
 
 #include "ModelState.h"
 #include "ModelView.h"
-#include "NumberText.h"
+#include "NumberFormat.h"
 #include "SortDelays.h"
 #include "Stimulus.h"
 
@@ -196,17 +196,16 @@ void respondBinByBin(ModelState& model)
 
 bool timeScaleUsable(double timeScale) { return timeScale > 0.0; }
 
-QString unusableTimeScaleMessage(double timeScale)
+std::string unusableTimeScaleMessage(double timeScale)
 {
-    return QStringLiteral("The time scale must be greater than 0 (it is %1), so the PSTH cannot "
-                          "be computed.")
-        .arg(formatNumber(timeScale));
+    return "The time scale must be greater than 0 (it is " + numberText(timeScale)
+        + "), so the PSTH cannot be computed.";
 }
 
-QString stimulusDoesNotCoverMessage()
+std::string stimulusDoesNotCoverMessage()
 {
-    return QStringLiteral("Error: stimulus does not cover the receptive field of neuron.\r\n"
-                          "Please create new stimulus which covers the receptive field of neuron.");
+    return "Error: stimulus does not cover the receptive field of neuron.\r\n"
+           "Please create new stimulus which covers the receptive field of neuron.";
 }
 
 AveragingRange averagingRange(const ModelState& model)

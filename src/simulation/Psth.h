@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace tessaly {
 
@@ -15,10 +15,10 @@ void computePSTH(ModelState& model, ModelView& view);
 
 // Every time-axis quantity divides by the time scale, so it must be a positive number.
 bool timeScaleUsable(double timeScale);
-QString unusableTimeScaleMessage(double timeScale);
+std::string unusableTimeScaleMessage(double timeScale);
 
 // The two lines shown when no stimulated pixel lies inside the receptive field.
-QString stimulusDoesNotCoverMessage();
+std::string stimulusDoesNotCoverMessage();
 
 // The bins a run averages, begin up to but not including end: each stored bound limited to
 // 0 .. turn_off_signal_PSTH_response, the two ordered, only bins that exist.

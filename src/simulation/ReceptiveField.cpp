@@ -1,9 +1,10 @@
 #include "ReceptiveField.h"
 
+#include "Bits.h"
 #include "FieldRadius.h"
 #include "ModelState.h"
 #include "ModelView.h"
-#include "NumberText.h"
+#include "NumberFormat.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,7 +19,7 @@ namespace {
 // and a NaN input always rebuilds.
 bool sameInputs(const ModelState::Cache::NeuronInputs& a, const ModelState::Cache::NeuronInputs& b)
 {
-    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    auto bits = [](double v) { return bitsOf(v); };
     return bits(a.DistanceToSoma) == bits(b.DistanceToSoma)
         && bits(a.ExponentialDecay) == bits(b.ExponentialDecay)
         && bits(a.Parameter1) == bits(b.Parameter1) && bits(a.Parameter2) == bits(b.Parameter2)

@@ -36,21 +36,4 @@ SpikeCountStatistics spikeCountInBins(std::span<const SpikeTrain> trains, int be
     return result;
 }
 
-QString spikeCountText(const SpikeCountStatistics& count, int beginBin, int endBin)
-{
-    const QString start = QStringLiteral("Spikes per trial in bins %1\u2013%2: ").arg(beginBin).arg(endBin);
-    if (!count.standardError)
-        return start + QStringLiteral("%1 (one trial, no SEM)").arg(count.mean, 0, 'f', 0);
-    return start
-        + QStringLiteral("%1 \u00b1 %2 (mean \u00b1 SEM of %3 trials)")
-              .arg(count.mean, 0, 'f', 2)
-              .arg(*count.standardError, 0, 'f', 2)
-              .arg(count.trials);
-}
-
-QString noSpikeCountText()
-{
-    return QStringLiteral("Spikes per trial: \u2013 (no PSTH to draw trials from)");
-}
-
 }  // namespace tessaly

@@ -2,8 +2,6 @@
 
 #include "SpikeTrains.h"
 
-#include <QString>
-
 #include <optional>
 #include <span>
 
@@ -23,12 +21,5 @@ struct SpikeCountStatistics {
 // bins the experiment averages, beginBin .. endBin - 1), bins binMs long.
 SpikeCountStatistics spikeCountInBins(std::span<const SpikeTrain> trains, int beginBin, int endBin,
                                       double binMs);
-
-// "Spikes per trial in bins 0–30: 4.20 ± 0.31 (mean ± SEM of 20 trials)"; for one trial
-// "Spikes per trial in bins 0–30: 4 (one trial, no SEM)".
-QString spikeCountText(const SpikeCountStatistics& count, int beginBin, int endBin);
-
-// What the label says when there are no trials to count.
-QString noSpikeCountText();
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "SpikeSound.h"
 
 #include "ModelState.h"
+#include "NumberFormat.h"
 #include "PoissonProcess.h"
 #include "SpikeTrains.h"
 
@@ -65,18 +66,16 @@ double soundTrialStartMs(const ModelState& model, int trial, double msPerUnit)
     return (trial - 1) * (2.0 * SpontaneousMarginMs + trialDurationMs(model, msPerUnit));
 }
 
-std::optional<QString> spikeSoundProblem(const ModelState& model, int trials, double msPerUnit)
+std::optional<std::string> spikeSoundProblem(const ModelState& model, int trials, double msPerUnit)
 {
-    if (std::optional<QString> problem = spikeTrainProblem(model, msPerUnit))
+    if (std::optional<std::string> problem = spikeTrainProblem(model, msPerUnit))
         return problem;
     const double minutes = soundTrialStartMs(model, trials + 1, msPerUnit) / 60000.0;
     if (!(minutes <= MaximumSoundMinutes))
-        return QStringLiteral("The sound of %1 trials would last %2 minutes; at most %3 minutes "
-                              "are made. Take fewer trials or a shorter response.")
-            .arg(trials)
-            .arg(minutes, 0, 'f', 1)
-            .arg(MaximumSoundMinutes, 0, 'g', 3);
-    return tooManySpikes(QStringLiteral("The spontaneous activity"),
+        return "The sound of " + std::to_string(trials) + " trials would last "
+            + fixedText(minutes, 1) + " minutes; at most " + significantText(MaximumSoundMinutes, 3)
+            + " minutes are made. Take fewer trials or a shorter response.";
+    return tooManySpikes("The spontaneous activity",
                          std::max(0.0, model.parameters.SpontaneousActivity) * 2.0
                              * SpontaneousMarginMs / 1000.0);
 }

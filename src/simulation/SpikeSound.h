@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include <array>
 #include <cstdint>
@@ -37,7 +37,7 @@ double soundTrialStartMs(const ModelState& model, int trial, double msPerUnit);
 
 // Why the sound cannot be made (the trials cannot be drawn, or it would be too long), or
 // nothing.
-std::optional<QString> spikeSoundProblem(const ModelState& model, int trials, double msPerUnit);
+std::optional<std::string> spikeSoundProblem(const ModelState& model, int trials, double msPerUnit);
 
 // The clicks of trials 1 .. trials of the seed: the response trains are the ones
 // drawSpikeTrains gives, and the lead-in and lead-out of trial k are drawn from generators of

@@ -1,6 +1,7 @@
 #include "SpikeTrains.h"
 
 #include "ModelState.h"
+#include "NumberFormat.h"
 #include "PoissonProcess.h"
 #include "Psth.h"
 
@@ -35,22 +36,20 @@ double expectedSpikesPerTrial(const ModelState& model, double msPerUnit)
     return spikes;
 }
 
-std::optional<QString> spikeTrainProblem(const ModelState& model, double msPerUnit)
+std::optional<std::string> spikeTrainProblem(const ModelState& model, double msPerUnit)
 {
     const double timeScale = model.parameters.TimeScale;
     if (!timeScaleUsable(timeScale))
         return unusableTimeScaleMessage(timeScale);
-    return tooManySpikes(QStringLiteral("The PSTH"), expectedSpikesPerTrial(model, msPerUnit));
+    return tooManySpikes("The PSTH", expectedSpikesPerTrial(model, msPerUnit));
 }
 
-std::optional<QString> tooManySpikes(const QString& source, double expectedSpikes)
+std::optional<std::string> tooManySpikes(const std::string& source, double expectedSpikes)
 {
     if (expectedSpikes <= MaximumExpectedSpikesPerTrial)
         return std::nullopt;
-    return QStringLiteral("%1 asks for %2 spikes per trial; at most %3 are drawn.")
-        .arg(source)
-        .arg(expectedSpikes, 0, 'g', 3)
-        .arg(MaximumExpectedSpikesPerTrial, 0, 'g', 6);
+    return source + " asks for " + significantText(expectedSpikes, 3) + " spikes per trial; at most "
+        + significantText(MaximumExpectedSpikesPerTrial, 6) + " are drawn.";
 }
 
 double trialDurationMs(const ModelState& model, double msPerUnit)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tessaly {
@@ -46,11 +45,11 @@ double expectedSpikesPerTrial(const ModelState& model, double msPerUnit);
 
 // Why no trains can be drawn from the model (an unusable time scale, a rate too high to draw),
 // or nothing.
-std::optional<QString> spikeTrainProblem(const ModelState& model, double msPerUnit);
+std::optional<std::string> spikeTrainProblem(const ModelState& model, double msPerUnit);
 
 // The message for more spikes expected per trial than are drawn ("The PSTH asks for ..."),
 // or nothing.
-std::optional<QString> tooManySpikes(const QString& source, double expectedSpikes);
+std::optional<std::string> tooManySpikes(const std::string& source, double expectedSpikes);
 
 // Length of one trial in ms: ComputedBinCount * TimeScale * msPerUnit.
 double trialDurationMs(const ModelState& model, double msPerUnit);

@@ -37,7 +37,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString ImageFilter = QString::fromLatin1(ImageSaveFilter);
+const QString ImageFilter = imageSaveFilter();
 const QString TextFilter = u"TXT file (*.txt)|*.txt|"_s;
 
 bool showsBusyCursor(const QWidget& window)
@@ -866,6 +866,13 @@ TEST(FileDialogFilters, ClassicFiltersBecomeQtNameFilters)
     };
     for (const Case& c : cases)
         EXPECT_EQ(nameFiltersFor(c.filter), c.nameFilters) << c.filter.toStdString();
+}
+
+TEST(FileDialogFilters, ThePictureFormatTableGivesTheSaveDialogsFilter)
+{
+    EXPECT_EQ(imageSaveFilter(),
+              u"PNG image (*.png)|*.png|JPG image (*.jpg)|*.jpg|BMP image (*.bmp)|*.bmp|"
+              "SVG image (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|"_s);
 }
 
 TEST(FileDialogFilters, TheSelectedFilterGivesItsIndexFromOne)

@@ -141,7 +141,7 @@ TEST_F(WindowTest, AZeroTimeScaleAppliedWithReturnIsRefusedWithAMessage)
     typeAndReturn(*window, u"TimeScaleEdit"_s, u"0"_s);
     EXPECT_EQ(model.parameters.TimeScale, 0.0);
     ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_EQ(reporter.messages.front(), unusableTimeScaleMessage(0.0));
+    EXPECT_EQ(reporter.messages.front(), QString::fromStdString(unusableTimeScaleMessage(0.0)));
     EXPECT_EQ(model.PSTHInProgress, 0);
 
     // Nothing else divides by it: switching pages and back still works.

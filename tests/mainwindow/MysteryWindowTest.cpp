@@ -215,7 +215,7 @@ TEST_F(MysteryWindowTest, RevealShowsTheValuesOfTheAnswerSheet)
         window->startMystery(seed);
         window->revealMystery();
         const QStringList answer =
-            mysteryAnswerLine(drawMysteryNeuron(seed)).chopped(1).split(u'\t');
+            QString::fromStdString(mysteryAnswerLine(drawMysteryNeuron(seed))).chopped(1).split(u'\t');
         ASSERT_EQ(answer.size(), 7);
         EXPECT_EQ(answer[0].toULongLong(), seed);
         const QString edits[] = {u"DistanceToSomaEdit"_s, u"ExponentialDecayEdit"_s, u"SpeedEdit"_s,
@@ -236,7 +236,8 @@ TEST_F(MysteryWindowTest, GuessIsJudgedAndRevealRestoresEditorsAndField)
     const MysteryGuess guess{neuron.radius + 10.0, !neuron.onCentre};
     window->guessMystery(guess);
     ASSERT_EQ(reporter.messages.size(), 1);
-    EXPECT_EQ(reporter.messages.front(), judgeGuess(guess, neuron.radius, neuron.onCentre).text);
+    EXPECT_EQ(reporter.messages.front(),
+              QString::fromStdString(judgeGuess(guess, neuron.radius, neuron.onCentre).text));
 
     window->revealMystery();
     EXPECT_FALSE(window->mysteryActive());

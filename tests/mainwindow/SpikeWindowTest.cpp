@@ -5,7 +5,7 @@
 
 #include "OutputImage.h"
 #include "SoundOutput.h"
-#include "SpikeCount.h"
+#include "SpikeCountText.h"
 #include "SpikeRaster.h"
 #include "SpikeSound.h"
 #include "SpikeTrains.h"

@@ -105,7 +105,11 @@ grep -qx 'RadiusOfReceptiveField=106' "$home/config/tessaly/tessaly.ini" || fail
 [ -z "$(find "$prefix" -name '*.ini')" ] || fail "the installed tessaly wrote settings into its prefix"
 
 # A copy on its own in a folder it may not write. Root may write any folder chmod protects, so
-# for root the folder is made read-only by a read-only bind mount in a mount namespace.
+# for root the folder is made read-only by a read-only bind mount in a mount namespace. unshare
+# makes every mount private first, which fails where / is no mount point (a chroot); there the
+# namespace keeps the mounts' propagation and the bind mount is made private before it turns
+# read-only, and unmounted again so that no copy of it stays behind outside. Where no mount
+# namespace can be had at all (an unprivileged container), this one case is skipped.
 portable=$work/portable
 mkdir -p "$portable" "$work/home2"
 cp "$prefix/bin/tessaly" "$portable/tessaly"
@@ -113,15 +117,38 @@ chmod a-w "$portable"
 start_read_only() {
   HOME="$work/home2" XDG_CONFIG_HOME="$work/home2/config" bash "$run_and_close" "$portable/tessaly"
 }
+# Runs the command given in a mount namespace with the folder $1 read-only.
+read_only_run() {
+  local folder=$1
+  shift
+  local script='mount --bind "$0" "$0" && mount --make-private "$0" &&
+    mount -o remount,bind,ro "$0" || exit 125
+    "$@"; status=$?; umount "$0"; exit $status'
+  if unshare --mount true 2>/dev/null; then
+    unshare --mount bash -c "$script" "$folder" "$@"
+  else
+    unshare --mount --propagation unchanged bash -c "$script" "$folder" "$@"
+  fi
+}
+read_only_skip=""
 if [ "$(id -u)" -eq 0 ]; then
-  export -f start_read_only
-  export work portable run_and_close
-  unshare --mount bash -c 'mount --bind "$portable" "$portable" &&
-    mount -o remount,bind,ro "$portable" && start_read_only'
-else
-  start_read_only
+  mkdir "$work/probe"
+  if ! probe_error=$(read_only_run "$work/probe" bash -c '! touch "$0/file" 2>/dev/null' "$work/probe" 2>&1); then
+    read_only_skip="no read-only bind mount in a mount namespace here (${probe_error:-refused})"
+  fi
 fi
-[ -f "$work/home2/config/tessaly/tessaly.ini" ] || fail "a copy in a read-only folder lost its settings"
-[ -z "$(find "$portable" -name '*.ini')" ] || fail "a copy wrote into its read-only folder"
+if [ -n "$read_only_skip" ]; then
+  echo "skipped the copy in a read-only folder: root writes any folder, and $read_only_skip" >&2
+else
+  if [ "$(id -u)" -eq 0 ]; then
+    export -f start_read_only
+    export work portable run_and_close
+    read_only_run "$portable" bash -c start_read_only
+  else
+    start_read_only
+  fi
+  [ -f "$work/home2/config/tessaly/tessaly.ini" ] || fail "a copy in a read-only folder lost its settings"
+  [ -z "$(find "$portable" -name '*.ini')" ] || fail "a copy wrote into its read-only folder"
+fi
 
 echo "installed files validated; installed programs ran and kept their settings in the user's configuration"

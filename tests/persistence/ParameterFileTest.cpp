@@ -22,16 +22,15 @@ protected:
     static ParameterFileValues grating()
     {
         ParameterFileValues values;
-        values.RadiusOfReceptiveField = 36.5;
-        values.ExponentialDecay = 0.125;
+        values.parameters.RadiusOfReceptiveField = 36.5;
+        values.parameters.ExponentialDecay = 0.125;
         values.CircularStimulus = false;
         values.GratingStimulus = true;
-        values.RotationOfStimulus = 45;
-        values.StimulusType = GratingStimulus;
-        values.StimulusRotationAngle = 45;
-        values.InvertedStimulus = 1;
-        values.StimulusXOffset = -12.25;
-        values.TimeScale = 1.5;
+        values.parameters.StimulusType = GratingStimulus;
+        values.parameters.StimulusRotationAngle = 45;
+        values.parameters.InvertedStimulus = 1;
+        values.parameters.StimulusXOffset = -12.25;
+        values.parameters.TimeScale = 1.5;
         return values;
     }
 };
@@ -91,7 +90,7 @@ TEST_F(ParameterFile, SavingOntoAnExistingFileKeepsItsOtherContent)
                "[CircularStimulusExperiment]\n"
                "begin_PSTH_circular_stimulus_of_variable_radius_experiment=5\n");
     ParameterFileValues values;
-    values.Parameter2 = 20;
+    values.parameters.Parameter2 = 20;
     EXPECT_TRUE(saveParameterFile(path, values));
 
     const QByteArray written = readBytes(path);

@@ -2,7 +2,7 @@
 // and the metrics window turned into bins.
 
 #include "AreaSummation.h"
-#include "SpikeCount.h"
+#include "SpikeCountText.h"
 
 #include <gtest/gtest.h>
 

@@ -156,7 +156,7 @@ TEST_P(MysteryGuessVerdict, SaysHowCloseTheGuessWas)
 {
     const GuessCase& c = GetParam();
     const GuessVerdict verdict = judgeGuess(c.guess, c.trueRadius, c.trueOnCentre);
-    EXPECT_EQ(verdict.text.toStdString(), c.text);
+    EXPECT_EQ(verdict.text, c.text);
     EXPECT_NEAR(verdict.closeness, c.closeness, 1e-12);
 }
 
@@ -225,9 +225,9 @@ TEST(MysteryNeuron, AnswerLineHoldsTheHiddenValuesAndTheCentre)
 {
     const MysteryNeuron n = drawMysteryNeuron(42);
     EXPECT_EQ(mysteryAnswerHeader(),
-              u"Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
-              u"RadiusOfReceptiveField\tCentre\n");
-    EXPECT_EQ(mysteryAnswerLine(n), u"42\t42\t0.018\t9\t8\t80\tOFF\n");
+              "Seed\tDistanceToSoma\tExponentialDecay\tParameter1\tParameter2\t"
+              "RadiusOfReceptiveField\tCentre\n");
+    EXPECT_EQ(mysteryAnswerLine(n), "42\t42\t0.018\t9\t8\t80\tOFF\n");
 }
 
 }  // namespace

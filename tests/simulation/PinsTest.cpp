@@ -37,8 +37,8 @@ TEST(PinList, EightPinsInEightColoursThenTheOldestGivesWay)
         slots.insert(pin.colourSlot);
     EXPECT_EQ(slots, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 
-    const std::optional<QString> message = list.add(curveWith(100));
-    EXPECT_EQ(message, u"At most 8 curves can be pinned: the oldest pin was replaced."_s);
+    const std::optional<std::string> message = list.add(curveWith(100));
+    EXPECT_EQ(message, "At most 8 curves can be pinned: the oldest pin was replaced.");
     ASSERT_EQ(list.pins().size(), 8u);
     EXPECT_EQ(list.pins().front().curve.parameters.DistanceToSoma, 1.0);
     // The newest takes the colour of the one it replaced; the others keep theirs.
@@ -83,7 +83,7 @@ TEST_P(PinDifference, NamesWhatShapesThePagesCurve)
     const DifferenceCase& c = GetParam();
     Parameters pinned;
     c.change(pinned);
-    EXPECT_EQ(pinDifferenceText(pinned, Parameters{}, c.page).toStdString(), c.expected);
+    EXPECT_EQ(pinDifferenceText(pinned, Parameters{}, c.page), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,11 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParameterCaptions, EveryEntryNamesOneMemberOfItsKind)
 {
-    std::set<QString> captions;
-    for (const ParameterCaption& entry : parameterCaptions()) {
-        EXPECT_TRUE(captions.insert(entry.caption).second) << entry.caption.data();
-        EXPECT_EQ(entry.number != nullptr, entry.value == CaptionValue::Number) << entry.caption.data();
-        EXPECT_EQ(entry.integer != nullptr, entry.value != CaptionValue::Number) << entry.caption.data();
+    std::set<std::string> captions;
+    for (const ParameterRow& entry : parameterTable()) {
+        if (*entry.caption == '\0')
+            continue;
+        EXPECT_TRUE(captions.insert(entry.caption).second) << entry.caption;
+        EXPECT_EQ(entry.number != nullptr, entry.captionValue == CaptionValue::Number) << entry.caption;
+        EXPECT_EQ(entry.integer != nullptr, entry.captionValue != CaptionValue::Number) << entry.caption;
     }
     EXPECT_EQ(captions.size(), 15u);
 }

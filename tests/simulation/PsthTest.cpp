@@ -212,7 +212,7 @@ TEST_F(Psth, AnEmptyAveragingRangeSaysWhyNothingIsAveraged)
         parameters().turn_off_signal_PSTH_response = c.turnOff;
         EXPECT_EQ(averagingRange(*model).empty(), c.empty) << c.begin << ".." << c.end;
         if (c.empty) {
-            EXPECT_EQ(emptyAveragingRangeMessage(*model).toStdString(), c.message.toStdString())
+            EXPECT_EQ(emptyAveragingRangeMessage(*model), c.message.toStdString())
                 << c.begin << ".." << c.end;
         }
     }

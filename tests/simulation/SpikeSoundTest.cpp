@@ -177,12 +177,12 @@ TEST_F(SpikeSoundTest, RefusesSoundsTooLongOrTooDense)
         SCOPED_TRACE(c.name);
         setPSTH(std::vector<double>(1000, 30.0), c.timeScale);
         parameters().SpontaneousActivity = c.spontaneous;
-        const std::optional<QString> problem = spikeSoundProblem(*model, c.trials, c.msPerUnit);
+        const std::optional<std::string> problem = spikeSoundProblem(*model, c.trials, c.msPerUnit);
         if (*c.message == '\0')
-            EXPECT_FALSE(problem) << problem->toStdString();
+            EXPECT_FALSE(problem) << *problem;
         else
-            EXPECT_TRUE(problem && problem->contains(QString::fromUtf8(c.message)))
-                << (problem ? problem->toStdString() : "no problem");
+            EXPECT_TRUE(problem && problem->find(c.message) != std::string::npos)
+                << (problem ? *problem : "no problem");
     }
     // What keeps the trains from being drawn keeps the sound from being made.
     setPSTH(std::vector<double>(10, 30.0), 0.0);

@@ -231,12 +231,12 @@ TEST_F(ModelTrains, RefusesWhatCannotBeDrawn)
     for (const ProblemCase& c : cases) {
         SCOPED_TRACE(c.name);
         setPSTH(std::vector<double>(1000, c.rate), c.timeScale);
-        const std::optional<QString> problem = spikeTrainProblem(*model, c.msPerUnit);
+        const std::optional<std::string> problem = spikeTrainProblem(*model, c.msPerUnit);
         if (*c.message == '\0')
-            EXPECT_FALSE(problem) << problem->toStdString();
+            EXPECT_FALSE(problem) << *problem;
         else
-            EXPECT_TRUE(problem && problem->contains(QString::fromUtf8(c.message)))
-                << (problem ? problem->toStdString() : "no problem");
+            EXPECT_TRUE(problem && problem->find(c.message) != std::string::npos)
+                << (problem ? *problem : "no problem");
     }
 }
 

@@ -16,7 +16,15 @@ void RecordingView::psthComputed() { ++psthComputations; }
 
 void RecordingView::psthRangeMaximumChanged(int maximum) { lastRangeMaximum = maximum; }
 
-void RecordingView::report(const QString& message) { messages.append(message); }
+void RecordingView::report(const std::string& message)
+{
+    messages.append(QString::fromStdString(message));
+}
+
+int RecordingView::reported(const std::string& message) const
+{
+    return reported(QString::fromStdString(message));
+}
 
 int RecordingView::shown(Page page) const { return shownCount_[static_cast<size_t>(page)]; }
 

@@ -17,12 +17,13 @@ public:
     void psthCleared() override;
     void psthComputed() override;
     void psthRangeMaximumChanged(int maximum) override;
-    void report(const QString& message) override;
+    void report(const std::string& message) override;
 
     // How often the output image was asked to show the page's bitmap.
     int shown(Page page) const;
     // How often exactly this message was reported.
     int reported(const QString& message) const;
+    int reported(const std::string& message) const;
     // Forget everything recorded so far.
     void clear();
 

@@ -30,7 +30,7 @@ constexpr OptionName Options[] = {
     {QLatin1String("--psth"), OptionKind::Psth, QLatin1String("FILE")},
     {QLatin1String("--experiment"), OptionKind::Experiment, QLatin1String("FILE")},
     {QLatin1String("--images"), OptionKind::Images, QLatin1String("DIR")},
-    {QLatin1String("--format"), OptionKind::Format, QLatin1String("png, svg or pdf")},
+    {QLatin1String("--format"), OptionKind::Format, QLatin1String("FORMAT")},
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
     {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
     {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
@@ -99,26 +99,38 @@ Result<void> storeExample(std::optional<QString>& target, const QString& name)
     return {};
 }
 
-struct FormatName {
-    QLatin1String name;  // as --format takes it, in any case
-    QLatin1String extension;
-    ImageFormat format;
-};
-constexpr FormatName ImageFormats[] = {
-    {QLatin1String("png"), QLatin1String(".png"), ImageFormat::Png},
-    {QLatin1String("svg"), QLatin1String(".svg"), ImageFormat::Svg},
-    {QLatin1String("pdf"), QLatin1String(".pdf"), ImageFormat::Pdf},
-};
+QLatin1String latin1(std::string_view text)
+{
+    return QLatin1String(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The names --format takes, joined: "png|svg|pdf", or as a sentence: "png, svg or pdf".
+QString formatNames(QLatin1String separator, QLatin1String lastSeparator)
+{
+    QStringList names;
+    for (const PictureFormatRow& row : pictureFormats())
+        if (row.batch)
+            names.append(latin1(row.name));
+    const QString last = names.takeLast();
+    return names.join(separator) + lastSeparator + last;
+}
+
+// What an option's value must be, for the message when it is missing.
+QString argumentName(const OptionName& option)
+{
+    if (option.kind == OptionKind::Format)
+        return formatNames(QLatin1String(", "), QLatin1String(" or "));
+    return option.argumentName;
+}
 
 Result<void> parseFormat(const QString& text, ImageFormat& format)
 {
-    for (const FormatName& known : ImageFormats) {
-        if (text.compare(known.name, Qt::CaseInsensitive) == 0) {
-            format = known.format;
-            return {};
-        }
+    if (const PictureFormatRow* row = findBatchPictureFormat(text.toStdString())) {
+        format = row->format;
+        return {};
     }
-    return Failure{QStringLiteral("--format needs png, svg or pdf, got \"%1\"").arg(text)};
+    return Failure{QStringLiteral("--format needs %1, got \"%2\"")
+                       .arg(formatNames(QLatin1String(", "), QLatin1String(" or ")), text)};
 }
 
 Result<void> parseJobs(const QString& text, int& jobs)
@@ -266,10 +278,7 @@ Result<void> checkCombination(const BatchOptions& options, const QStringList& gi
 
 QLatin1String imageExtension(ImageFormat format)
 {
-    for (const FormatName& known : ImageFormats)
-        if (known.format == format)
-            return known.extension;
-    return ImageFormats[0].extension;
+    return latin1(pictureFormatRow(format).extension);
 }
 
 Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
@@ -315,7 +324,7 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
             value = arguments[++i];
         }
         if (!option->argumentName.isEmpty() && value.isEmpty())
-            return fail(QStringLiteral("%1 needs %2").arg(option->name, option->argumentName));
+            return fail(QStringLiteral("%1 needs %2").arg(option->name, argumentName(*option)));
 
         given.append(option->name);
         Result<void> taken;
@@ -439,7 +448,7 @@ QString batchUsageText()
     return QStringLiteral(
                "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--psth FILE] [--experiment FILE]\n"
-               "                     [--images DIR [--format png|svg|pdf]] [--summary]\n"
+               "                     [--images DIR [--format %2]] [--summary]\n"
                "                     [--spikes FILE] [--wav FILE] [--trials N] [--seed S]\n"
                "                     [--ms-per-unit X]\n"
                "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
@@ -482,7 +491,7 @@ QString batchUsageText()
                "                     with --experiment also experiment.png (500 x 500 each) into\n"
                "                     DIR, creating it when missing.\n"
                "                       Example: --images plots\n"
-               "  --format png|svg|pdf\n"
+               "  --format %2\n"
                "                     The file type of those images (default png); the names end\n"
                "                     in it. SVG and PDF are vector drawings of the same 500 x 500\n"
                "                     px that print sharply: the plots as paths and text, the\n"
@@ -614,7 +623,7 @@ QString batchUsageText()
                "  tessaly-batch --trials 10 --seed 7 --spikes spikes.csv --wav spikes.wav\n"
                "  tessaly-batch --sweep Parameter2=10:16:1 --sweep RadiusOfStimulus=10:60:10 \\\n"
                "      --experiment-metrics --table sweep.csv\n")
-        .arg(keys);
+        .arg(keys, formatNames(QLatin1String("|"), QLatin1String("|")));
 }
 
 QString exampleListText()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AreaSummation.h"
+#include "PictureFormats.h"
 #include "Result.h"
 #include "SpikeTrains.h"
 #include "SweepGrid.h"
@@ -40,7 +41,7 @@ struct SeedRange {
 inline constexpr std::uint64_t MaximumMysterySeeds = 100000;
 
 // The file type of the images: "--format png|svg|pdf".
-enum class ImageFormat { Png, Svg, Pdf };
+using ImageFormat = PictureFormat;
 
 // The ending of an image file of this type, with its dot: ".png", ".svg", ".pdf".
 QLatin1String imageExtension(ImageFormat format);

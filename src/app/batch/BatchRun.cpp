@@ -12,6 +12,7 @@
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
 #include "Psth.h"
+#include "QtText.h"
 #include "SpikeSound.h"
 #include "SpikeTable.h"
 #include "WaveFile.h"
@@ -109,11 +110,11 @@ QString rasterImagePath(const BatchOptions& options)
 Result<void> addSpikeOutputs(const BatchOptions& options, const ModelState& model,
                                        const PictureEncoder* pictures, std::vector<OutputFile>& files)
 {
-    const std::optional<QString> problem = options.wavFile.isEmpty()
+    const std::optional<std::string> problem = options.wavFile.isEmpty()
         ? spikeTrainProblem(model, options.msPerUnit)
         : spikeSoundProblem(model, options.trials, options.msPerUnit);
     if (problem)
-        return Failure{*problem};
+        return Failure{qtText(*problem)};
     if (!options.spikesFile.isEmpty())
         files.push_back({options.spikesFile, {},
                          spikeTablePieces(trialRatesOf(model, options.msPerUnit), options.trials,

@@ -48,7 +48,8 @@ void runExperiment(ModelState& model, ModelView& view);
 // output that could not be written.
 using BatchResult = Result<QString>;
 
-enum class ImageFormat;
+enum class PictureFormat;
+using ImageFormat = PictureFormat;
 
 // The plots of a model that draws its pictures, as image files.
 class PictureEncoder {

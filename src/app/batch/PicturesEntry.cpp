@@ -48,23 +48,18 @@ private:
     std::optional<QByteArray> encoded(Page page, ImageFormat format,
                                       std::span<const SpikeTrain> raster, double msPerUnit) const
     {
-        switch (format) {
-        case ImageFormat::Svg:
-            return pictureSvg(model_, page, {}, raster, msPerUnit);
-        case ImageFormat::Pdf:
-            return picturePdf(model_, page, {}, raster, msPerUnit);
-        case ImageFormat::Png:
-            break;
-        }
-        return encodedPng(pictureImage(model_, page, {}, raster, msPerUnit));
+        const PictureFormatRow& row = pictureFormatRow(format);
+        if (row.vector)
+            return vectorPicture(model_, page, format, {}, raster, msPerUnit);
+        return encodedBitmap(pictureImage(model_, page, {}, raster, msPerUnit), row.bitmapEncoder);
     }
 
-    static std::optional<QByteArray> encodedPng(const QImage& image)
+    static std::optional<QByteArray> encodedBitmap(const QImage& image, const char* encoder)
     {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG"))
+        if (!image.save(&buffer, encoder))
             return std::nullopt;
         return bytes;
     }

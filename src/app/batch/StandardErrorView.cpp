@@ -4,10 +4,10 @@
 
 namespace tessaly {
 
-void StandardErrorView::report(const QString& message)
+void StandardErrorView::report(const std::string& message)
 {
     // Message boxes take CRLF line ends; a terminal wants plain line feeds.
-    QString text = message;
+    QString text = QString::fromStdString(message);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (!text.endsWith(u'\n'))
         text += u'\n';

@@ -12,7 +12,7 @@ class StandardErrorView : public HeadlessView {
 public:
     explicit StandardErrorView(std::FILE* stream = stderr) : stream_(stream) {}
 
-    void report(const QString& message) override;
+    void report(const std::string& message) override;
 
 private:
     std::FILE* stream_;

@@ -27,7 +27,7 @@ namespace {
 // Keeps the messages of one set, to be printed with its row.
 class CollectingView : public HeadlessView {
 public:
-    void report(const QString& message) override { messages.append(message); }
+    void report(const std::string& message) override { messages.append(QString::fromStdString(message)); }
 
     QStringList messages;
 };

@@ -70,12 +70,12 @@ int main(int argc, char* argv[])
              next = options.mysteryAnswers->first, done = false]() mutable -> std::optional<QByteArray> {
                 if (header) {
                     header = false;
-                    return mysteryAnswerHeader().toUtf8();
+                    return QByteArray::fromStdString(mysteryAnswerHeader());
                 }
                 if (done)
                     return std::nullopt;
                 done = next == range.last;  // the last seed may be the largest there is
-                return mysteryAnswerLine(drawMysteryNeuron(next++)).toUtf8();
+                return QByteArray::fromStdString(mysteryAnswerLine(drawMysteryNeuron(next++)));
             }));
     }
     if (options.version) {
