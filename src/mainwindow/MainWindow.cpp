@@ -3,12 +3,12 @@
 #include "AboutText.h"
 #include "BusyCursor.h"
 #include "EditorTable.h"
+#include "ExperimentPanel.h"
 #include "FileDialogs.h"
 #include "GuideWindow.h"
 #include "MessageBoxReporter.h"
-#include "MysteryExercise.h"
-#include "MysteryPictures.h"
 #include "Model.h"
+#include "MysteryPanel.h"
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
@@ -18,8 +18,6 @@
 #include "Reporter.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
-#include "SoundOutput.h"
-#include "SpikeControls.h"
 #include "Stimulus.h"
 #include "ValueTable.h"
 #include "WindowHelp.h"
@@ -69,7 +67,7 @@ private:
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), model_(std::make_unique<Model>())
 {
-    setWindowTitle(u"Loading... Tessaly"_s);
+    setWindowTitle(tr("Loading... Tessaly"));
     if (options.reporter) {
         reporter_ = options.reporter;
     } else {
@@ -82,12 +80,6 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
         ownFileDialogs_ = std::make_unique<QtFileDialogs>(this);
         fileDialogs_ = ownFileDialogs_.get();
     }
-    if (options.soundOutput) {
-        soundOutput_ = options.soundOutput;
-    } else {
-        ownSoundOutput_ = std::make_unique<AudioSinkOutput>();
-        soundOutput_ = ownSoundOutput_.get();
-    }
 
     // The model starts with every default and every flag at its start-up value; the page
     // change and stimulus type handlers stay detached (handlersAttached_) until the settings
@@ -96,29 +88,15 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     central->setObjectName(u"ClientArea"_s);
     setCentralWidget(central);
     undoStack_ = new QUndoStack(this);
+    createMysteryPanel();
     createMenus();
     connect(undoStack_, &QUndoStack::indexChanged, this, &MainWindow::updateUndoActions);
     updateUndoActions();
     createOutputImage(central);
-    createPages(central);
-    connect(soundOutput_, &SoundOutput::finished, this, &MainWindow::spikeSoundFinished);
+    createPages(central, options.soundOutput);
 
-    radiusOfReceptiveFieldEditor_ = editorOf(&Parameters::RadiusOfReceptiveField);
-    exponentialDecayEditor_ = editorOf(&Parameters::ExponentialDecay);
-    distanceToSomaEditor_ = editorOf(&Parameters::DistanceToSoma);
-    speedEditor_ = editorOf(&Parameters::Parameter1);
-    periodEditor_ = editorOf(&Parameters::Parameter2);
-    radiusOfStimulusEditor_ = editorOf(&Parameters::RadiusOfStimulus);
-    xOffsetEditor_ = editorOf(&Parameters::StimulusXOffset);
-    yOffsetEditor_ = editorOf(&Parameters::StimulusYOffset);
-    rotationEditor_ = editorOf(&Parameters::StimulusRotationAngle);
-    spontaneousActivityEditor_ = editorOf(&Parameters::SpontaneousActivity);
-    timeScaleEditor_ = editorOf(&Parameters::TimeScale);
-    rangeBeginEditor_ =
-        editorOf(&Parameters::begin_PSTH_circular_stimulus_of_variable_radius_experiment);
-    rangeEndEditor_ = editorOf(&Parameters::end_PSTH_circular_stimulus_of_variable_radius_experiment);
     // Hidden until a grating is chosen.
-    rotationEditor_->setControlsVisible(false);
+    editorOf(&Parameters::StimulusRotationAngle)->setControlsVisible(false);
 
     outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
 
@@ -137,10 +115,10 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
 
     aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(u"Timer1"_s);
-    timer1_->setInterval(100);
-    connect(timer1_, &QTimer::timeout, this, &MainWindow::timer1Timer);
+    startupTimer_ = new QTimer(this);
+    startupTimer_->setObjectName(u"Timer1"_s);  // the name the start-up tests find it by
+    startupTimer_->setInterval(100);
+    connect(startupTimer_, &QTimer::timeout, this, &MainWindow::runDeferredStartup);
 
     placeWindow();
 }
@@ -161,6 +139,15 @@ ParameterEditor* MainWindow::editorOf(double Parameters::*parameter) const
     return nullptr;
 }
 
+std::vector<ParameterEditor*> MainWindow::editorsOn(Page page) const
+{
+    std::vector<ParameterEditor*> onPage;
+    for (ParameterEditor* editor : editors_)
+        if (editor->spec().page == page)
+            onPage.push_back(editor);
+    return onPage;
+}
+
 ParameterEditor* MainWindow::editorOf(std::int32_t Parameters::*bound) const
 {
     for (ParameterEditor* editor : editors_)
@@ -172,17 +159,7 @@ ParameterEditor* MainWindow::editorOf(std::int32_t Parameters::*bound) const
 
 QWidget* MainWindow::page(Page page) const
 {
-    switch (page) {
-    case Page::ReceptiveField:
-        return receptiveFieldPage_;
-    case Page::Stimulus:
-        return stimulusPage_;
-    case Page::PSTH:
-        return psthPage_;
-    case Page::Experiment:
-        return experimentPage_;
-    }
-    return nullptr;
+    return plotPages_[plotIndex(page)].widget;
 }
 
 void MainWindow::guarded(const std::function<void()>& work)
@@ -195,21 +172,21 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // Showing the window again after start-up has nothing left to do.
     if (!startupDone_)
-        timer1_->start();
+        startupTimer_->start();
 }
 
-void MainWindow::timer1Timer()
+void MainWindow::runDeferredStartup()
 {
     if (startupDone_)
         return;
-    timer1_->stop();
+    startupTimer_->stop();
     guarded([this] { applySettingsToControls(); });
     startupDone_ = true;
     updatePinButtons();
     setWindowTitle(u"Tessaly"_s);
     // Told once, after the window is usable; the defaults stand.
     if (!settingsReadError_.isEmpty()) {
-        reporter_->report(settingsReadError_ + u"\nThe default settings are used."_s);
+        reporter_->report(settingsReadError_ + u'\n' + tr("The default settings are used."));
         settingsReadError_.clear();
     }
 }
@@ -229,9 +206,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The sweep still draws into the model's bitmaps: it stops after the radius in progress,
     // and the window closes when the run has ended.
-    if (experimentRunning_) {
+    if (experimentRunning()) {
         model_->ExperimentStopRequested = true;
-        closeAfterRun_ = true;
+        experiment_->closeAfterRun();
         event->ignore();
         return;
     }
@@ -240,7 +217,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (const Result<void> written =
             writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit);
         !written)
-        reporter_->report(written.error() + u"\nThe settings were not saved."_s);
+        reporter_->report(written.error() + u'\n' + tr("The settings were not saved."));
     // The guide belongs to this window: it goes with it.
     if (guide_)
         guide_->close();
@@ -271,16 +248,16 @@ void MainWindow::neuronPageControlChange()
         if (!rebuildIfStale(page, *this))
             showBitmap(page);
     };
-    if (current == receptiveFieldPage_) {
+    if (current == page(Page::ReceptiveField)) {
         enter(Page::ReceptiveField);
-    } else if (current == stimulusPage_) {
+    } else if (current == page(Page::Stimulus)) {
         // Display mode comes back here, but never in the middle of a sweep.
-        if (!experimentRunning_)
+        if (!experimentRunning())
             model_->PSTHDisplayEnabled = true;
         enter(Page::Stimulus);
-    } else if (current == psthPage_) {
+    } else if (current == page(Page::PSTH)) {
         enter(Page::PSTH);
-    } else if (current == experimentPage_) {
+    } else if (current == page(Page::Experiment)) {
         // The experiment's plot is only ever drawn by a run.
         enter(Page::Experiment);
     }
@@ -305,7 +282,7 @@ bool MainWindow::rebuildIfStale(Page page, ModelView& view)
 {
     // During an experiment run the sweep owns the model: every plot stands as it is. Before
     // the deferred start-up step the edits hold no values to build from.
-    if (experimentRunning_ || !startupDone_ || !isStale(page))
+    if (experimentRunning() || !startupDone_ || !isStale(page))
         return false;
     Model& m = *model_;
     guarded([&] {
@@ -330,7 +307,7 @@ bool MainWindow::bringPlotUpToDate(Page page)
 {
     OutputImageKeepingView view(*this);
     rebuildIfStale(page, view);
-    return experimentRunning_ || !startupDone_ || !isStale(page);
+    return experimentRunning() || !startupDone_ || !isStale(page);
 }
 
 void MainWindow::runComputation(Computation computation)
@@ -399,11 +376,13 @@ void MainWindow::readEditsInto(Parameters& parameters, std::span<ParameterEditor
 void MainWindow::readNeuronParameters(ModelState& model)
 {
     // A hidden neuron's editors show "?": the model holds its values.
-    if (mystery_)
+    if (mystery_->active())
         return;
     // In this order; a bad text stops the build, the values read before it stay.
     // Settled as read: buildReceptiveField takes its inputs from them next (see ModelView.h).
-    const std::array neuronEditors{distanceToSomaEditor_, speedEditor_, periodEditor_};
+    const std::array neuronEditors{editorOf(&Parameters::DistanceToSoma),
+                                   editorOf(&Parameters::Parameter1),
+                                   editorOf(&Parameters::Parameter2)};
     readEditsInto(model.parameters, neuronEditors);
 }
 
@@ -413,13 +392,10 @@ void MainWindow::showBitmap(Page page)
     shown_.page = page;
     switch (page) {
     case Page::ReceptiveField:
-        outputImage_->showCopyOf(mystery_ ? hiddenField_ : model_->ReceptiveFieldBitmap);
+        outputImage_->showCopyOf(mystery_->fieldShown(model_->ReceptiveFieldBitmap));
         return;
     case Page::Stimulus:
-        if (mystery_)
-            outputImage_->showCopyOf(hiddenStimulusPicture(*model_));
-        else
-            outputImage_->showCopyOf(model_->StimulusBitmap);
+        outputImage_->showCopyOf(mystery_->stimulusShown(*model_, model_->StimulusBitmap));
         return;
     case Page::PSTH:
     case Page::Experiment:
@@ -435,7 +411,7 @@ void MainWindow::receptiveFieldRadiusChanged(double radius)
 {
     sources_.receptiveField = inputsOf(*model_);
     // Writes floor(radius) through the bar; buildReceptiveField's next line settles the radius.
-    radiusOfReceptiveFieldEditor_->showComputedValue(radius);
+    editorOf(&Parameters::RadiusOfReceptiveField)->showComputedValue(radius);
 }
 
 void MainWindow::stimulusBuilt()
@@ -460,10 +436,11 @@ void MainWindow::psthComputed()
 
 void MainWindow::psthRangeMaximumChanged(int maximum)
 {
-    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+    const std::vector<ParameterEditor*> rangeEditors = editorsOn(Page::Experiment);
+    for (ParameterEditor* editor : rangeEditors)
         editor->setRange(0, maximum);
     // The range the edits show is the range a run averages.
-    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+    for (ParameterEditor* editor : rangeEditors)
         editor->keepValueWithinBar();
 }
 

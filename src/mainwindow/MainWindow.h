@@ -10,9 +10,11 @@
 #include "StimulusPointer.h"
 
 #include <QImage>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,10 +23,8 @@
 
 class QAction;
 class QCheckBox;
-class QLabel;
 class QMenu;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -36,18 +36,20 @@ namespace tessaly {
 struct EditorSpec;
 struct Example;
 struct ImageTarget;
+class ExperimentPanel;
 class FileDialogs;
 class GuideWindow;
-struct MysteryExercise;
 struct MysteryGuess;
+class MysteryPanel;
 struct Model;
 struct ModelState;
 struct Parameters;
 class OutputImage;
 class ParameterEditor;
+class PinBar;
 class Reporter;
 class SoundOutput;
-class SpikeControls;
+class SpikePanel;
 class ValueTable;
 struct WindowState;
 
@@ -82,10 +84,10 @@ public:
     Model& model() { return *model_; }
     const QString& settingsFilePath() const { return settingsFilePath_; }
     bool startupDone() const { return startupDone_; }
-    bool experimentRunning() const { return experimentRunning_; }
+    bool experimentRunning() const;
 
     // The deferred start-up step; a second tick does nothing.
-    void timer1Timer();
+    void runDeferredStartup();
     // Limits the parameter set, shows it in every control, computes the PSTH chain and selects
     // the page named by ActivePage. Track bars that move and check boxes or radio buttons whose
     // state changes run their handlers on the way, as a user's change would.
@@ -94,7 +96,7 @@ public:
     // Access for tests.
     OutputImage* outputImage() const { return outputImage_; }
     ValueTable* psthTable() const { return psthTable_; }
-    ValueTable* experimentTable() const { return experimentTable_; }
+    ValueTable* experimentTable() const;
     QTabWidget* pageControl() const { return pageControl_; }
     QWidget* page(Page page) const;
     QWidget* aboutPage() const { return aboutPage_; }
@@ -114,7 +116,7 @@ public:
     void startMystery(std::uint64_t seed);
     void guessMystery(const MysteryGuess& guess);
     void revealMystery();
-    bool mysteryActive() const { return mystery_ != nullptr; }
+    bool mysteryActive() const;
 
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
@@ -134,25 +136,31 @@ protected:
 private:
     // Window construction, one part each.
     void createMenus();
-    // One menu item: its object name, caption, handler and the member that keeps it.
+    // One menu item: its object name, caption and handler, where the window keeps it when it
+    // changes later (null: nowhere), and its shortcut.
     struct MenuItem {
         const char* name;
         QString caption;
         void (MainWindow::*handler)();
-        QAction* MainWindow::*member;
+        QAction** kept = nullptr;
+        QKeySequence shortcut = {};
     };
     QMenu* addMenu(const QString& title, const char* name);
     void addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items);
     void createOutputImage(QWidget* central);
-    void createPages(QWidget* central);
+    void createPages(QWidget* central, SoundOutput* soundOutput);
     void createReceptiveFieldPage(QWidget* page);
     void createStimulusPage(QWidget* page);
     void createExperimentPage(QWidget* page);
-    void createPsthPage(QWidget* page);
+    void createPsthPage(QWidget* page, SoundOutput* soundOutput);
     void createAboutPage(QWidget* page);
     void createEditors(QWidget* page, const std::vector<EditorSpec>& specs, Page onPage);
+    void createResetButton(Page plot, const QString& name, const QString& caption, int height,
+                           void (MainWindow::*handler)());
+    // The editor of a parameter or bound, and a page's editors in the tables' order.
     ParameterEditor* editorOf(double Parameters::*parameter) const;
     ParameterEditor* editorOf(std::int32_t Parameters::*bound) const;
+    std::vector<ParameterEditor*> editorsOn(Page page) const;
     QPushButton* createButton(QWidget* page, const QString& name, const QString& caption,
                               int top, int height);
     QPushButton* createHiddenButton(QWidget* page, const QString& name, const QString& caption,
@@ -161,7 +169,7 @@ private:
     // File > Examples, and the Help menu's guide and mapping exercise items (MainWindowHelp.cpp).
     void createExamplesMenu(QMenu* file);
     void createHelpMenuItems(QMenu* help);
-    void createMysteryControls(QWidget* page);
+    void createMysteryPanel();
 
     // Runs a handler's work; an error escaping it goes to the reporter.
     void guarded(const std::function<void()>& work);
@@ -195,7 +203,6 @@ private:
     void resetCircularExperimentButtonClick();
     // The variable-radius experiment run from its page (MainWindowExperiment.cpp).
     void circularStimulusOfVariableRadiusExperimentButtonClick();
-    void stopCircularStimulusOfVariableRadiusExperimentButtonClick();
     void runExperimentSweep();
     void orderAveragingRange();
     void setExperimentLocked(bool locked);
@@ -229,13 +236,7 @@ private:
     void updateExperimentExportItems();
 
     // Pinned curves of the PSTH and experiment plots (MainWindowPins.cpp).
-    struct PagePins {
-        PinList list;
-        QPushButton* pinButton = nullptr;
-        QPushButton* clearButton = nullptr;
-    };
-    void createPinButtons(QWidget* page, Page plot, int height);
-    PagePins& pagePins(Page plot);
+    void createPinBar(QWidget* page, Page plot, int height);
     void pinClick(Page plot);
     void clearPinsClick(Page plot);
     void updatePinButtons();
@@ -246,13 +247,11 @@ private:
     QImage pictureOf(Page page) const;
 
     // The spike trains behind the PSTH, seen, heard and saved (MainWindowSpikes.cpp).
-    void createSpikeControls(QWidget* page);
-    // The trials drawn over this page's plot: the PSTH page's while "Show spike raster" is on
-    // and they can be drawn; none otherwise.
+    void createSpikePanel(QWidget* page, SoundOutput* soundOutput);
+    // The trials drawn over this page's plot (SpikePanel::rasterOf).
     std::vector<SpikeTrain> rasterOf(Page page) const;
     void spikeRasterChanged();
     void playSpikesButtonClick();
-    void spikeSoundFinished();
     void menuSaveSpikesAsSoundClick();
 
     // Each edit's text read strictly into its parameter of `parameters`, in the order given. A
@@ -260,12 +259,11 @@ private:
     // their new values.
     static void readEditsInto(Parameters& parameters, std::span<ParameterEditor* const> editors);
 
-    // One reset command: the editors' parameters back to their defaults, then the page's own
-    // step, then each editor's edit and bar (a bar's change step runs where it moves), then the
-    // PSTH computation when the page has one.
-    // It is one undo step, named after the button.
-    void resetPage(const QPushButton* button, std::initializer_list<ParameterEditor*> editors,
-                   const std::function<void()>& ownStep, bool computesPsth);
+    // One reset command: the page's editors' parameters back to their defaults, then the
+    // page's own step, then each editor's edit and bar (a bar's change step runs where it
+    // moves), then the PSTH computation when asked for.
+    // It is one undo step, named after the page's reset button.
+    void resetPage(Page page, const std::function<void()>& ownStep, bool computesPsth);
 
     // Undo and redo (MainWindowUndo.cpp). A user's change runs between beginChange() and
     // endChange(); the outermost pair records it as one step on the undo stack when a setting
@@ -337,73 +335,41 @@ private:
     // the deferred start-up step, so that the controls' own signals while the window is built
     // cannot overwrite ActivePage or StimulusType before they are applied.
     bool handlersAttached_ = false;
-    bool experimentRunning_ = false;
-    // A close request arrived during a run: the window closes once the run has ended.
-    bool closeAfterRun_ = false;
 
-    QTimer* timer1_ = nullptr;
+    QTimer* startupTimer_ = nullptr;
     OutputImage* outputImage_ = nullptr;
     StimulusPointer stimulusPointer_;
     QTabWidget* pageControl_ = nullptr;
-    QWidget* receptiveFieldPage_ = nullptr;
-    QWidget* stimulusPage_ = nullptr;
-    QWidget* experimentPage_ = nullptr;
-    QWidget* psthPage_ = nullptr;
+    // The four plot pages, each with its reset button, at plotIndex(page).
+    struct PlotPage {
+        QWidget* widget = nullptr;
+        QPushButton* resetButton = nullptr;
+    };
+    static constexpr size_t plotIndex(Page page) { return static_cast<size_t>(page) - 1; }
+    QPushButton* resetButton(Page page) const { return plotPages_[plotIndex(page)].resetButton; }
+    std::array<PlotPage, 4> plotPages_{};
     QWidget* aboutPage_ = nullptr;
     QPlainTextEdit* aboutMemo_ = nullptr;
     QRadioButton* circularRadioButton_ = nullptr;
     QRadioButton* gratingRadioButton_ = nullptr;
     QCheckBox* invertedCheckBox_ = nullptr;
     ValueTable* psthTable_ = nullptr;
-    ValueTable* experimentTable_ = nullptr;
-    QPushButton* runExperimentButton_ = nullptr;
-    QPushButton* stopExperimentButton_ = nullptr;
-    QProgressBar* experimentProgressBar_ = nullptr;
-    QPushButton* resetNeuronButton_ = nullptr;
-    QPushButton* resetStimulusButton_ = nullptr;
-    QPushButton* resetPsthButton_ = nullptr;
-    QPushButton* resetExperimentButton_ = nullptr;
-    PagePins psthPins_;
-    PagePins experimentPins_;
 
-    QAction* saveExperimentImageAction_ = nullptr;
-    QAction* saveExperimentDataAction_ = nullptr;
-    QAction* copyExperimentImageAction_ = nullptr;
-    QAction* copyExperimentDataAction_ = nullptr;
-    QPushButton* playSpikesButton_ = nullptr;  // reads "Stop" while the clicks play
-    SpikeControls* spikeControls_ = nullptr;
-    std::unique_ptr<SoundOutput> ownSoundOutput_;
-    SoundOutput* soundOutput_ = nullptr;
-    bool soundPlaying_ = false;
+    // The self-contained features, each given the model and heard through its signals; their
+    // headers tell what each does.
+    ExperimentPanel* experiment_ = nullptr;
+    PinBar* psthPins_ = nullptr;
+    PinBar* experimentPins_ = nullptr;
+    SpikePanel* spikes_ = nullptr;
+    MysteryPanel* mystery_ = nullptr;
 
+    // Save and copy experiment image, save and copy experiment data: usable once a run ended.
+    std::array<QAction*, 4> experimentExportActions_{};
     QAction* loadParametersAction_ = nullptr;
-    QAction* saveParametersAction_ = nullptr;
-    QAction* saveFieldImageAction_ = nullptr;
-    QAction* saveStimulusImageAction_ = nullptr;
-    QAction* savePsthImageAction_ = nullptr;
-    QAction* savePsthDataAction_ = nullptr;
-    QAction* saveSpikesSoundAction_ = nullptr;
-    QAction* exitAction_ = nullptr;
-    QAction* copyFieldImageAction_ = nullptr;
-    QAction* copyStimulusImageAction_ = nullptr;
-    QAction* copyPsthImageAction_ = nullptr;
-    QAction* copyPsthDataAction_ = nullptr;
-    QAction* aboutAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;
-    QAction* guideAction_ = nullptr;
-    QAction* mysteryAction_ = nullptr;
-    QAction* guessAction_ = nullptr;
-    QAction* revealAction_ = nullptr;
-    QLabel* mysteryLabel_ = nullptr;
-    QPushButton* guessButton_ = nullptr;
-    QPushButton* revealButton_ = nullptr;
     GuideWindow* guide_ = nullptr;  // made on first use; closing it only hides it
-    std::unique_ptr<MysteryExercise> mystery_;
-    // Drawn once, the first time a mystery starts.
-    QImage hiddenField_;
-    QImage neutralField_;
 
     QUndoStack* undoStack_ = nullptr;
     // What each plot was made from and what the output image shows, as the computations and
@@ -420,19 +386,6 @@ private:
     // of the parameter table alone, in its order.
     std::vector<ParameterEditor*> editors_;
     std::vector<ParameterEditor*> parameterEditors_;
-    ParameterEditor* radiusOfReceptiveFieldEditor_ = nullptr;
-    ParameterEditor* exponentialDecayEditor_ = nullptr;
-    ParameterEditor* distanceToSomaEditor_ = nullptr;
-    ParameterEditor* speedEditor_ = nullptr;
-    ParameterEditor* periodEditor_ = nullptr;
-    ParameterEditor* radiusOfStimulusEditor_ = nullptr;
-    ParameterEditor* xOffsetEditor_ = nullptr;
-    ParameterEditor* yOffsetEditor_ = nullptr;
-    ParameterEditor* rotationEditor_ = nullptr;
-    ParameterEditor* spontaneousActivityEditor_ = nullptr;
-    ParameterEditor* timeScaleEditor_ = nullptr;
-    ParameterEditor* rangeBeginEditor_ = nullptr;
-    ParameterEditor* rangeEndEditor_ = nullptr;
 };
 
 }  // namespace tessaly

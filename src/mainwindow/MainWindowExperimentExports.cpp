@@ -21,14 +21,13 @@ using namespace Qt::StringLiterals;
 
 bool MainWindow::experimentResultsAvailable() const
 {
-    return !experimentRunning_ && model_->drawnFrom.experiment.has_value();
+    return !experimentRunning() && model_->drawnFrom.experiment.has_value();
 }
 
 void MainWindow::updateExperimentExportItems()
 {
     const bool enabled = experimentResultsAvailable();
-    for (QAction* action : {saveExperimentImageAction_, saveExperimentDataAction_,
-                            copyExperimentImageAction_, copyExperimentDataAction_})
+    for (QAction* action : experimentExportActions_)
         action->setEnabled(enabled);
 }
 

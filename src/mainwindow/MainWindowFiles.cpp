@@ -3,6 +3,8 @@
 // the model holds at that moment, once a stale stimulus or PSTH has been brought up to date.
 #include "MainWindow.h"
 
+#include "MysteryPanel.h"
+
 #include "AtomicFile.h"
 #include "BusyCursor.h"
 #include "Examples.h"
@@ -42,9 +44,9 @@ const auto TextFileFilter = u"TXT file (*.txt)|*.txt|"_s;
 void MainWindow::menuSaveNeuronParametersClick()
 {
     // A parameter file holds the neuron: a hidden one is not written, and nothing else alone.
-    if (mystery_) {
-        reporter_->report(u"The mystery neuron's parameters stay secret until you reveal it "
-                          "(Help > Reveal), so no parameters were saved."_s);
+    if (mystery_->active()) {
+        reporter_->report(tr("The mystery neuron's parameters stay secret until you reveal it "
+                             "(Help > Reveal), so no parameters were saved."));
         return;
     }
     guarded([this] {
@@ -86,20 +88,20 @@ void MainWindow::menuLoadNeuronParametersClick()
             throw HandlerError(noParametersMessage(*path));
         // The whole file is one undo step.
         loadParameterSet(read->parameters,
-                         u"Load neuron parameters from "_s + QFileInfo(*path).fileName());
+                         tr("Load neuron parameters from %1").arg(QFileInfo(*path).fileName()));
     });
 }
 
 void MainWindow::loadExample(const Example& example)
 {
-    if (experimentRunning() || mystery_)
+    if (experimentRunning() || mystery_->active())
         return;
     guarded([&] {
         const Result<ParameterFileRead> read = readExample(example);
         if (!read)
             throw HandlerError(read.error());
         // As a file: one undo step.
-        loadParameterSet(read->parameters, u"Load example "_s + example.title);
+        loadParameterSet(read->parameters, tr("Load example %1").arg(example.title));
     });
 }
 
@@ -110,7 +112,7 @@ void MainWindow::loadParameterSet(const Parameters& parameters, const QString& s
     });
     model_->parameters = parameters;
 
-    setWindowTitle(u"Loading... Tessaly"_s);
+    setWindowTitle(tr("Loading... Tessaly"));
     const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });
     const BusyCursor busy(this);
     applySettingsToControls();
@@ -136,12 +138,13 @@ void MainWindow::saveImageOf(Page page)
 // vector drawings would give the field away (its edge is drawn over them), so only bitmaps then.
 Result<void> MainWindow::saveShownPicture(Page page, const ImageTarget& target) const
 {
-    const bool hiddenPicture = mystery_ && (page == Page::ReceptiveField || page == Page::Stimulus);
+    const bool hiddenPicture =
+        mystery_->active() && (page == Page::ReceptiveField || page == Page::Stimulus);
     if (!hiddenPicture)
         return savePicture(*model_, page, pinsOf(page), rasterOf(page), target);
     if (target.type == ImageFileType::Svg || target.type == ImageFileType::Pdf)
-        return Failure{u"While the mystery neuron lasts, the receptive field and stimulus pictures "
-                       "can be saved as PNG, JPG or BMP images only."_s};
+        return Failure{tr("While the mystery neuron lasts, the receptive field and stimulus "
+                          "pictures can be saved as PNG, JPG or BMP images only.")};
     return saveImage(shownBitmap(page == Page::ReceptiveField ? &Model::ReceptiveFieldBitmap
                                                               : &Model::StimulusBitmap),
                      target);

@@ -5,6 +5,7 @@
 
 #include "Examples.h"
 #include "GuideWindow.h"
+#include "MysteryPanel.h"
 #include "WindowHelp.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 void MainWindow::createExamplesMenu(QMenu* file)
 {
-    examplesMenu_ = file->addMenu(u"Examples"_s);
+    examplesMenu_ = file->addMenu(tr("Examples"));
     examplesMenu_->setObjectName(u"ExamplesMenu"_s);
     examplesMenu_->menuAction()->setObjectName(u"MenuExamples"_s);
     for (const Example& example : examples()) {
@@ -36,17 +37,12 @@ void MainWindow::createHelpMenuItems(QMenu* help)
     using W = MainWindow;
     // The menu item opens the guide at its beginning and shows F1, which opens it at the topic
     // of the control with the focus; the menu itself would take the focus's place.
-    addMenuItems(help, {{"MenuGuide", u"Guide\tF1"_s, &W::menuGuideClick, &W::guideAction_}});
+    addMenuItems(help, {{"MenuGuide", tr("Guide\tF1"), &W::menuGuideClick}});
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     f1->setObjectName(u"GuideShortcut"_s);
     connect(f1, &QShortcut::activated, this, &MainWindow::guideForFocusClick);
     help->addSeparator();
-    addMenuItems(help,
-            {{"MenuMysteryNeuron", u"Mystery neuron…"_s, &W::menuMysteryClick, &W::mysteryAction_},
-             {"MenuGuessMysteryNeuron", u"Guess…"_s, &W::menuGuessClick, &W::guessAction_},
-             {"MenuRevealMysteryNeuron", u"Reveal"_s, &W::revealMystery, &W::revealAction_}});
-    guessAction_->setEnabled(false);
-    revealAction_->setEnabled(false);
+    mystery_->addMenuItems(help);
     help->addSeparator();
 }
 

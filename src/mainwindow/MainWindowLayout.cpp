@@ -4,9 +4,12 @@
 
 #include "ColourLegend.h"
 #include "EditorTable.h"
+#include "ExperimentPanel.h"
+#include "MysteryPanel.h"
 #include "Model.h"
 #include "OutputImage.h"
 #include "ParameterEditor.h"
+#include "PlacedButton.h"
 #include "ValueGrid.h"
 #include "ValueTable.h"
 
@@ -19,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -90,62 +92,58 @@ void MainWindow::addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items
         QAction* action = menu->addAction(item.caption);
         action->setObjectName(QString::fromLatin1(item.name));
         connect(action, &QAction::triggered, this, item.handler);
-        this->*item.member = action;
+        action->setShortcut(item.shortcut);
+        if (item.kept)
+            *item.kept = action;
     }
 }
 
 void MainWindow::createMenus()
 {
     using W = MainWindow;
-    QMenu* file = addMenu(u"File"_s, "FileMenu");
-    addMenuItems(file, {{"menuLoadNeuronParameters", u"Load neuron parameters"_s,
-                         &W::menuLoadNeuronParametersClick, &W::loadParametersAction_}});
+    QMenu* file = addMenu(tr("File"), "FileMenu");
+    addMenuItems(file, {{"menuLoadNeuronParameters", tr("Load neuron parameters"),
+                         &W::menuLoadNeuronParametersClick, &loadParametersAction_}});
     createExamplesMenu(file);
     addMenuItems(file,
-            {{"menuSaveNeuronParameters", u"Save neuron parameters"_s,
-              &W::menuSaveNeuronParametersClick, &W::saveParametersAction_},
-             {"MenuSaveNeuronReceptiveFieldImage", u"Save neuron receptive field image"_s,
-              &W::menuSaveNeuronReceptiveFieldImageClick, &W::saveFieldImageAction_},
-             {"MenuSaveStimulusImage", u"Save stimulus image"_s, &W::menuSaveStimulusImageClick,
-              &W::saveStimulusImageAction_},
-             {"MenuSavePSTHimage", u"Save PSTH image"_s, &W::menuSavePSTHimageClick,
-              &W::savePsthImageAction_},
-             {"MenuSavePSTHdata", u"Save PSTH data"_s, &W::menuSavePSTHdataClick,
-              &W::savePsthDataAction_},
-             {"MenuSaveExperimentImage", u"Save experiment image"_s,
-              &W::menuSaveExperimentImageClick, &W::saveExperimentImageAction_},
-             {"MenuSaveExperimentData", u"Save experiment data"_s,
-              &W::menuSaveExperimentDataClick, &W::saveExperimentDataAction_},
-             {"MenuSaveSpikesAsSound", u"Save spikes as sound…"_s,
-              &W::menuSaveSpikesAsSoundClick, &W::saveSpikesSoundAction_},
-             {"menuExit", u"Exit"_s, &W::menuExitClick, &W::exitAction_}});
-    exitAction_->setShortcut(QKeySequence::Quit);
+            {{"menuSaveNeuronParameters", tr("Save neuron parameters"),
+              &W::menuSaveNeuronParametersClick},
+             {"MenuSaveNeuronReceptiveFieldImage", tr("Save neuron receptive field image"),
+              &W::menuSaveNeuronReceptiveFieldImageClick},
+             {"MenuSaveStimulusImage", tr("Save stimulus image"), &W::menuSaveStimulusImageClick},
+             {"MenuSavePSTHimage", tr("Save PSTH image"), &W::menuSavePSTHimageClick},
+             {"MenuSavePSTHdata", tr("Save PSTH data"), &W::menuSavePSTHdataClick},
+             {"MenuSaveExperimentImage", tr("Save experiment image"),
+              &W::menuSaveExperimentImageClick, &experimentExportActions_[0]},
+             {"MenuSaveExperimentData", tr("Save experiment data"),
+              &W::menuSaveExperimentDataClick, &experimentExportActions_[1]},
+             {"MenuSaveSpikesAsSound", tr("Save spikes as sound…"),
+              &W::menuSaveSpikesAsSoundClick},
+             {"menuExit", tr("Exit"), &W::menuExitClick, nullptr, QKeySequence::Quit}});
 
-    QMenu* edit = addMenu(u"Edit"_s, "EditMenu");
-    addMenuItems(edit, {{"MenuUndo", u"Undo"_s, &W::undoClick, &W::undoAction_},
-                        {"MenuRedo", u"Redo"_s, &W::redoClick, &W::redoAction_}});
+    QMenu* edit = addMenu(tr("Edit"), "EditMenu");
+    addMenuItems(edit, {{"MenuUndo", tr("Undo"), &W::undoClick, &undoAction_},
+                        {"MenuRedo", tr("Redo"), &W::redoClick, &redoAction_}});
     // Wherever the focus is: the parameter edits leave these keys to the window.
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addSeparator();
     addMenuItems(edit,
-            {{"MenuCopyNeuronFieldImage", u"Copy neuron receptive field image to clipboard"_s,
-              &W::menuCopyNeuronFieldImageClick, &W::copyFieldImageAction_},
-             {"MenuCopyStimulusImage", u"Copy stimulus image to clipboard"_s,
-              &W::menuCopyStimulusImageClick, &W::copyStimulusImageAction_},
-             {"MenuCopyPSTHImage", u"Copy PSTH image to clipboard"_s, &W::menuCopyPSTHImageClick,
-              &W::copyPsthImageAction_},
-             {"MenuCopyPSTHData", u"Copy PSTH data to clipboard"_s, &W::menuCopyPSTHDataClick,
-              &W::copyPsthDataAction_},
-             {"MenuCopyExperimentImage", u"Copy experiment image to clipboard"_s,
-              &W::menuCopyExperimentImageClick, &W::copyExperimentImageAction_},
-             {"MenuCopyExperimentData", u"Copy experiment data to clipboard"_s,
-              &W::menuCopyExperimentDataClick, &W::copyExperimentDataAction_}});
+            {{"MenuCopyNeuronFieldImage", tr("Copy neuron receptive field image to clipboard"),
+              &W::menuCopyNeuronFieldImageClick},
+             {"MenuCopyStimulusImage", tr("Copy stimulus image to clipboard"),
+              &W::menuCopyStimulusImageClick},
+             {"MenuCopyPSTHImage", tr("Copy PSTH image to clipboard"), &W::menuCopyPSTHImageClick},
+             {"MenuCopyPSTHData", tr("Copy PSTH data to clipboard"), &W::menuCopyPSTHDataClick},
+             {"MenuCopyExperimentImage", tr("Copy experiment image to clipboard"),
+              &W::menuCopyExperimentImageClick, &experimentExportActions_[2]},
+             {"MenuCopyExperimentData", tr("Copy experiment data to clipboard"),
+              &W::menuCopyExperimentDataClick, &experimentExportActions_[3]}});
 
-    QMenu* help = addMenu(u"Help"_s, "HelpMenu");
+    QMenu* help = addMenu(tr("Help"), "HelpMenu");
     createHelpMenuItems(help);
-    addMenuItems(help, {{"MenuAbout", u"About"_s, &W::menuAboutClick, &W::aboutAction_}});
+    addMenuItems(help, {{"MenuAbout", tr("About"), &W::menuAboutClick}});
     // Nothing to export before the first run.
     updateExperimentExportItems();
 }
@@ -160,7 +158,7 @@ void MainWindow::createOutputImage(QWidget* central)
     addColourLegend(central, ImageLeft, ImageTop + Model::FieldHeight + 4);
 }
 
-void MainWindow::createPages(QWidget* central)
+void MainWindow::createPages(QWidget* central, SoundOutput* soundOutput)
 {
     pageControl_ = new QTabWidget(central);
     pageControl_->setObjectName(u"NeuronPageControl"_s);
@@ -172,28 +170,32 @@ void MainWindow::createPages(QWidget* central)
     pageControl_->setElideMode(Qt::ElideRight);
     pageControl_->setStyleSheet(u"QTabBar::tab { max-width: 118px; }"_s);
 
-    auto addPage = [this](QWidget*& page, const QString& name, const QString& caption) {
-        page = new QWidget;
+    auto addPage = [this](const QString& name, const QString& caption) {
+        auto* page = new QWidget;
         page->setObjectName(name);
         const int index = pageControl_->addTab(page, caption);
         pageControl_->setTabToolTip(index, caption);
+        return page;
     };
     // Tab order; ActivePage numbers the PSTH page 3 and the experiment page 4.
-    addPage(receptiveFieldPage_, u"ReceptiveFieldTabSheet"_s, u"Receptive field"_s);
-    addPage(stimulusPage_, u"StimulusTabSheet"_s, u"Stimulus"_s);
-    addPage(experimentPage_, u"CircularStimulusOfVariableRadiusExperimentTabSheet"_s,
-            u"Circular stimulus of variable radius experiment"_s);
-    addPage(psthPage_, u"PSTHTabSheet"_s, u"Peri-stimulus-time-histogram (PSTH)"_s);
-    addPage(aboutPage_, u"AboutTabSheet"_s, u"About"_s);
+    auto addPlotPage = [&](Page plot, const QString& name, const QString& caption) {
+        plotPages_[plotIndex(plot)].widget = addPage(name, caption);
+    };
+    addPlotPage(Page::ReceptiveField, u"ReceptiveFieldTabSheet"_s, tr("Receptive field"));
+    addPlotPage(Page::Stimulus, u"StimulusTabSheet"_s, tr("Stimulus"));
+    addPlotPage(Page::Experiment, u"CircularStimulusOfVariableRadiusExperimentTabSheet"_s,
+                tr("Circular stimulus of variable radius experiment"));
+    addPlotPage(Page::PSTH, u"PSTHTabSheet"_s, tr("Peri-stimulus-time-histogram (PSTH)"));
+    aboutPage_ = addPage(u"AboutTabSheet"_s, tr("About"));
 
-    createReceptiveFieldPage(receptiveFieldPage_);
-    createStimulusPage(stimulusPage_);
-    createExperimentPage(experimentPage_);
-    createPsthPage(psthPage_);
+    createReceptiveFieldPage(page(Page::ReceptiveField));
+    createStimulusPage(page(Page::Stimulus));
+    createExperimentPage(page(Page::Experiment));
+    createPsthPage(page(Page::PSTH), soundOutput);
     createAboutPage(aboutPage_);
 
     // The PSTH page is the one selected until the saved page is applied.
-    pageControl_->setCurrentWidget(psthPage_);
+    pageControl_->setCurrentWidget(page(Page::PSTH));
     connect(pageControl_, &QTabWidget::currentChanged, this,
             [this] { neuronPageControlChange(); });
 }
@@ -224,10 +226,7 @@ void MainWindow::createEditors(QWidget* page, const std::vector<EditorSpec>& spe
 QPushButton* MainWindow::createButton(QWidget* page, const QString& name, const QString& caption,
                                       int top, int height)
 {
-    auto* button = new QPushButton(caption, page);
-    button->setObjectName(name);
-    button->setGeometry(3, top, ResetButtonWidth, height);
-    return button;
+    return placeButton(page, name, caption, {3, top, ResetButtonWidth, height});
 }
 
 QPushButton* MainWindow::createHiddenButton(QWidget* page, const QString& name,
@@ -241,27 +240,35 @@ QPushButton* MainWindow::createHiddenButton(QWidget* page, const QString& name,
     return button;
 }
 
+void MainWindow::createResetButton(Page plot, const QString& name, const QString& caption,
+                                   int height, void (MainWindow::*handler)())
+{
+    QPushButton* button = createButton(page(plot), name, caption, ResetButtonTop, height);
+    connect(button, &QPushButton::clicked, this, handler);
+    plotPages_[plotIndex(plot)].resetButton = button;
+}
+
 void MainWindow::createReceptiveFieldPage(QWidget* page)
 {
     createEditors(page, parameterEditorSpecs(), Page::ReceptiveField);
-    createHiddenButton(page, u"CreateNeuronButton"_s, u"Create neuron"_s, 500,
+    createHiddenButton(page, u"CreateNeuronButton"_s, tr("Create neuron"), 500,
                        Computation::ReceptiveField);
-    resetNeuronButton_ = createButton(page, u"ResetNeuronButton"_s, u"Reset neuron settings"_s,
-                                      ResetButtonTop, 32);
-    connect(resetNeuronButton_, &QPushButton::clicked, this, &MainWindow::resetNeuronButtonClick);
-    createMysteryControls(page);
+    createResetButton(Page::ReceptiveField, u"ResetNeuronButton"_s,
+                      tr("Reset neuron settings"), 32,
+                      &MainWindow::resetNeuronButtonClick);
+    mystery_->placeControls(page);
 }
 
 void MainWindow::createStimulusPage(QWidget* page)
 {
-    auto* group = new QGroupBox(u"Stimulus type"_s, page);
+    auto* group = new QGroupBox(tr("Stimulus type"), page);
     group->setObjectName(u"StimulusTypeRadioGroup"_s);
     group->setGeometry(3, 3, 240, 96);
-    circularRadioButton_ = new QRadioButton(u"Circular stimulus"_s, group);
+    circularRadioButton_ = new QRadioButton(tr("Circular stimulus"), group);
     circularRadioButton_->setObjectName(u"CircularStimulusRadioButton"_s);
     circularRadioButton_->setGeometry(10, 28, 220, 24);
     circularRadioButton_->setChecked(true);
-    gratingRadioButton_ = new QRadioButton(u"Grating stimulus"_s, group);
+    gratingRadioButton_ = new QRadioButton(tr("Grating stimulus"), group);
     gratingRadioButton_->setObjectName(u"GratingStimulusRadioButton"_s);
     gratingRadioButton_->setGeometry(10, 58, 220, 24);
     // A radio button's handler runs when it becomes checked, by a click or from code; the one
@@ -277,70 +284,51 @@ void MainWindow::createStimulusPage(QWidget* page)
 
     createEditors(page, parameterEditorSpecs(), Page::Stimulus);
 
-    invertedCheckBox_ = new QCheckBox(u"Inverted stimulus"_s, page);
+    invertedCheckBox_ = new QCheckBox(tr("Inverted stimulus"), page);
     invertedCheckBox_->setObjectName(u"InvertedStimulusCheckBox"_s);
     invertedCheckBox_->setGeometry(3, 490, 250, 24);
     connect(invertedCheckBox_, &QCheckBox::toggled, this, &MainWindow::invertedStimulusCheckBoxClick);
 
-    createHiddenButton(page, u"CreateStimulusButton"_s, u"Create stimulus"_s, 520,
+    createHiddenButton(page, u"CreateStimulusButton"_s, tr("Create stimulus"), 520,
                        Computation::Stimulus);
-    resetStimulusButton_ = createButton(page, u"ResetStimulusButton"_s,
-                                        u"Reset stimulus settings"_s, ResetButtonTop, 32);
-    connect(resetStimulusButton_, &QPushButton::clicked, this,
-            &MainWindow::resetStimulusButtonClick);
+    createResetButton(Page::Stimulus, u"ResetStimulusButton"_s,
+                      tr("Reset stimulus settings"), 32,
+                      &MainWindow::resetStimulusButtonClick);
 }
 
 void MainWindow::createExperimentPage(QWidget* page)
 {
-    experimentTable_ = new ValueTable(u"Radius of stimulus"_s, u"Average spike frequency"_s,
-                                      Model::ExperimentLength, this);
-    createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, experimentTable_,
-               100, 222);
+    auto* table = new ValueTable(tr("Radius of stimulus"), tr("Average spike frequency"),
+                                 Model::ExperimentLength, this);
+    createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, table, 100, 222);
 
     const LabelSpec& caption = rangeCaptionLabelSpec();
     createLabel(page, caption.objectName, caption.caption, caption.box.left, caption.box.top);
     createEditors(page, rangeEditorSpecs(), Page::Experiment);
 
-    runExperimentButton_ = new QPushButton(u"Run experiment"_s, page);
-    runExperimentButton_->setObjectName(u"CircularStimulusOfVariableRadiusExperimentButton"_s);
-    runExperimentButton_->setGeometry(3, 468, 180, 30);
-    stopExperimentButton_ = new QPushButton(u"Stop experiment"_s, page);
-    stopExperimentButton_->setObjectName(u"StopCircularStimulusOfVariableRadiusExperimentButton"_s);
-    stopExperimentButton_->setGeometry(190, 468, 180, 30);
-    stopExperimentButton_->setEnabled(false);  // only while an experiment runs
-    connect(runExperimentButton_, &QPushButton::clicked, this,
+    experiment_ = new ExperimentPanel(page, *model_, *table);
+    connect(experiment_, &ExperimentPanel::runClicked, this,
             &MainWindow::circularStimulusOfVariableRadiusExperimentButtonClick);
-    connect(stopExperimentButton_, &QPushButton::clicked, this,
-            &MainWindow::stopCircularStimulusOfVariableRadiusExperimentButtonClick);
 
-    createLabel(page, u"ExperimentProgressLabel"_s, u"Experiment progress"_s, 3, 504);
-    experimentProgressBar_ = new QProgressBar(page);
-    experimentProgressBar_->setObjectName(u"ExperimentProgressBar"_s);
-    experimentProgressBar_->setRange(0, 100);
-    experimentProgressBar_->setValue(0);
-    experimentProgressBar_->setGeometry(3, 524, 490, 22);
-
-    resetExperimentButton_ = createButton(page, u"ResetCircularExperimentButton"_s,
-                                          u"Reset circular experiment settings"_s,
-                                          ResetButtonTop, 32);
-    connect(resetExperimentButton_, &QPushButton::clicked, this,
-            &MainWindow::resetCircularExperimentButtonClick);
-    createPinButtons(page, Page::Experiment, 32);
+    createResetButton(Page::Experiment, u"ResetCircularExperimentButton"_s,
+                      tr("Reset circular experiment settings"), 32,
+                      &MainWindow::resetCircularExperimentButtonClick);
+    createPinBar(page, Page::Experiment, 32);
 }
 
-void MainWindow::createPsthPage(QWidget* page)
+void MainWindow::createPsthPage(QWidget* page, SoundOutput* soundOutput)
 {
-    psthTable_ = new ValueTable(u"Time"_s, u"Spike frequency"_s, Model::PSTHLength, this);
+    psthTable_ = new ValueTable(tr("Time"), tr("Spike frequency"), Model::PSTHLength, this);
     createGrid(page, u"PSTHStringGrid"_s, psthTable_, 64, 292);
 
     createEditors(page, parameterEditorSpecs(), Page::PSTH);
     createHiddenButton(page, u"CalculatePeriStimulusTimeHistogramButton"_s,
-                       u"Calculate peri-stimulus-time-histogram (PSTH)"_s, 520, Computation::PSTH);
-    resetPsthButton_ = createButton(page, u"ResetPSTHButton"_s, u"Reset PSTH settings"_s,
-                                    ResetButtonTop, 29);
-    connect(resetPsthButton_, &QPushButton::clicked, this, &MainWindow::resetPsthButtonClick);
-    createPinButtons(page, Page::PSTH, 29);
-    createSpikeControls(page);
+                       tr("Calculate peri-stimulus-time-histogram (PSTH)"), 520, Computation::PSTH);
+    createResetButton(Page::PSTH, u"ResetPSTHButton"_s,
+                      tr("Reset PSTH settings"), 29,
+                      &MainWindow::resetPsthButtonClick);
+    createPinBar(page, Page::PSTH, 29);
+    createSpikePanel(page, soundOutput);
 }
 
 void MainWindow::createAboutPage(QWidget* page)

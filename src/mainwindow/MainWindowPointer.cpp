@@ -16,7 +16,7 @@ void MainWindow::outputImageMouseMove(int x, int y, bool leftButtonHeld)
 {
     // The pointer acts only on the stimulus page, and never on a model that a running
     // experiment is sweeping; there the cursor promises nothing.
-    if (experimentRunning() || pageControl_->currentWidget() != stimulusPage_) {
+    if (experimentRunning() || pageControl_->currentWidget() != page(Page::Stimulus)) {
         outputImage_->unsetCursor();
         return;
     }
@@ -40,22 +40,24 @@ void MainWindow::outputImageMouseUp(int x, int y)
     // A mode can only have been armed on the stimulus page; applied from another page it would
     // move the stimulus out of sight. A release that applies nothing changes nothing.
     if (release.action == PointerReleaseResult::Action::None ||
-        pageControl_->currentWidget() != stimulusPage_)
+        pageControl_->currentWidget() != page(Page::Stimulus))
         return;
 
+    ParameterEditor* xOffset = editorOf(&Parameters::StimulusXOffset);
+    ParameterEditor* yOffset = editorOf(&Parameters::StimulusYOffset);
+    ParameterEditor* stimulusRadius = editorOf(&Parameters::RadiusOfStimulus);
     const RecordedChange change(*this, release.action == PointerReleaseResult::Action::Move
-                                           ? describeEditors({xOffsetEditor_, yOffsetEditor_})
-                                           : describeEditors({radiusOfStimulusEditor_}));
+                                           ? describeEditors({xOffset, yOffset})
+                                           : describeEditors({stimulusRadius}));
     // The new values, limited to the bars' ranges, go into the parameters first and then onto
     // the bars, whose change steps follow; the edits are written in any case, so that
     // parameter, bar and edit agree also when a bar stays where it was.
     std::pair<ParameterEditor*, double> targets[2] = {};
     if (release.action == PointerReleaseResult::Action::Move) {
-        targets[0] = {xOffsetEditor_, xOffsetEditor_->limitedToRange(release.xOffset)};
-        targets[1] = {yOffsetEditor_, yOffsetEditor_->limitedToRange(release.yOffset)};
+        targets[0] = {xOffset, xOffset->limitedToRange(release.xOffset)};
+        targets[1] = {yOffset, yOffset->limitedToRange(release.yOffset)};
     } else {
-        targets[0] = {radiusOfStimulusEditor_,
-                      radiusOfStimulusEditor_->limitedToRange(release.radius)};
+        targets[0] = {stimulusRadius, stimulusRadius->limitedToRange(release.radius)};
     }
     for (const auto& [editor, value] : targets)
         if (editor)

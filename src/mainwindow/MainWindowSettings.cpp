@@ -30,7 +30,7 @@ void MainWindow::setRotationRadiansFromAngle()
 void MainWindow::showStimulusType()
 {
     const bool grating = model_->parameters.StimulusType == GratingStimulus;
-    rotationEditor_->setControlsVisible(grating);
+    editorOf(&Parameters::StimulusRotationAngle)->setControlsVisible(grating);
     (grating ? gratingRadioButton_ : circularRadioButton_)->setChecked(true);
 }
 
@@ -45,39 +45,49 @@ void MainWindow::applySettingsToControls()
     Parameters& p = m.parameters;
     handlersAttached_ = true;
 
+    ParameterEditor* fieldRadius = editorOf(&Parameters::RadiusOfReceptiveField);
+    ParameterEditor* distanceToSoma = editorOf(&Parameters::DistanceToSoma);
+    ParameterEditor* speed = editorOf(&Parameters::Parameter1);
+    ParameterEditor* period = editorOf(&Parameters::Parameter2);
+    ParameterEditor* decay = editorOf(&Parameters::ExponentialDecay);
+    ParameterEditor* stimulusRadius = editorOf(&Parameters::RadiusOfStimulus);
+    ParameterEditor* xOffset = editorOf(&Parameters::StimulusXOffset);
+    ParameterEditor* yOffset = editorOf(&Parameters::StimulusYOffset);
+    ParameterEditor* rotation = editorOf(&Parameters::StimulusRotationAngle);
+    ParameterEditor* spontaneousActivity = editorOf(&Parameters::SpontaneousActivity);
+    ParameterEditor* timeScale = editorOf(&Parameters::TimeScale);
+
     // Every limit at once: the steps in between neither read nor write the limited values.
     limitLoadedParameters(p);
-    for (ParameterEditor* editor : {radiusOfReceptiveFieldEditor_, distanceToSomaEditor_,
-                                    speedEditor_, periodEditor_, exponentialDecayEditor_})
+    for (ParameterEditor* editor : {fieldRadius, distanceToSoma, speed, period, decay})
         editor->showValue();
-    for (ParameterEditor* editor : {radiusOfReceptiveFieldEditor_, distanceToSomaEditor_,
-                                    speedEditor_, periodEditor_})
+    for (ParameterEditor* editor : {fieldRadius, distanceToSoma, speed, period})
         editor->moveBarToValue();
 
     setRotationRadiansFromAngle();
-    rotationEditor_->showValue();
+    rotation->showValue();
 
-    for (ParameterEditor* editor : {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_,
-                                    spontaneousActivityEditor_, timeScaleEditor_})
+    for (ParameterEditor* editor :
+         {stimulusRadius, xOffset, yOffset, spontaneousActivity, timeScale})
         editor->showValue();
 
     showStimulusType();
     showInversion();
 
-    for (ParameterEditor* editor : {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_,
-                                    rotationEditor_, exponentialDecayEditor_, timeScaleEditor_,
-                                    spontaneousActivityEditor_})
+    for (ParameterEditor* editor :
+         {stimulusRadius, xOffset, yOffset, rotation, decay, timeScale, spontaneousActivity})
         editor->moveBarToValue();
 
     m.PSTHInProgress = 0;
     computePSTH(m, *this);
 
     // Here the edits follow the bars.
-    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+    const std::vector<ParameterEditor*> rangeEditors = editorsOn(Page::Experiment);
+    for (ParameterEditor* editor : rangeEditors)
         editor->setRange(0, p.turn_off_signal_PSTH_response);
-    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+    for (ParameterEditor* editor : rangeEditors)
         editor->moveBarToValue();
-    for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+    for (ParameterEditor* editor : rangeEditors)
         editor->showValue();
 
     // Any other number selects nothing and is kept as it is.
@@ -96,7 +106,7 @@ MainWindow::Describe MainWindow::describeStimulusType() const
         auto caption = [this](std::int32_t type) {
             return (type == GratingStimulus ? gratingRadioButton_ : circularRadioButton_)->text();
         };
-        return settingChangeText(u"Stimulus type"_s, caption(before.parameters.StimulusType),
+        return settingChangeText(tr("Stimulus type"), caption(before.parameters.StimulusType),
                                  caption(after.parameters.StimulusType));
     };
 }
@@ -105,7 +115,7 @@ void MainWindow::circularStimulusRadioButtonClick()
 {
     const RecordedChange change(*this, describeStimulusType());
     model_->parameters.StimulusType = CircularStimulus;
-    rotationEditor_->setControlsVisible(false);
+    editorOf(&Parameters::StimulusRotationAngle)->setControlsVisible(false);
     createStimulusButtonClick();
 }
 
@@ -113,14 +123,14 @@ void MainWindow::gratingStimulusRadioButtonClick()
 {
     const RecordedChange change(*this, describeStimulusType());
     model_->parameters.StimulusType = GratingStimulus;
-    rotationEditor_->setControlsVisible(true);
+    editorOf(&Parameters::StimulusRotationAngle)->setControlsVisible(true);
     createStimulusButtonClick();
 }
 
 void MainWindow::invertedStimulusCheckBoxClick()
 {
     const RecordedChange change(*this, [this](const WindowState& before, const WindowState& after) {
-        auto state = [](std::int32_t inverted) { return inverted ? u"on"_s : u"off"_s; };
+        auto state = [](std::int32_t inverted) { return inverted ? tr("on") : tr("off"); };
         return settingChangeText(invertedCheckBox_->text(), state(before.parameters.InvertedStimulus),
                                  state(after.parameters.InvertedStimulus));
     });
@@ -128,11 +138,10 @@ void MainWindow::invertedStimulusCheckBoxClick()
     createStimulusButtonClick();
 }
 
-void MainWindow::resetPage(const QPushButton* button,
-                           std::initializer_list<ParameterEditor*> editors,
-                           const std::function<void()>& ownStep, bool computesPsth)
+void MainWindow::resetPage(Page page, const std::function<void()>& ownStep, bool computesPsth)
 {
-    const QString name = button->text();
+    const QString name = resetButton(page)->text();
+    const std::vector<ParameterEditor*> editors = editorsOn(page);
     const RecordedChange change(*this,
                                 [name](const WindowState&, const WindowState&) { return name; });
     guarded([&] {
@@ -151,16 +160,12 @@ void MainWindow::resetNeuronButtonClick()
 {
     // The radius bar clamps the default into the range of the last build, which the PSTH
     // computation then replaces with the radius it finds.
-    resetPage(resetNeuronButton_,
-              {radiusOfReceptiveFieldEditor_, exponentialDecayEditor_, distanceToSomaEditor_,
-               speedEditor_, periodEditor_},
-              {}, true);
+    resetPage(Page::ReceptiveField, {}, true);
 }
 
 void MainWindow::resetStimulusButtonClick()
 {
-    resetPage(resetStimulusButton_,
-              {radiusOfStimulusEditor_, xOffsetEditor_, yOffsetEditor_, rotationEditor_},
+    resetPage(Page::Stimulus,
               [this] {
                   Parameters& p = model_->parameters;
                   p.StimulusType = DefaultParameters.StimulusType;
@@ -177,19 +182,20 @@ void MainWindow::resetStimulusButtonClick()
 void MainWindow::resetPsthButtonClick()
 {
     // The computation also narrows the averaging range bars anew; the range values stay.
-    resetPage(resetPsthButton_, {spontaneousActivityEditor_, timeScaleEditor_}, {}, true);
+    resetPage(Page::PSTH, {}, true);
 }
 
 void MainWindow::resetCircularExperimentButtonClick()
 {
-    resetPage(resetExperimentButton_, {rangeBeginEditor_, rangeEndEditor_},
+    resetPage(Page::Experiment,
               [this] {
                   const int maximum = model_->parameters.turn_off_signal_PSTH_response;
-                  for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+                  const std::vector<ParameterEditor*> rangeEditors = editorsOn(Page::Experiment);
+                  for (ParameterEditor* editor : rangeEditors)
                       editor->setRange(0, maximum);
                   // A default above the maximum follows to it before the bars move, so that
                   // the markers show the range a run averages.
-                  for (ParameterEditor* editor : {rangeBeginEditor_, rangeEndEditor_})
+                  for (ParameterEditor* editor : rangeEditors)
                       editor->keepValueWithinBar();
               },
               false);

@@ -1,23 +1,18 @@
-// The spike trains behind the PSTH: the raster over the window's copy of the PSTH plot (and so
-// over its image saves and copies), the trials played as clicks, and the clicks saved as a WAV
-// file. The model's PSTHBitmap never carries the raster.
+// The spike trains behind the PSTH as the window uses them (SpikePanel.h): the raster over the
+// window's copy of the PSTH plot (and so over its image saves and copies), the trials played as
+// clicks, and the clicks saved as a WAV file.
 #include "MainWindow.h"
 
 #include "AtomicFile.h"
 #include "FileDialogs.h"
 #include "FileNames.h"
 #include "Model.h"
-#include "OutputImage.h"
-#include "PictureExport.h"
 #include "Reporter.h"
 #include "SaveCommand.h"
-#include "SoundOutput.h"
-#include "SpikeControls.h"
+#include "SpikePanel.h"
 #include "SpikeSound.h"
-#include "SpikeTrains.h"
 #include "WaveFile.h"
 
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace tessaly {
@@ -27,79 +22,41 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto WaveFileFilter = u"WAV sound (*.wav)|*.wav|"_s;
-const auto PlayCaption = u"Play spikes"_s;
-const auto StopCaption = u"Stop"_s;
-
-// The clicks of the controls' trials, or why they cannot be made.
-Result<std::vector<std::int16_t>> spikeSoundOf(const Model& model, const SpikeControls& controls)
-{
-    if (const std::optional<QString> problem = spikeSoundProblem(model, controls.trials()))
-        return Failure{*problem};
-    return spikeSoundSamples(model, controls.trials(), controls.seed());
-}
-
-// The value of a success; a failure ends the command with its message.
-template <class T>
-T valueOrThrow(Result<T> result)
-{
-    if (!result)
-        throw HandlerError(result.error());
-    return std::move(result).value();
-}
 
 }  // namespace
 
-void MainWindow::createSpikeControls(QWidget* page)
+void MainWindow::createSpikePanel(QWidget* page, SoundOutput* soundOutput)
 {
-    spikeControls_ = new SpikeControls(page);
-    // Right of the spontaneous activity's edit, above its track bar.
-    spikeControls_->setGeometry(200, 300, 296, 56);
-    // The raster box, the trials and the seed are view settings, not undo steps: they record
-    // no change and leave the undo stack as it is.
-    connect(spikeControls_, &SpikeControls::rasterChanged, this, &MainWindow::spikeRasterChanged);
-    playSpikesButton_ = new QPushButton(PlayCaption, page);
-    playSpikesButton_->setObjectName(u"PlaySpikesButton"_s);
-    spikeControls_->placeBesideRasterBox(playSpikesButton_);
-    connect(playSpikesButton_, &QPushButton::clicked, this, &MainWindow::playSpikesButtonClick);
+    spikes_ = new SpikePanel(page, *model_, soundOutput);
+    connect(spikes_, &SpikePanel::rasterChanged, this, &MainWindow::spikeRasterChanged);
+    connect(spikes_, &SpikePanel::playClicked, this, &MainWindow::playSpikesButtonClick);
 }
 
 std::vector<SpikeTrain> MainWindow::rasterOf(Page page) const
 {
-    if (page != Page::PSTH || !spikeControls_->showsRaster() || spikeTrainProblem(*model_))
-        return {};
-    return drawSpikeTrains(*model_, spikeControls_->trials(), spikeControls_->seed());
+    return spikes_->rasterOf(page);
 }
 
 void MainWindow::spikeRasterChanged()
 {
     // Only the PSTH page shows the PSTH plot by itself; the experiment page's range markers
     // stand on the plain plot.
-    if (pageControl_->currentWidget() == psthPage_)
+    if (pageControl_->currentWidget() == page(Page::PSTH))
         showBitmap(Page::PSTH);
 }
 
 void MainWindow::playSpikesButtonClick()
 {
-    if (soundPlaying_) {
-        soundOutput_->stop();
+    if (spikes_->playing()) {
+        spikes_->stop();
         return;
     }
     if (!bringPlotUpToDate(Page::PSTH))
         return;
     guarded([this] {
-        const Result<void> started =
-            soundOutput_->start(valueOrThrow(spikeSoundOf(*model_, *spikeControls_)));
-        if (!started)
+        if (const Result<void> started = spikes_->play(); !started)
             throw HandlerError(started.error());
-        soundPlaying_ = true;
-        playSpikesButton_->setText(StopCaption);
     });
-}
-
-void MainWindow::spikeSoundFinished()
-{
-    soundPlaying_ = false;
-    playSpikesButton_->setText(PlayCaption);
 }
 
 void MainWindow::menuSaveSpikesAsSoundClick()
@@ -107,8 +64,10 @@ void MainWindow::menuSaveSpikesAsSoundClick()
     if (!bringPlotUpToDate(Page::PSTH))
         return;
     guarded([this] {
-        const std::vector<std::int16_t> samples =
-            valueOrThrow(spikeSoundOf(*model_, *spikeControls_));
+        Result<std::vector<std::int16_t>> sound = spikes_->sound();
+        if (!sound)
+            throw HandlerError(sound.error());
+        const std::vector<std::int16_t> samples = std::move(sound).value();
         const std::optional<ChosenFile> chosen = fileDialogs_->askSave(WaveFileFilter);
         if (!chosen)
             return;

@@ -83,7 +83,7 @@ MainWindow::RecordedChange::~RecordedChange()
 void MainWindow::beginChange()
 {
     // Start-up, a restore and an experiment run change the window, but none is a user's change.
-    if (changeDepth_++ > 0 || !startupDone_ || restoring_ || experimentRunning_)
+    if (changeDepth_++ > 0 || !startupDone_ || restoring_ || experimentRunning())
         return;
     changeBefore_ = std::make_unique<WindowState>(captureState());
 }
@@ -302,11 +302,13 @@ void MainWindow::redoClick()
 void MainWindow::updateUndoActions()
 {
     // Nothing is undone while a run sweeps the model.
-    const bool usable = !experimentRunning_;
+    const bool usable = !experimentRunning();
     undoAction_->setEnabled(usable && undoStack_->canUndo());
     redoAction_->setEnabled(usable && undoStack_->canRedo());
-    undoAction_->setText(undoStack_->canUndo() ? u"Undo "_s + undoStack_->undoText() : u"Undo"_s);
-    redoAction_->setText(undoStack_->canRedo() ? u"Redo "_s + undoStack_->redoText() : u"Redo"_s);
+    undoAction_->setText(undoStack_->canUndo() ? tr("Undo %1").arg(undoStack_->undoText())
+                                               : tr("Undo"));
+    redoAction_->setText(undoStack_->canRedo() ? tr("Redo %1").arg(undoStack_->redoText())
+                                               : tr("Redo"));
 }
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include "TrackBar.h"
 #include "VirtualKey.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -89,16 +90,19 @@ ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& m
     : QObject(page), spec_(spec), model_(model), reporter_(reporter)
 {
     setObjectName(spec_.editName);
-    label_ = new QLabel(spec_.caption, page);
+    // The caption as the parameter table marks it for translators.
+    const QByteArray caption = spec_.caption.toUtf8();
+    const QString shownCaption = QCoreApplication::translate("Parameter", caption.constData());
+    label_ = std::make_unique<QLabel>(shownCaption, page);
     label_->setObjectName(spec_.labelName());
     if (spec_.geometry.label.width > 0) {
-        place(label_, spec_.geometry.label, EditorLabelHeight);
+        place(label_.get(), spec_.geometry.label, EditorLabelHeight);
     } else {
         label_->adjustSize();
         label_->move(spec_.geometry.label.left, spec_.geometry.label.top);
     }
 
-    edit_ = new EditorLineEdit(
+    edit_ = std::make_unique<EditorLineEdit>(
         page,
         [this](Qt::FocusReason reason) {
             // Getting the window back is no entering of the edit, unless the edit never was
@@ -115,33 +119,28 @@ ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& m
                 leave();
         });
     edit_->setObjectName(spec_.editName);
-    place(edit_, spec_.geometry.edit, EditorEditHeight);
+    place(edit_.get(), spec_.geometry.edit, EditorEditHeight);
     edit_->installEventFilter(this);
 
-    trackBar_ = new TrackBar(page);
+    trackBar_ = std::make_unique<TrackBar>(page);
     trackBar_->setObjectName(spec_.trackBarName);
     trackBar_->setRangeSilently(spec_.minimum, spec_.maximum);
     trackBar_->setFrequency(spec_.frequency);
-    place(trackBar_, spec_.geometry.trackBar, EditorTrackBarHeight);
-    connect(trackBar_, &TrackBar::positionChanged, this, &ParameterEditor::trackBarChanged);
-    connect(trackBar_, &TrackBar::pressed, this, &ParameterEditor::changeStarting);
-    connect(trackBar_, &TrackBar::mouseReleased, this, &ParameterEditor::trackBarReleased);
-    connect(trackBar_, &TrackBar::keyOrWheelStarting, this, &ParameterEditor::changeStarting);
-    connect(trackBar_, &TrackBar::keyOrWheelFinished, this, &ParameterEditor::changeApplied);
+    place(trackBar_.get(), spec_.geometry.trackBar, EditorTrackBarHeight);
+    connect(trackBar_.get(), &TrackBar::positionChanged, this, &ParameterEditor::trackBarChanged);
+    connect(trackBar_.get(), &TrackBar::pressed, this, &ParameterEditor::changeStarting);
+    connect(trackBar_.get(), &TrackBar::mouseReleased, this, &ParameterEditor::trackBarReleased);
+    connect(trackBar_.get(), &TrackBar::keyOrWheelStarting, this, &ParameterEditor::changeStarting);
+    connect(trackBar_.get(), &TrackBar::keyOrWheelFinished, this, &ParameterEditor::changeApplied);
 
     setControlsEnabled(true);
 }
 
 ParameterEditor::~ParameterEditor()
 {
-    // The edit's focus hooks call back into this editor, so its controls go with it. The edit
-    // stops reporting to the filter first: while a widget is being destroyed it is no longer a
-    // QLineEdit, and the filter's comparison with edit_ would cast it to one.
-    if (edit_)
-        edit_->removeEventFilter(this);
-    delete edit_;
-    delete trackBar_;
-    delete label_;
+    // The edit stops reporting to the filter before it goes: while a widget is being destroyed
+    // it is no longer a QLineEdit, and the filter's comparison with edit_ would cast it to one.
+    edit_->removeEventFilter(this);
 }
 
 void ParameterEditor::setControlsVisible(bool visible)
@@ -280,7 +279,7 @@ void ParameterEditor::restore(const Snapshot& snapshot)
 {
     setValue(snapshot.value);
     {
-        const QSignalBlocker blocker(trackBar_);
+        const QSignalBlocker blocker(trackBar_.get());
         trackBar_->setPosition(snapshot.position);
     }
     writeText(snapshot.text);
@@ -295,7 +294,7 @@ void ParameterEditor::keepValueWithinBar()
         return;
     bound = limited;
     {
-        const QSignalBlocker blocker(trackBar_);
+        const QSignalBlocker blocker(trackBar_.get());
         trackBar_->setPosition(limited);
     }
     showValue();
@@ -333,7 +332,7 @@ QString ParameterEditor::rangeMessage() const
         lower = formatNumber(static_cast<double>(minimum) / spec_.scale);
         upper = formatNumber(static_cast<double>(maximum) / spec_.scale);
     }
-    return QStringLiteral("Please enter value from ") + lower + QStringLiteral(" to ") + upper;
+    return tr("Please enter value from %1 to %2").arg(lower, upper);
 }
 
 void ParameterEditor::enter()
@@ -417,7 +416,7 @@ void ParameterEditor::trackBarReleased()
 
 bool ParameterEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != edit_ ||
+    if (watched != edit_.get() ||
         (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
         return QObject::eventFilter(watched, event);
 

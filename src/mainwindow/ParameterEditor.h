@@ -4,8 +4,9 @@
 #include "EditorTable.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -143,9 +144,11 @@ private:
     EditorSpec spec_;
     Model& model_;
     Reporter& reporter_;
-    QPointer<QLabel> label_;
-    QPointer<QLineEdit> edit_;
-    QPointer<TrackBar> trackBar_;
+    // The controls sit on the page but belong to the editor: they go when it goes. The edit
+    // goes first, while the rest is whole, since its focus hooks call back into the editor.
+    std::unique_ptr<QLabel> label_;
+    std::unique_ptr<TrackBar> trackBar_;
+    std::unique_ptr<QLineEdit> edit_;
     double entryValue_ = 0.0;
     // The edit's text as last applied or written by the editor; while concealed, what the
     // edit would show.

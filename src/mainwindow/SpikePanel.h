@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Page.h"
+#include "Result.h"
+#include "SpikeTrains.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace tessaly {
+
+struct Model;
+class SoundOutput;
+class SpikeControls;
+
+// The spike trains behind the PSTH, seen and heard, on the PSTH page: the spike controls (the
+// raster box, the trials and their seed), and "Play spikes", which plays the trials as clicks
+// and reads "Stop" meanwhile. The raster is drawn over the window's copy of the PSTH plot,
+// never into the model's bitmap.
+class SpikePanel : public QObject {
+    Q_OBJECT
+
+public:
+    // soundOutput: where the clicks are played; null: the machine's default audio output.
+    SpikePanel(QWidget* psthPage, const Model& model, SoundOutput* soundOutput);
+    ~SpikePanel() override;
+
+    // The trials drawn over this page's plot: the PSTH page's while "Show spike raster" is on
+    // and they can be drawn; none otherwise.
+    std::vector<SpikeTrain> rasterOf(Page page) const;
+    // The clicks of the trials, or why they cannot be made.
+    Result<std::vector<std::int16_t>> sound() const;
+
+    bool playing() const { return playing_; }
+    // Starts the clicks; a failure changes nothing.
+    Result<void> play();
+    void stop();
+
+Q_SIGNALS:
+    // The raster box, the trials or the seed changed: the raster is drawn anew. They are view
+    // settings, not undo steps.
+    void rasterChanged();
+    void playClicked();
+
+private:
+    void soundFinished();
+
+    const Model& model_;
+    SpikeControls* controls_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    std::unique_ptr<SoundOutput> ownSoundOutput_;
+    SoundOutput* soundOutput_ = nullptr;
+    bool playing_ = false;
+};
+
+}  // namespace tessaly
