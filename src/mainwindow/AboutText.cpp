@@ -2,42 +2,48 @@
 
 #include "BuildInfo.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 using namespace Qt::StringLiterals;
 
 QString buildLine(const QString& date, const QString& time)
 {
-    return u"Tessaly compiled for Linux 64-bit, compilation date: "_s + date + u", time: "_s
-        + time;
+    return QCoreApplication::translate("AboutText",
+                                       "Tessaly compiled for Linux 64-bit, compilation date: %1, "
+                                       "time: %2")
+        .arg(date, time);
 }
 
 QStringList aboutLines(const QString& productVersion, const QString& buildLine,
                        const QString& settingsFilePath)
 {
     return {
-        u"Tessaly v. "_s + productVersion,
+        QCoreApplication::translate("AboutText", "Tessaly v. ") + productVersion,
         QString(),
-        u"A teaching tool for students, teachers and scientists of neuroscience, biophysics, "
-        "biomedical engineering and artificial intelligence."_s,
+        QCoreApplication::translate("AboutText",
+                                    "A teaching tool for students, teachers and scientists of "
+                                    "neuroscience, biophysics, biomedical engineering and "
+                                    "artificial intelligence."),
         QString(),
-        u"Tessaly simulates the following features of real biological neuron:"_s,
-        u"1) antagonistic Receptive Fields (RF)"_s,
-        u"2) Peristimulus Time Histogram (PSTH output signal)."_s,
+        QCoreApplication::translate("AboutText", "Tessaly simulates the following features of real biological neuron:"),
+        QCoreApplication::translate("AboutText", "1) antagonistic Receptive Fields (RF)"),
+        QCoreApplication::translate("AboutText", "2) Peristimulus Time Histogram (PSTH output signal)."),
         QString(),
         QString(),
         QString(),
         // Each address line ends the sentence above it. No web page exists yet: the guide in
         // the program and the README that comes with the sources are the full description.
-        u"Full description is available at the address:"_s,
-        u"Help > Guide (F1) in Tessaly itself, and README.md that comes with its sources."_s,
+        QCoreApplication::translate("AboutText", "Full description is available at the address:"),
+        QCoreApplication::translate("AboutText", "Help > Guide (F1) in Tessaly itself, and README.md that comes with its sources."),
         QString(),
         buildLine,
         QString(),
-        u"Please check out official \"Orlavine\" site which is available at the address:"_s,
-        u"none yet, as the site has not opened; until it does, README.md has everything."_s,
+        QCoreApplication::translate("AboutText", "Please check out official \"Orlavine\" site which is available at the address:"),
+        QCoreApplication::translate("AboutText", "none yet, as the site has not opened; until it does, README.md has everything."),
         QString(),
-        u"INI file location:"_s,
+        QCoreApplication::translate("AboutText", "INI file location:"),
         settingsFilePath,
     };
 }

@@ -83,12 +83,15 @@ std::optional<QString> QtFileDialogs::askOpen(const QString& filter)
 bool QtFileDialogs::askReplace(const QString& fileName)
 {
     const QFileInfo file(fileName);
-    QMessageBox question(QMessageBox::Question, QCoreApplication::applicationName(),
-                         u"A file named \"%1\" already exists. Do you want to replace it?"_s.arg(
-                             file.fileName()),
-                         QMessageBox::Yes | QMessageBox::No, parent_);
-    question.setInformativeText(u"It is in the folder \"%1\"."_s.arg(
-        QDir::toNativeSeparators(file.absolutePath())));
+    QMessageBox question(
+        QMessageBox::Question, QCoreApplication::applicationName(),
+        QCoreApplication::translate(
+            "FileDialogs", "A file named \"%1\" already exists. Do you want to replace it?")
+            .arg(file.fileName()),
+        QMessageBox::Yes | QMessageBox::No, parent_);
+    question.setInformativeText(
+        QCoreApplication::translate("FileDialogs", "It is in the folder \"%1\".")
+            .arg(QDir::toNativeSeparators(file.absolutePath())));
     // Keeping the file is the safe answer to a hasty Return.
     question.setDefaultButton(QMessageBox::No);
     return question.exec() == QMessageBox::Yes;

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"GuideWindow"_s);
-    setWindowTitle(u"Tessaly Guide"_s);
+    setWindowTitle(tr("Tessaly Guide"));
     resize(760, 680);
 
     browser_ = new QTextBrowser(this);
@@ -34,9 +34,9 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
             b->setToolTip(help->toolTip);
         return b;
     };
-    QPushButton* back = button(u"GuideBackButton"_s, u"Back"_s);
-    QPushButton* forward = button(u"GuideForwardButton"_s, u"Forward"_s);
-    QPushButton* contents = button(u"GuideContentsButton"_s, u"Contents"_s);
+    QPushButton* back = button(u"GuideBackButton"_s, tr("Back"));
+    QPushButton* forward = button(u"GuideForwardButton"_s, tr("Forward"));
+    QPushButton* contents = button(u"GuideContentsButton"_s, tr("Contents"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);

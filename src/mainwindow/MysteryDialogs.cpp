@@ -4,6 +4,7 @@
 #include "MysteryNeuron.h"
 #include "ToolTipTexts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,9 +37,11 @@ std::optional<std::uint64_t> askMysterySeed(QWidget* parent)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(u"MysterySeedDialog"_s);
-    dialog.setWindowTitle(u"Mystery neuron"_s);
-    dialog.setLabelText(u"Seed of the mystery neuron. Everyone who types the same seed\n"
-                        "maps the same neuron; keep this one for a neuron of your own."_s);
+    dialog.setWindowTitle(QCoreApplication::translate("MysteryDialogs", "Mystery neuron"));
+    dialog.setLabelText(QCoreApplication::translate(
+        "MysteryDialogs",
+        "Seed of the mystery neuron. Everyone who types the same seed\n"
+        "maps the same neuron; keep this one for a neuron of your own."));
     dialog.setInputMode(QInputDialog::IntInput);
     dialog.setIntRange(1, LargestTypedSeed);
     dialog.setIntValue(static_cast<int>(freshMysterySeed()));
@@ -51,15 +54,20 @@ std::optional<MysteryGuess> askMysteryGuess(QWidget* parent, const MysteryGuess&
 {
     QDialog dialog(parent);
     dialog.setObjectName(u"MysteryGuessDialog"_s);
-    dialog.setWindowTitle(u"Guess the mystery neuron"_s);
+    dialog.setWindowTitle(
+        QCoreApplication::translate("MysteryDialogs", "Guess the mystery neuron"));
 
     auto* radius = named(new QSpinBox(&dialog), u"GuessRadiusSpinBox"_s);
     radius->setRange(1, 500);
-    radius->setSuffix(u" pixels"_s);
+    radius->setSuffix(QCoreApplication::translate("MysteryDialogs", " pixels"));
     radius->setValue(static_cast<int>(previous.radius));
-    auto* on = named(new QRadioButton(u"ON (green): light there excites"_s, &dialog),
+    auto* on = named(new QRadioButton(QCoreApplication::translate(
+                                          "MysteryDialogs", "ON (green): light there excites"),
+                                      &dialog),
                      u"GuessOnCentreRadioButton"_s);
-    auto* off = named(new QRadioButton(u"OFF (red): light there inhibits"_s, &dialog),
+    auto* off = named(new QRadioButton(QCoreApplication::translate(
+                                           "MysteryDialogs", "OFF (red): light there inhibits"),
+                                       &dialog),
                       u"GuessOffCentreRadioButton"_s);
     (previous.onCentre ? on : off)->setChecked(true);
 
@@ -68,8 +76,9 @@ std::optional<MysteryGuess> askMysteryGuess(QWidget* parent, const MysteryGuess&
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow(u"Radius of the receptive field:"_s, radius);
-    form->addRow(u"Centre of the field:"_s, on);
+    form->addRow(QCoreApplication::translate("MysteryDialogs", "Radius of the receptive field:"),
+                 radius);
+    form->addRow(QCoreApplication::translate("MysteryDialogs", "Centre of the field:"), on);
     form->addRow(QString(), off);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);

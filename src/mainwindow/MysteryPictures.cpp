@@ -4,6 +4,7 @@
 #include "MysteryGuess.h"
 #include "StimulusPicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -58,9 +59,10 @@ QImage fieldWithGuess(const QImage& field, const MysteryGuess& guess)
     painter.setPen(QPen(Qt::white, 3, Qt::DashLine));
     painter.drawEllipse(centre, guess.radius, guess.radius);
 
-    const QString label = QStringLiteral("Your guess: radius %1, %2 centre")
-                              .arg(guess.radius)
-                              .arg(guess.onCentre ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    const QString label
+        = QCoreApplication::translate("MysteryPictures", "Your guess: radius %1, %2 centre")
+              .arg(guess.radius)
+              .arg(guess.onCentre ? QStringLiteral("ON") : QStringLiteral("OFF"));
     QFont font = painter.font();
     font.setPixelSize(16);
     font.setBold(true);

@@ -3,6 +3,7 @@
 #include "SpikeSound.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
@@ -14,8 +15,10 @@ using namespace Qt::StringLiterals;
 
 QString noAudioOutputMessage()
 {
-    return u"No sound output was found on this computer, so the spikes cannot be played. "
-           u"File > Save spikes as sound… writes the same clicks to a WAV file."_s;
+    return QCoreApplication::translate(
+        "SoundOutput",
+        "No sound output was found on this computer, so the spikes cannot be played. "
+        "File > Save spikes as sound… writes the same clicks to a WAV file.");
 }
 
 AudioSinkOutput::AudioSinkOutput(QObject* parent) : SoundOutput(parent) {}
@@ -37,7 +40,7 @@ Result<void> AudioSinkOutput::start(std::vector<std::int16_t> samples)
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
-        return Failure{u"The sound output \"%1\" cannot play 16-bit mono sound at 44.1 kHz."_s
+        return Failure{tr("The sound output \"%1\" cannot play 16-bit mono sound at 44.1 kHz.")
                            .arg(device.description())};
 
     auto* sink = new QAudioSink(device, format, this);

@@ -38,7 +38,7 @@ QLabel* labelFor(QWidget* buddy, const QString& caption)
 SpikeControls::SpikeControls(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"SpikeControls"_s);
-    rasterCheckBox_ = new QCheckBox(u"Show spike raster"_s, this);
+    rasterCheckBox_ = new QCheckBox(tr("Show spike raster"), this);
     rasterCheckBox_->setObjectName(u"ShowSpikeRasterCheckBox"_s);
     trialsSpinBox_ = spinBox(this, u"SpikeTrialsSpinBox"_s, MinimumTrials, MaximumTrials, DefaultTrials);
     // A QSpinBox holds an int: seeds beyond it remain the batch tool's.
@@ -51,9 +51,9 @@ SpikeControls::SpikeControls(QWidget* parent) : QWidget(parent)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     grid->addWidget(rasterCheckBox_, 0, 0, 1, 2);
-    grid->addWidget(labelFor(trialsSpinBox_, u"&Trials"_s), 1, 0);
+    grid->addWidget(labelFor(trialsSpinBox_, tr("&Trials")), 1, 0);
     grid->addWidget(trialsSpinBox_, 1, 1);
-    grid->addWidget(labelFor(seedSpinBox_, u"S&eed"_s), 1, 2);
+    grid->addWidget(labelFor(seedSpinBox_, tr("S&eed")), 1, 2);
     grid->addWidget(seedSpinBox_, 1, 3);
     grid->setColumnStretch(3, 1);
 

@@ -28,8 +28,8 @@ ValueGrid::ValueGrid(QWidget* parent) : QTableView(parent)
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    addCommand(u"CopyAction"_s, u"Copy"_s, QKeySequence::Copy, &ValueGrid::copySelection);
-    addCommand(u"SelectAllAction"_s, u"Select all"_s, QKeySequence::SelectAll, &QTableView::selectAll);
+    addCommand(u"CopyAction"_s, tr("Copy"), QKeySequence::Copy, &ValueGrid::copySelection);
+    addCommand(u"SelectAllAction"_s, tr("Select all"), QKeySequence::SelectAll, &QTableView::selectAll);
 }
 
 QString ValueGrid::selectionText() const
