@@ -23,7 +23,7 @@ struct ReadyWindow {
     ReadyWindow()
     {
         window.show();
-        window.timer1Timer();
+        window.runDeferredStartup();
     }
 
     static MainWindowOptions optionsFor(const QTemporaryDir& folder, SilentReporter& reporter)

@@ -74,7 +74,7 @@ void BM_ApplySettingsToControls(benchmark::State& state)
         window->show();
         QApplication::processEvents();
         state.ResumeTiming();
-        window->timer1Timer();
+        window->runDeferredStartup();
         QApplication::processEvents();
         state.PauseTiming();
         window.reset();
@@ -107,7 +107,7 @@ void BM_GeometryBarChangeStep(benchmark::State& state)
     SilentReporter reporter;
     auto window = makeWindow(settings, reporter);
     window->show();
-    window->timer1Timer();
+    window->runDeferredStartup();
     window->pageControl()->setCurrentWidget(window->page(Page::Stimulus));
     TrackBar* bar = window->findChild<TrackBar*>(u"StimulusXOffsetTrackBar"_s);
     int position = 0;

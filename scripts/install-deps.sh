@@ -2,13 +2,15 @@
 # Installs every Debian package that building, testing, packaging and running Tessaly needs:
 # the icons are rendered with rsvg-convert, the install test validates with
 # desktop-file-validate, appstreamcli and groff, the Debian package takes its dependencies
-# from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh system, and the
-# simulation core is built for the browser with emscripten and run with node.
+# from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh system, the
+# simulation core is built for the browser with emscripten and run with node, and lupdate
+# (qt6-l10n-tools) collects the window's texts for translators.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
+  qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool libx11-dev

@@ -71,7 +71,7 @@ protected:
         auto window = std::make_unique<MainWindow>(options);
         messages.window = window.get();
         window->show();
-        window->timer1Timer();
+        window->runDeferredStartup();
         return window;
     }
 

@@ -57,7 +57,7 @@ TEST_F(WindowTest, ASecondTickDoesNothing)
     auto window = openWindow();
     ASSERT_TRUE(window->startupDone());
     typeAndReturn(*window, u"PeriodEdit"_s, u"5"_s);
-    window->timer1Timer();
+    window->runDeferredStartup();
     // The settings were not applied again: the typed period stands.
     EXPECT_EQ(window->model().parameters.Parameter2, 5.0);
     EXPECT_EQ(editOf(*window, u"PeriodEdit"_s).text(), u"5"_s);
@@ -202,7 +202,7 @@ TEST_F(WindowTest, StimulusTypeClicksReachNoHandlerBeforeStartUp)
     EXPECT_TRUE(window->model().StimulusStale);
 
     // Start-up checks the radio button of the loaded type, which is the circular one.
-    window->timer1Timer();
+    window->runDeferredStartup();
     EXPECT_TRUE(window->findChild<QRadioButton*>(u"CircularStimulusRadioButton"_s)->isChecked());
     EXPECT_EQ(window->model().parameters.StimulusType, 1);
 }
@@ -233,13 +233,13 @@ TEST_F(WindowTest, UnreadableSettingsAreReportedOnceAndTheDefaultsStand)
     auto window = createWindow();
     window->show();
     EXPECT_TRUE(reporter.messages.isEmpty());  // nothing modal before the window is ready
-    window->timer1Timer();
+    window->runDeferredStartup();
     EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
     ASSERT_EQ(reporter.messages.size(), 1);
     EXPECT_TRUE(reporter.messages.front().contains(settingsPath()))
         << reporter.messages.front().toStdString();
     EXPECT_EQ(window->model().parameters.Parameter2, 13.0);
-    window->timer1Timer();
+    window->runDeferredStartup();
     EXPECT_EQ(reporter.messages.size(), 1);
 }
 

@@ -38,7 +38,7 @@ std::unique_ptr<MainWindow> WindowTest::openWindow(const QString& settingsFilePa
 {
     auto window = createWindow(settingsFilePath);
     window->show();
-    window->timer1Timer();
+    window->runDeferredStartup();
     return window;
 }
 
@@ -48,7 +48,7 @@ std::unique_ptr<MainWindow> WindowTest::openWindowWith(MainWindowOptions options
     options.reporter = &reporter;
     auto window = std::make_unique<MainWindow>(options);
     window->show();
-    window->timer1Timer();
+    window->runDeferredStartup();
     return window;
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+class QProgressBar;
+class QPushButton;
+class QWidget;
+
+namespace tessaly {
+
+struct Model;
+class ModelView;
+class ParameterEditor;
+class ValueTable;
+
+// The variable-radius experiment's run on its page: Run and Stop, the progress bar, the table
+// of results, and the sweep itself. During a sweep the size bar is stepped as a user would drag
+// it, one pause for the event loop per radius; the user's stimulus is put back however the run
+// ends. What else the window locks for a run is the window's business: it hears runClicked and
+// calls run() between its own lock and unlock.
+class ExperimentPanel : public QObject {
+    Q_OBJECT
+
+public:
+    // Run, Stop and the progress bar on the page; the model is swept and the results go into
+    // table.
+    ExperimentPanel(QWidget* page, Model& model, ValueTable& table);
+
+    ValueTable& table() const { return table_; }
+    bool running() const { return running_; }
+
+    // Marks a run as started or ended: Stop usable while it runs and Run otherwise, the focus
+    // moving with them.
+    void setRunning(bool running);
+    // One sweep over the model, through its size, X offset and Y offset editors, between
+    // setRunning(true) and setRunning(false); the progress bar follows. Returns when the
+    // sweep has ended.
+    void run(ModelView& view, ParameterEditor& size, ParameterEditor& xOffset,
+             ParameterEditor& yOffset);
+    // Ends a running sweep after the radius in progress, as Stop does; idle, it does nothing.
+    void stop();
+
+    // A close asked for during a run waits for its end.
+    void closeAfterRun() { closeAfterRun_ = true; }
+    bool takeCloseRequest();
+
+Q_SIGNALS:
+    void runClicked();
+
+private:
+    Model& model_;
+    ValueTable& table_;
+    QPushButton* runButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    bool running_ = false;
+    bool closeAfterRun_ = false;
+};
+
+}  // namespace tessaly
