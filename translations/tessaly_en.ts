@@ -142,9 +142,91 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
 </context>
 <context>
+    <name>Parameter</name>
+    <message>
+        <source>Radius of receptive field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation of stimulus (degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dendritic attenuation (exponential decay constant)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to soma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter #2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of stimulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus X offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus Y offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spontaneous activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>begin from (PSTH output starting point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end at (PSTH output ending point)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SoundOutput</name>
     <message>
         <source>No sound output was found on this computer, so the spikes cannot be played. File &gt; Save spikes as sound… writes the same clicks to a WAV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpikeCount</name>
+    <message>
+        <source>Spikes per trial in bins %1–%2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (one trial, no SEM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ± %2 (mean ± SEM of %3 trials)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spikes per trial: – (no PSTH to draw trials from)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -405,6 +487,10 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecturer notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -19,6 +19,7 @@
 #include "Reporter.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "SpikePanel.h"
 #include "Stimulus.h"
 #include "ValueTable.h"
 #include "WindowHelp.h"

@@ -7,6 +7,7 @@
 #include "OutputImage.h"
 #include "PictureExport.h"
 #include "PinBar.h"
+#include "SpikePanel.h"
 
 #include <QStatusBar>
 #include <QTabWidget>
