@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
   clang libclang-rt-14-dev
+  libgsl-dev
   librsvg2-bin gzip groff-base desktop-file-utils appstream
   dpkg-dev debootstrap
 )
