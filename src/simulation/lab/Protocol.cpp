@@ -1,5 +1,6 @@
 #include "Protocol.h"
 
+#include "AveragedResponse.h"
 #include "HeadlessView.h"
 #include "ModelState.h"
 #include "ParameterLimits.h"
@@ -197,12 +198,21 @@ ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,
     QuietView view;
     const int total = static_cast<int>(values.size());
     for (int i = 0; i < total; ++i) {
-        model.parameters = protocolStimulus(base, settings, values[static_cast<size_t>(i)]);
-        model.StimulusRotationRadians = settings.protocol == Protocol::Orientation
-                                          ? rotationRadians(model.parameters.StimulusRotationAngle)
-                                          : baseRotation;
-        computePSTH(model, view);
-        curve.points.push_back({values[static_cast<size_t>(i)], averagingRangeMean(model)});
+        const double value = values[static_cast<size_t>(i)];
+        const Parameters stimulus = protocolStimulus(base, settings, value);
+        const double rotation = settings.protocol == Protocol::Orientation
+                                    ? rotationRadians(stimulus.StimulusRotationAngle)
+                                    : baseRotation;
+        // The first point computes a whole PSTH, which orders the neuron's delays; the others
+        // reuse that order where they can.
+        std::optional<double> response = averagedResponseFromOrder(model, stimulus, rotation);
+        if (!response) {
+            model.parameters = stimulus;
+            model.StimulusRotationRadians = rotation;
+            computePSTH(model, view);
+            response = averagingRangeMean(model);
+        }
+        curve.points.push_back({value, *response});
         if (progress && !progress(i + 1, total) && i + 1 < total)
             return curve;
     }

@@ -73,7 +73,7 @@ Parameters protocolStimulus(const Parameters& model, const ProtocolSettings& set
 
 // Runs the sweep on the model, reusing the neuron's cached work from point to point. The
 // model's parameters and rotation are restored afterwards and its stimulus and PSTH marked
-// stale; its arrays keep the last point's stimulus and PSTH. An unusable time scale gives an
+// stale; its stimulus and PSTH arrays hold one of the points'. An unusable time scale gives an
 // empty, complete curve (ask timeScaleUsable first); an empty averaging range gives zeros, as
 // in the experiment.
 ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,

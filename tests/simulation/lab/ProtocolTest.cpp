@@ -42,6 +42,13 @@ const std::vector<Neuron>& neurons()
              p.Parameter1 = 22.0;
              p.Parameter2 = 15.0;
          }},
+        // An averaging range that starts late, at a time scale that is no round number.
+        {"OddTimeScaleLateRange",
+         [](Parameters& p) {
+             p.TimeScale = 0.07;
+             p.begin_PSTH_circular_stimulus_of_variable_radius_experiment = 40;
+             p.end_PSTH_circular_stimulus_of_variable_radius_experiment = 300;
+         }},
     };
     return table;
 }
@@ -139,6 +146,18 @@ TEST_P(AreaSummationRows, EqualsTheVariableRadiusExperiment)
 
 INSTANTIATE_TEST_SUITE_P(Protocols, AreaSummationRows, testing::ValuesIn(neurons()),
                          [](const auto& info) { return info.param.name; });
+
+// A negative speed: delays do not ascend with the distance, and every point is a whole PSTH.
+TEST(ProtocolSweep, PointsEqualSingleRunsWhenDelaysDoNotAscend)
+{
+    auto model = std::make_unique<ModelState>();
+    model->parameters.Parameter1 = -11.0;
+    const ProtocolSettings settings{.protocol = Protocol::Annulus, .range = SweepRange{0.0, 30.0, 15.0}};
+    const ProtocolCurve curve = runProtocol(*model, settings);
+    ASSERT_EQ(curve.points.size(), 3u);
+    for (const ProtocolPoint& point : curve.points)
+        EXPECT_EQ(point.response, singleRun(protocolStimulus(model->parameters, settings, point.value)));
+}
 
 TEST(ProtocolSweep, StopsWhenProgressSaysSoAndReportsEachPoint)
 {
