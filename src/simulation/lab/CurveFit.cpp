@@ -14,7 +14,8 @@ double CurveFit::value(std::string_view key) const
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-CurveFit fitCurve(const CurveFitModel& model, std::span<const double> x, std::span<const double> y)
+CurveFit fitCurve(const CurveFitModel& model, std::span<const double> x, std::span<const double> y,
+                  std::span<const double> startFrom)
 {
     CurveFit result;
     const auto count = static_cast<int>(std::min(x.size(), y.size()));
@@ -33,7 +34,10 @@ CurveFit fitCurve(const CurveFitModel& model, std::span<const double> x, std::sp
         result.error = "The curve is flat: it has no shape for the model to fit.";
         return result;
     }
-    const std::optional<LeastSquaresFit> fit = fitLeastSquares(model.model, x, y, model.starts(x, y));
+    const std::vector<std::vector<double>> starts =
+        startFrom.empty() ? model.starts(x, y)
+                          : std::vector<std::vector<double>>{{startFrom.begin(), startFrom.end()}};
+    const std::optional<LeastSquaresFit> fit = fitLeastSquares(model.model, x, y, starts);
     if (!fit) {
         result.error = "The fit did not converge from any start.";
         return result;

@@ -41,8 +41,10 @@ struct CurveFitModel {
 };
 
 // Checks the data (enough points for the parameters, a curve that is not flat, finite
-// numbers), fits from every start and reports the best fit with R^2 and RMSE.
-CurveFit fitCurve(const CurveFitModel& model, std::span<const double> x, std::span<const double> y);
+// numbers), fits from every start and reports the best fit with R^2 and RMSE. With startFrom
+// (the parameters of an earlier fit to a similar curve) that is the only start.
+CurveFit fitCurve(const CurveFitModel& model, std::span<const double> x, std::span<const double> y,
+                  std::span<const double> startFrom = {});
 
 // Where on a fine grid over [from, to] the curve lies furthest from `baseline`, and how far
 // (signed). Used for optimal radii and peak frequencies.

@@ -165,7 +165,7 @@ double areaSummationCurve(AreaModel model, bool annulus, std::span<const double>
 }
 
 CurveFit fitAreaSummation(AreaModel model, std::span<const double> radii, std::span<const double> responses,
-                          bool annulus)
+                          bool annulus, std::span<const double> startFrom)
 {
     const bool ratioModel = model == AreaModel::RatioOfGaussians;
     CurveFitModel spec;
@@ -189,7 +189,7 @@ CurveFit fitAreaSummation(AreaModel model, std::span<const double> radii, std::s
         values.push_back({"suppression_index", (optimum.departure - last) / optimum.departure});
         return values;
     };
-    return fitCurve(spec, radii, responses);
+    return fitCurve(spec, radii, responses, startFrom);
 }
 
 double positionProfileCurve(std::span<const double> parameters, double offset)
@@ -197,7 +197,8 @@ double positionProfileCurve(std::span<const double> parameters, double offset)
     return difference(spatialGaussian, false, fromKeys(parameters), offset);
 }
 
-CurveFit fitPositionProfile(std::span<const double> offsets, std::span<const double> responses)
+CurveFit fitPositionProfile(std::span<const double> offsets, std::span<const double> responses,
+                            std::span<const double> startFrom)
 {
     CurveFitModel spec = differenceModel(spatialGaussian, [](std::span<const double> x) {
         return sizesAround(largestMagnitude(x));
@@ -212,7 +213,7 @@ CurveFit fitPositionProfile(std::span<const double> offsets, std::span<const dou
         }
         return values;
     };
-    return fitCurve(spec, offsets, responses);
+    return fitCurve(spec, offsets, responses, startFrom);
 }
 
 double spatialFrequencyCurve(std::span<const double> parameters, double cyclesPerPixel)
@@ -220,7 +221,8 @@ double spatialFrequencyCurve(std::span<const double> parameters, double cyclesPe
     return difference(frequencyGaussian, false, fromKeys(parameters), cyclesPerPixel);
 }
 
-CurveFit fitSpatialFrequency(std::span<const double> cyclesPerPixel, std::span<const double> responses)
+CurveFit fitSpatialFrequency(std::span<const double> cyclesPerPixel, std::span<const double> responses,
+                             std::span<const double> startFrom)
 {
     // A Gaussian of radius r falls to 1/e at f = 1 / (pi r): sizes around the sampled band.
     CurveFitModel spec = differenceModel(frequencyGaussian, [](std::span<const double> x) {
@@ -235,7 +237,7 @@ CurveFit fitSpatialFrequency(std::span<const double> cyclesPerPixel, std::span<c
         values.push_back({"band_pass_index", 1.0 - (fitted(0.0) - p.baseline) / peak.departure});
         return values;
     };
-    return fitCurve(spec, cyclesPerPixel, responses);
+    return fitCurve(spec, cyclesPerPixel, responses, startFrom);
 }
 
 }  // namespace tessaly

@@ -9,7 +9,9 @@ namespace tessaly {
 // The literature's models of centre-surround curves, fitted by nonlinear least squares from
 // several starts. Sizes are in pixels, responses in the curve's own unit (spikes per second).
 // Each fit reports its values under the keys below, then r_squared and rmse; a fit that fails
-// (too few points, a flat curve, no convergence) carries the reason instead.
+// (too few points, a flat curve, no convergence) carries the reason instead. With startFrom
+// (CurveFit::parameters of an earlier fit of the same model) the fit starts there alone, as
+// the bootstrap's resamples do.
 //
 // Area summation (response against spot radius r) and annulus (response against the inner
 // radius r of an inverted spot); x = 2 r is the stimulus diameter, as in the papers.
@@ -31,7 +33,7 @@ namespace tessaly {
 //  fitted curve minus R0 at the optimal and at the largest radius).
 enum class AreaModel { DifferenceOfGaussians, RatioOfGaussians };
 CurveFit fitAreaSummation(AreaModel model, std::span<const double> radii, std::span<const double> responses,
-                          bool annulus = false);
+                          bool annulus = false, std::span<const double> startFrom = {});
 // The model curve itself at radius r, parameters in the order of the keys (R0, centre gain,
 // centre size, surround gain, surround size).
 double areaSummationCurve(AreaModel model, bool annulus, std::span<const double> parameters, double radius);
@@ -43,7 +45,8 @@ double areaSummationCurve(AreaModel model, bool annulus, std::span<const double>
 // (ss), and zero_crossing, the offset where the two terms balance,
 //        d0 = sqrt(2 ln(Ac / As) / (1 / sc^2 - 1 / ss^2)),
 // present only when Ac and As have the same sign and |Ac| > |As|.
-CurveFit fitPositionProfile(std::span<const double> offsets, std::span<const double> responses);
+CurveFit fitPositionProfile(std::span<const double> offsets, std::span<const double> responses,
+                            std::span<const double> startFrom = {});
 double positionProfileCurve(std::span<const double> parameters, double offset);
 
 // Spatial frequency (response against f in cycles per pixel): the difference of Gaussians in
@@ -53,7 +56,8 @@ double positionProfileCurve(std::span<const double> parameters, double offset);
 // (rs), peak_frequency (cycles per pixel, within the data's range, where the fitted curve lies
 // furthest from R0; 0 for a low-pass curve), band_pass_index (1 - (R(0) - R0) / (R(peak) -
 // R0): 0 for a low-pass curve, 1 when uniform light gives no response at all).
-CurveFit fitSpatialFrequency(std::span<const double> cyclesPerPixel, std::span<const double> responses);
+CurveFit fitSpatialFrequency(std::span<const double> cyclesPerPixel, std::span<const double> responses,
+                             std::span<const double> startFrom = {});
 double spatialFrequencyCurve(std::span<const double> parameters, double cyclesPerPixel);
 
 }  // namespace tessaly

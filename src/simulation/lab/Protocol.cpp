@@ -204,15 +204,23 @@ ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,
                                     ? rotationRadians(stimulus.StimulusRotationAngle)
                                     : baseRotation;
         // The first point computes a whole PSTH, which orders the neuron's delays; the others
-        // reuse that order where they can.
-        std::optional<double> response = averagedResponseFromOrder(model, stimulus, rotation);
+        // reuse that order where they can. Trials are drawn from the whole PSTH.
+        std::optional<double> response;
+        if (settings.trials <= 0)
+            response = averagedResponseFromOrder(model, stimulus, rotation);
+        ProtocolPoint point{value};
         if (!response) {
             model.parameters = stimulus;
             model.StimulusRotationRadians = rotation;
             computePSTH(model, view);
             response = averagingRangeMean(model);
+            if (settings.trials > 0) {
+                point.trialRates = trialRates(model, settings.trials, settings.seed);
+                point.trials = summarizeTrials(point.trialRates);
+            }
         }
-        curve.points.push_back({value, *response});
+        point.response = *response;
+        curve.points.push_back(std::move(point));
         if (progress && !progress(i + 1, total) && i + 1 < total)
             return curve;
     }

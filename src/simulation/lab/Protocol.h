@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parameters.h"
+#include "TrialNoise.h"
 
 #include <functional>
 #include <optional>
@@ -45,12 +46,17 @@ struct ProtocolSettings {
     double angleDegrees = 0.0;           // position scan: the line's direction
     std::optional<double> gratingSize{}; // orientation: the model's stimulus size when absent
     double stepDegrees = 5.0;            // orientation
+    int trials = 0;                      // single trials per point; 0: the noiseless curve only
+    std::uint64_t seed = 1;              // of the trials, as the spike controls' seed
 };
 
-// One point: the swept value and the averaged response (spikes per second).
+// One point: the swept value and the averaged response (spikes per second); with trials,
+// each trial's rate in the averaging window (trialRates in TrialNoise.h) and their summary.
 struct ProtocolPoint {
     double value = 0.0;
     double response = 0.0;
+    std::vector<double> trialRates{};
+    TrialSummary trials{};
 };
 
 struct ProtocolCurve {

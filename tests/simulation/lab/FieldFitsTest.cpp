@@ -72,12 +72,12 @@ const std::vector<FitCase>& fitCases()
          // surround's gain and size trade against the centre gain.
          0.5, {0.1, NotIdentifiable, 0.1, NotIdentifiable, NotIdentifiable}},
         {"PositionProfile", {30.0, 50.0, 15.0, 10.0, 45.0}, steps(-100, 100, 1), positionProfileCurve,
-         fitPositionProfile,
+         [](auto x, auto y) { return fitPositionProfile(x, y); },
          // The surround's weak, wide tail is the least certain part of the profile.
          {"baseline", "centre_gain", "centre_width", "surround_gain", "surround_width"}, 0.5,
          {0.1, 0.1, 0.1, 0.2, 0.2}},
         {"SpatialFrequency", {30.0, 80.0, 3.0, 60.0, 12.0}, frequencies(), spatialFrequencyCurve,
-         fitSpatialFrequency,
+         [](auto x, auto y) { return fitSpatialFrequency(x, y); },
          {"baseline", "centre_gain", "centre_radius", "surround_gain", "surround_radius"}, 0.5, {0.1, 0.1, 0.1, 0.1, 0.1}},
     };
     return table;
