@@ -3,11 +3,14 @@
 // why and gives no curve.
 
 #include "FieldFits.h"
+#include "ModelState.h"
+#include "Protocol.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <string>
@@ -182,6 +185,45 @@ TEST(FitDerivedValues, OptimalRadiusSuppressionZeroCrossingAndPeak)
     EXPECT_NEAR(sf.value("peak_frequency"), peak, 2e-4);
     const double atPeak = frequency.curve(frequency.truth, peak) - 30.0;
     EXPECT_NEAR(sf.value("band_pass_index"), 1.0 - 20.0 / atPeak, 1e-4);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+std::vector<double> valuesOf(const ProtocolCurve& curve, bool responses)
+{
+    std::vector<double> v;
+    for (const ProtocolPoint& p : curve.points)
+        v.push_back(responses ? p.response : p.value);
+    return v;
+}
+
+// The fits on the protocols' own curves of the default neuron: each holds and describes most
+// of the curve, so wiring them to the page shows a curve over the data.
+TEST(FitsOnProtocolCurves, HoldOnTheDefaultNeuronsCurves)
+{
+    auto model = std::make_unique<ModelState>();
+    const ProtocolCurve area = runProtocol(*model, {.protocol = Protocol::AreaSummation});
+    for (AreaModel m : {AreaModel::DifferenceOfGaussians, AreaModel::RatioOfGaussians}) {
+        const CurveFit fit = fitAreaSummation(m, valuesOf(area, false), valuesOf(area, true));
+        ASSERT_TRUE(fit.ok()) << fit.error;
+        EXPECT_GT(fit.value("r_squared"), 0.9);
+    }
+    const ProtocolCurve position = runProtocol(*model, {.protocol = Protocol::PositionScan});
+    const CurveFit profile = fitPositionProfile(valuesOf(position, false), valuesOf(position, true));
+    ASSERT_TRUE(profile.ok()) << profile.error;
+    EXPECT_GT(profile.value("r_squared"), 0.9);
+
+    const ProtocolCurve frequency = runProtocol(*model, {.protocol = Protocol::SpatialFrequency});
+    std::vector<double> cycles;
+    for (double size : valuesOf(frequency, false))
+        cycles.push_back(cyclesPer100PixelsOfSize(size) / 100.0);
+    const CurveFit sf = fitSpatialFrequency(cycles, valuesOf(frequency, true));
+    ASSERT_TRUE(sf.ok()) << sf.error;
+    EXPECT_GT(sf.value("r_squared"), 0.5);
 }
 
 }  // namespace
