@@ -16,6 +16,7 @@ packages=(
   xvfb xauth xdotool libx11-dev
   clang libclang-rt-14-dev
   emscripten nodejs
+  libgsl-dev
   librsvg2-bin gzip groff-base desktop-file-utils appstream
   dpkg-dev debootstrap
 )

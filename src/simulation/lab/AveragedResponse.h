@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Parameters.h"
+
+#include <optional>
+
+namespace tessaly {
+
+struct ModelState;
+
+// One stimulus's PSTH averaged over the averaging range, from the neuron's cached delay order
+// instead of a whole PSTH computation: the same additions in the same order as the core's
+// one-pass response, so the same bits, but only over the bins up to the range's end and only
+// reading the stimulus at the pixels inside the field (a grating is not drawn over the whole
+// view). The neuron, time scale, spontaneous activity and averaging range are the model's as
+// its last PSTH left them; the stimulus comes from `stimulus` (type, size, offsets, inversion)
+// and `rotationRadians`.
+//
+// Gives nothing where that shortcut does not hold, and the caller computes a whole PSTH: no
+// PSTH computed yet for this neuron, delays that do not ascend with the distance (a speed
+// that is zero, negative or not a number), or a range that reaches past the switch-off.
+std::optional<double> averagedResponseFromOrder(const ModelState& model, const Parameters& stimulus,
+                                                double rotationRadians);
+
+}  // namespace tessaly

@@ -1,0 +1,235 @@
+#include "Protocol.h"
+
+#include "AveragedResponse.h"
+#include "HeadlessView.h"
+#include "ModelState.h"
+#include "ParameterLimits.h"
+#include "Psth.h"
+#include "ReceptiveField.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace tessaly {
+
+namespace {
+
+// The sweep's own view: nothing shown, and a stimulus outside the field simply gives the
+// spontaneous rate instead of a message per point.
+class QuietView : public HeadlessView {
+public:
+    void report(const QString&) override {}
+};
+
+constexpr std::array<std::pair<Protocol, const char*>, 5> Names{{
+    {Protocol::AreaSummation, "area-summation"},
+    {Protocol::Annulus, "annulus"},
+    {Protocol::PositionScan, "position"},
+    {Protocol::SpatialFrequency, "spatial-frequency"},
+    {Protocol::Orientation, "orientation"},
+}};
+
+// Puts back what the sweep changed in the model, on every way out.
+class SweepGuard {
+public:
+    explicit SweepGuard(ModelState& model)
+        : model_(model),
+          parameters_(model.parameters),
+          rotation_(model.StimulusRotationRadians),
+          pictures_(model.pictures),
+          display_(model.PSTHDisplayEnabled),
+          index_(model.ExperimentIndex)
+    {
+    }
+    ~SweepGuard()
+    {
+        const double builtRadius = model_.parameters.RadiusOfReceptiveField;
+        model_.parameters = parameters_;
+        model_.parameters.RadiusOfReceptiveField = builtRadius;  // derived: the build's value stands
+        model_.StimulusRotationRadians = rotation_;
+        model_.pictures = pictures_;
+        model_.PSTHDisplayEnabled = display_;
+        model_.ExperimentIndex = index_;
+        model_.StimulusStale = true;
+        model_.PSTHStale = true;
+    }
+    SweepGuard(const SweepGuard&) = delete;
+    SweepGuard& operator=(const SweepGuard&) = delete;
+
+private:
+    ModelState& model_;
+    Parameters parameters_;
+    double rotation_;
+    ModelPictures* pictures_;
+    bool display_;
+    std::int32_t index_;
+};
+
+std::vector<double> rangeValues(const SweepRange& range)
+{
+    std::vector<double> values;
+    if (!(range.step > 0.0) || !std::isfinite(range.from) || !std::isfinite(range.to))
+        return values;
+    const double tolerance = range.step * 1e-9;
+    for (int k = 0;; ++k) {
+        const double value = range.from + k * range.step;
+        if (value > range.to + tolerance || k >= ModelState::ExperimentLength * 8)
+            break;
+        values.push_back(value);
+    }
+    return values;
+}
+
+// The field radius of the model's neuron, from a build (reused when the neuron is unchanged).
+double builtFieldRadius(ModelState& model)
+{
+    QuietView view;
+    buildReceptiveField(model, view);
+    return model.parameters.RadiusOfReceptiveField;
+}
+
+std::vector<double> defaultValues(double fieldRadius, const ProtocolSettings& settings)
+{
+    const double r = std::floor(fieldRadius);
+    switch (settings.protocol) {
+    case Protocol::AreaSummation: {
+        // As the experiment: every whole radius below the field radius, within its table.
+        std::vector<double> radii;
+        for (int radius = 0; radius < fieldRadius && radius < ModelState::ExperimentLength; ++radius)
+            radii.push_back(radius);
+        return radii;
+    }
+    case Protocol::Annulus:
+        return rangeValues({0.0, r - 1.0, 1.0});
+    case Protocol::PositionScan:
+        return rangeValues({-r, r, 1.0});
+    case Protocol::SpatialFrequency:
+        return rangeValues({1.0, r, 1.0});
+    case Protocol::Orientation:
+        return rangeValues({0.0, 180.0, settings.stepDegrees});
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string protocolName(Protocol protocol)
+{
+    for (const auto& [value, name] : Names)
+        if (value == protocol)
+            return name;
+    return {};
+}
+
+std::optional<Protocol> protocolNamed(const std::string& name)
+{
+    for (const auto& [value, text] : Names)
+        if (name == text)
+            return value;
+    return std::nullopt;
+}
+
+std::vector<double> protocolValues(ModelState& model, const ProtocolSettings& settings)
+{
+    if (settings.range)
+        return rangeValues(*settings.range);
+    return defaultValues(builtFieldRadius(model), settings);
+}
+
+Parameters protocolStimulus(const Parameters& model, const ProtocolSettings& settings, double value)
+{
+    Parameters p = model;
+    p.StimulusXOffset = 0.0;
+    p.StimulusYOffset = 0.0;
+    switch (settings.protocol) {
+    case Protocol::AreaSummation:
+        p.RadiusOfStimulus = value;  // type and inversion stay the model's, as in the experiment
+        break;
+    case Protocol::Annulus:
+        p.StimulusType = CircularStimulus;
+        p.InvertedStimulus = 1;
+        p.RadiusOfStimulus = value;
+        break;
+    case Protocol::PositionScan: {
+        const double angle = settings.angleDegrees * std::numbers::pi / 180.0;
+        p.StimulusType = CircularStimulus;
+        p.InvertedStimulus = 0;
+        p.RadiusOfStimulus = settings.spotSize;
+        // Whole pixels: the centre is the pixel nearest to the point on the line (+ 0.0 turns
+        // a rounded -0 into 0).
+        p.StimulusXOffset = std::round(value * std::cos(angle)) + 0.0;
+        p.StimulusYOffset = std::round(value * std::sin(angle)) + 0.0;
+        break;
+    }
+    case Protocol::SpatialFrequency:
+        p.StimulusType = GratingStimulus;
+        p.InvertedStimulus = 0;
+        p.RadiusOfStimulus = value;
+        break;
+    case Protocol::Orientation:
+        p.StimulusType = GratingStimulus;
+        p.InvertedStimulus = 0;
+        p.RadiusOfStimulus = settings.gratingSize.value_or(model.RadiusOfStimulus);
+        p.StimulusRotationAngle = value;
+        break;
+    }
+    return p;
+}
+
+ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,
+                          const ProtocolProgress& progress)
+{
+    ProtocolCurve curve;
+    curve.protocol = settings.protocol;
+    if (!timeScaleUsable(model.parameters.TimeScale)) {
+        curve.complete = true;
+        return curve;
+    }
+    const std::vector<double> values = protocolValues(model, settings);
+    SweepGuard guard(model);
+    // The field (and its picture) is built above; the points draw nothing.
+    model.pictures = nullptr;
+    model.PSTHDisplayEnabled = false;
+    model.ExperimentIndex = -1;  // record nothing into ExperimentValues
+    const Parameters base = model.parameters;
+    const double baseRotation = model.StimulusRotationRadians;
+    QuietView view;
+    const int total = static_cast<int>(values.size());
+    for (int i = 0; i < total; ++i) {
+        const double value = values[static_cast<size_t>(i)];
+        const Parameters stimulus = protocolStimulus(base, settings, value);
+        const double rotation = settings.protocol == Protocol::Orientation
+                                    ? rotationRadians(stimulus.StimulusRotationAngle)
+                                    : baseRotation;
+        // The first point computes a whole PSTH, which orders the neuron's delays; the others
+        // reuse that order where they can. Trials are drawn from the whole PSTH.
+        std::optional<double> response;
+        if (settings.trials <= 0)
+            response = averagedResponseFromOrder(model, stimulus, rotation);
+        ProtocolPoint point{value};
+        if (!response) {
+            model.parameters = stimulus;
+            model.StimulusRotationRadians = rotation;
+            computePSTH(model, view);
+            response = averagingRangeMean(model);
+            if (settings.trials > 0) {
+                point.trialRates = trialRates(model, settings.trials, settings.seed);
+                point.trials = summarizeTrials(point.trialRates);
+            }
+        }
+        point.response = *response;
+        curve.points.push_back(std::move(point));
+        if (progress && !progress(i + 1, total) && i + 1 < total)
+            return curve;
+    }
+    curve.complete = true;
+    return curve;
+}
+
+double stripeWidthOfSize(double size) { return 2.0 * size; }
+
+double cyclesPer100PixelsOfSize(double size) { return 100.0 / (4.0 * size); }
+
+}  // namespace tessaly

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Parameters.h"
+#include "TrialNoise.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+struct ModelState;
+
+// The receptive-field lab's sweeps. Each point of a sweep is one stimulus, and its response is
+// the mean of that stimulus's PSTH over the averaging range, exactly as the variable-radius
+// experiment records it for one radius.
+//
+//  - AreaSummation: the variable-radius experiment itself: a centred stimulus of the model's
+//    type and inversion, radius 0, 1, ... while below the field radius.
+//  - Annulus: the inverted centred spot (everything lit except a disc), inner radius 0 .. R - 1.
+//  - PositionScan: a small spot (radius spotSize) whose centre moves along a line through the
+//    field's centre at angleDegrees (0: to the right, 90: upwards), offsets -R .. +R pixels;
+//    each centre is the pixel nearest to the point on the line.
+//  - SpatialFrequency: a centred grating of size 1 .. R (the size is half the stripe width).
+//  - Orientation: a centred grating of size gratingSize rotated 0 .. 180 degrees in steps of
+//    stepDegrees.
+// R is the field radius rounded down, from a receptive field build of the model's neuron.
+enum class Protocol { AreaSummation, Annulus, PositionScan, SpatialFrequency, Orientation };
+
+// The names the batch tool takes: area-summation, annulus, position, spatial-frequency,
+// orientation.
+std::string protocolName(Protocol protocol);
+std::optional<Protocol> protocolNamed(const std::string& name);
+
+// Swept values from `from` to `to` (inclusive, within rounding) by `step`, in the protocol's
+// own unit: pixels of radius, offset or size, or degrees.
+struct SweepRange {
+    double from = 0.0, to = 0.0, step = 1.0;
+};
+
+struct ProtocolSettings {
+    Protocol protocol = Protocol::AreaSummation;
+    std::optional<SweepRange> range{};   // the protocol's own range when absent
+    double spotSize = 3.0;               // position scan: spot radius in pixels
+    double angleDegrees = 0.0;           // position scan: the line's direction
+    std::optional<double> gratingSize{}; // orientation: the model's stimulus size when absent
+    double stepDegrees = 5.0;            // orientation
+    int trials = 0;                      // single trials per point; 0: the noiseless curve only
+    std::uint64_t seed = 1;              // of the trials, as the spike controls' seed
+};
+
+// One point: the swept value and the averaged response (spikes per second); with trials,
+// each trial's rate in the averaging window (trialRates in TrialNoise.h) and their summary.
+struct ProtocolPoint {
+    double value = 0.0;
+    double response = 0.0;
+    std::vector<double> trialRates{};
+    TrialSummary trials{};
+};
+
+struct ProtocolCurve {
+    Protocol protocol = Protocol::AreaSummation;
+    std::vector<ProtocolPoint> points;
+    bool complete = false;  // false: stopped before the last point
+};
+
+// Called after each point with the points done and the total; returning false stops the sweep
+// there (the points done are kept).
+using ProtocolProgress = std::function<bool(int done, int total)>;
+
+// The swept values the protocol will use for this model; the field is built when needed.
+std::vector<double> protocolValues(ModelState& model, const ProtocolSettings& settings);
+
+// The whole parameter set of one point's stimulus: the model's parameters with the stimulus
+// keys the protocol sets. A single PSTH from these parameters (with the rotation in radians
+// of StimulusRotationAngle) averaged over the range gives that point's response.
+Parameters protocolStimulus(const Parameters& model, const ProtocolSettings& settings, double value);
+
+// Runs the sweep on the model, reusing the neuron's cached work from point to point. The
+// model's parameters and rotation are restored afterwards and its stimulus and PSTH marked
+// stale; its stimulus and PSTH arrays hold one of the points'. An unusable time scale gives an
+// empty, complete curve (ask timeScaleUsable first); an empty averaging range gives zeros, as
+// in the experiment.
+ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,
+                          const ProtocolProgress& progress = {});
+
+// Spatial frequency axes: a grating of size s has stripes 2 s wide and a period of 4 s pixels.
+double stripeWidthOfSize(double size);
+double cyclesPer100PixelsOfSize(double size);
+
+}  // namespace tessaly
