@@ -51,6 +51,9 @@ void resetModelState(ModelState& state)
     for (auto* array : {&state.PSTHValues, &state.ExperimentValues, &state.RadialProfile})
         std::fill(array->begin(), array->end(), 0.0);
     std::fill(state.DelayOrder.begin(), state.DelayOrder.end(), 0);
+    // The mask mirrors StimulusMap: left standing, the next stimulus would count the pixels of
+    // the last one too.
+    std::fill(state.cache.stimulusMask.begin(), state.cache.stimulusMask.end(), std::uint8_t{0});
     // The arrays above were zeroed whole, and the cached builds no longer match them.
     state.cache.sortedDelaysZeroBelow = ModelState::FieldPixelCount;
     state.cache.weightsColumnReach = -1;

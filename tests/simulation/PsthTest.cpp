@@ -47,6 +47,23 @@ TEST_F(Psth, DefaultParametersGiveTheKnownTimeAxis)
     EXPECT_EQ(model->PSTHValues[1023], 30.0);
 }
 
+TEST_F(Psth, AResetModelForgetsTheLastStimulus)
+{
+    // A reset model must compute what a new one does: nothing of the spot drawn before the
+    // reset may still count as lit.
+    parameters().StimulusXOffset = -80;
+    computePSTH(*model, view);
+    resetModel(*model);
+    parameters().StimulusXOffset = 30;
+    computePSTH(*model, view);
+
+    auto fresh = std::make_unique<Model>();
+    fresh->parameters.StimulusXOffset = 30;
+    computePSTH(*fresh, view);
+    for (size_t j = 0; j < fresh->PSTHValues.size(); ++j)
+        ASSERT_EQ(model->PSTHValues[j], fresh->PSTHValues[j]) << "bin " << j;
+}
+
 TEST_F(Psth, OneStimulatedPixelSwitchesOnAndOffAfterItsDelay)
 {
     parameters().RadiusOfStimulus = 0;
