@@ -29,7 +29,7 @@ constexpr double TargetRatio = 50.0;
 
 class QuietView : public HeadlessView {
 public:
-    void report(const QString&) override {}
+    void report(const std::string&) override {}
 };
 
 struct LabCase {

@@ -20,7 +20,7 @@ namespace {
 // spontaneous rate instead of a message per point.
 class QuietView : public HeadlessView {
 public:
-    void report(const QString&) override {}
+    void report(const std::string&) override {}
 };
 
 constexpr std::array<std::pair<Protocol, const char*>, 5> Names{{
@@ -215,7 +215,7 @@ ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,
             computePSTH(model, view);
             response = averagingRangeMean(model);
             if (settings.trials > 0) {
-                point.trialRates = trialRates(model, settings.trials, settings.seed);
+                point.trialRates = trialRates(model, settings.trials, settings.seed, settings.msPerUnit);
                 point.trials = summarizeTrials(point.trialRates);
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Parameters.h"
+#include "SpikeTrains.h"
 #include "TrialNoise.h"
 
 #include <functional>
@@ -48,6 +49,7 @@ struct ProtocolSettings {
     double stepDegrees = 5.0;            // orientation
     int trials = 0;                      // single trials per point; 0: the noiseless curve only
     std::uint64_t seed = 1;              // of the trials, as the spike controls' seed
+    double msPerUnit = DefaultMsPerUnit; // the spike clock, as the spike controls'
 };
 
 // One point: the swept value and the averaged response (spikes per second); with trials,

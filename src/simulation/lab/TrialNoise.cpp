@@ -10,15 +10,17 @@
 
 namespace tessaly {
 
-std::vector<double> trialRates(const ModelState& model, int trials, std::uint64_t seed)
+std::vector<double> trialRates(const ModelState& model, int trials, std::uint64_t seed,
+                               double msPerUnit)
 {
     const AveragingRange range = averagingRange(model);
     const double timeScale = model.parameters.TimeScale;
+    const double binMs = timeScale * msPerUnit;
     std::vector<double> rates;
     if (range.empty() || !timeScaleUsable(timeScale))
         return rates;
-    for (const SpikeTrain& train : drawSpikeTrains(model, trials, seed))
-        rates.push_back(windowRate(train, range.begin * timeScale, range.end * timeScale));
+    for (const SpikeTrain& train : drawSpikeTrains(model, trials, seed, msPerUnit))
+        rates.push_back(windowRate(train, range.begin * binMs, range.end * binMs));
     return rates;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 class QuietView : public HeadlessView {
 public:
-    void report(const QString&) override {}
+    void report(const std::string&) override {}
 };
 
 struct Neuron {
