@@ -1,5 +1,7 @@
 #include "PictureFormats.h"
 
+#include "TranslateMarker.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -9,11 +11,16 @@ namespace tessaly {
 namespace {
 
 constexpr std::array Formats{
-    PictureFormatRow{PictureFormat::Png, "png", ".png", "PNG image (*.png)", false, "PNG", true},
-    PictureFormatRow{PictureFormat::Jpeg, "jpg", ".jpg", "JPG image (*.jpg)", false, "JPEG", false},
-    PictureFormatRow{PictureFormat::Bmp, "bmp", ".bmp", "BMP image (*.bmp)", false, "BMP", false},
-    PictureFormatRow{PictureFormat::Svg, "svg", ".svg", "SVG image (*.svg)", true, "PNG", true},
-    PictureFormatRow{PictureFormat::Pdf, "pdf", ".pdf", "PDF document (*.pdf)", true, "PNG", true},
+    PictureFormatRow{PictureFormat::Png, "png", ".png",
+                     TESSALY_TRANSLATE_NOOP("PictureFormat", "PNG image (*.png)"), false, "PNG", true},
+    PictureFormatRow{PictureFormat::Jpeg, "jpg", ".jpg",
+                     TESSALY_TRANSLATE_NOOP("PictureFormat", "JPG image (*.jpg)"), false, "JPEG", false},
+    PictureFormatRow{PictureFormat::Bmp, "bmp", ".bmp",
+                     TESSALY_TRANSLATE_NOOP("PictureFormat", "BMP image (*.bmp)"), false, "BMP", false},
+    PictureFormatRow{PictureFormat::Svg, "svg", ".svg",
+                     TESSALY_TRANSLATE_NOOP("PictureFormat", "SVG image (*.svg)"), true, "PNG", true},
+    PictureFormatRow{PictureFormat::Pdf, "pdf", ".pdf",
+                     TESSALY_TRANSLATE_NOOP("PictureFormat", "PDF document (*.pdf)"), true, "PNG", true},
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ struct PictureFormatRow {
     PictureFormat format;
     std::string_view name;           // as the batch tool's --format takes it, in any case
     std::string_view extension;      // with its full stop
-    std::string_view filterCaption;  // the save dialog's description: "PNG image (*.png)"
+    const char* filterCaption;       // the save dialog's description: "PNG image (*.png)", in
+                                     // English, translated by the window (context PictureFormat)
     bool vector;                     // drawn as vector graphics rather than encoded as pixels
     const char* bitmapEncoder;       // the image writer's format name; the vector drawings have
                                      // writers of their own (PictureExport.h)

@@ -2,6 +2,8 @@
 
 #include "ParameterTable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string_view>
 
@@ -115,9 +117,15 @@ const LabelSpec& rangeCaptionLabelSpec()
 {
     static const LabelSpec label{
         QStringLiteral("RangeOfPSTHLabel"),
-        QStringLiteral("Range of PSTH output for calculation of average spike frequency"),
+        QString::fromUtf8(QT_TRANSLATE_NOOP(
+            "Parameter", "Range of PSTH output for calculation of average spike frequency")),
         {32, 232, 394}};
     return label;
+}
+
+QString shownCaption(const QString& caption)
+{
+    return QCoreApplication::translate("Parameter", caption.toUtf8().constData());
 }
 
 const EditorSpec* findEditorSpec(const QString& editName)

@@ -32,7 +32,7 @@ struct EditorGeometry {
 struct EditorSpec {
     QString editName;      // object name of the edit; the label is editName + "_Label"
     QString trackBarName;  // object name of the track bar
-    QString caption;       // the label's text
+    QString caption;       // the label's text, in English (shownCaption translates it)
     Page page = Page::ReceptiveField;
 
     // Exactly one of the two is set: a double parameter, or an integer bound (integer mode).
@@ -67,10 +67,14 @@ const std::vector<EditorSpec>& rangeEditorSpecs();
 // The caption above the two averaging-range editors.
 struct LabelSpec {
     QString objectName;
-    QString caption;
+    QString caption;  // in English (shownCaption translates it)
     ControlBox box;
 };
 const LabelSpec& rangeCaptionLabelSpec();
+
+// A caption of these tables as the window shows it: marked for translators with the parameter
+// table's captions (context Parameter), in the user's language.
+QString shownCaption(const QString& caption);
 
 // The table row whose edit has this object name; nullptr when there is none.
 const EditorSpec* findEditorSpec(const QString& editName);

@@ -7,7 +7,6 @@
 #include "TrackBar.h"
 #include "VirtualKey.h"
 
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -90,10 +89,7 @@ ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& m
     : QObject(page), spec_(spec), model_(model), reporter_(reporter)
 {
     setObjectName(spec_.editName);
-    // The caption as the parameter table marks it for translators.
-    const QByteArray caption = spec_.caption.toUtf8();
-    const QString shownCaption = QCoreApplication::translate("Parameter", caption.constData());
-    label_ = std::make_unique<QLabel>(shownCaption, page);
+    label_ = std::make_unique<QLabel>(shownCaption(spec_.caption), page);
     label_->setObjectName(spec_.labelName());
     if (spec_.geometry.label.width > 0) {
         place(label_.get(), spec_.geometry.label, EditorLabelHeight);

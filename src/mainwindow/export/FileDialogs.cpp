@@ -32,13 +32,19 @@ QStringList nameFiltersFor(const QString& filter)
     return nameFilters;
 }
 
+QString fileFilter(const QString& caption, QStringView extension)
+{
+    QString filter = caption + u"|*"_s;
+    filter += extension;
+    return filter + u'|';
+}
+
 QString fileDialogFilter(std::span<const PictureFormatRow> formats)
 {
     QString filter;
-    for (const PictureFormatRow& row : formats) {
-        filter += QString::fromUtf8(row.filterCaption.data(), qsizetype(row.filterCaption.size()));
-        filter += u"|*"_s + QString::fromLatin1(row.extension.data(), qsizetype(row.extension.size())) + u'|';
-    }
+    for (const PictureFormatRow& row : formats)
+        filter += fileFilter(QCoreApplication::translate("PictureFormat", row.filterCaption),
+                             QString::fromLatin1(row.extension.data(), qsizetype(row.extension.size())));
     return filter;
 }
 

@@ -37,8 +37,11 @@ public:
 // into Qt's space-separated ones.
 QStringList nameFiltersFor(const QString& filter);
 
-// The classic filter of the picture formats given, in their order: each row's caption and
-// "*" + its extension.
+// One pair of the classic filter: the caption, then "*" + the extension (with its full stop).
+QString fileFilter(const QString& caption, QStringView extension);
+
+// The classic filter of the picture formats given, in their order: each row's caption, in the
+// user's language, and "*" + its extension.
 QString fileDialogFilter(std::span<const PictureFormatRow> formats);
 
 // The 1-based index of the selected name filter; 1 when it is not in the list.

@@ -1,5 +1,7 @@
 #include "ToolTipTexts.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 namespace {
@@ -11,121 +13,128 @@ struct Entry {
 };
 
 // The mapping exercise's two steps, as menu items and as buttons.
-constexpr char GuessHelp[] =
+constexpr char GuessHelp[] = QT_TRANSLATE_NOOP("ToolTip",
     "Tell Tessaly the radius of the hidden field and whether its centre is ON or OFF; it "
-    "answers how close you came.";
-constexpr char RevealHelp[] =
+    "answers how close you came.");
+constexpr char RevealHelp[] = QT_TRANSLATE_NOOP("ToolTip",
     "Ends the mystery: the neuron's parameters and its field are shown, with your last guess "
-    "drawn over the field.";
+    "drawn over the field.");
 // The spin boxes and their labels say the same.
-constexpr const char* TrialsHelp =
-    "How many trials the raster, the clicks and the sound file hold (1 to 100).";
-constexpr const char* SeedHelp =
+constexpr const char* TrialsHelp = QT_TRANSLATE_NOOP("ToolTip",
+    "How many trials the raster, the clicks and the sound file hold (1 to 100).");
+constexpr const char* SeedHelp = QT_TRANSLATE_NOOP("ToolTip",
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
-    "to see and hear other trials of the same neuron.";
-constexpr const char* MsPerUnitHelp =
+    "to see and hear other trials of the same neuron.");
+constexpr const char* MsPerUnitHelp = QT_TRANSLATE_NOOP("ToolTip",
     "The spike clock: how many milliseconds one model time unit lasts (default 10, at which the "
     "default neuron's first spikes come 16 ms after the stimulus, as in a real cell). The "
-    "raster, the clicks and the sound file follow it.";
+    "raster, the clicks and the sound file follow it.");
 
 constexpr Entry Controls[] = {
     // The receptive field page.
-    {"ReceptiveFieldTabSheet",
+    {"ReceptiveFieldTabSheet", QT_TRANSLATE_NOOP("ToolTip",
      "The neuron's parameters and its receptive field: ON zones green, OFF zones red, the "
-     "field's edge blue. Brighter colours mean stronger weights.",
+     "field's edge blue. Brighter colours mean stronger weights."),
      "receptive-field"},
-    {"ResetNeuronButton",
+    {"ResetNeuronButton", QT_TRANSLATE_NOOP("ToolTip",
      "Sets the neuron back to attenuation 0.05, distance to soma 18, Parameter #1 11 and "
-     "Parameter #2 13. Every plot is computed anew.",
+     "Parameter #2 13. Every plot is computed anew."),
      "receptive-field"},
-    {"CreateNeuronButton", "Builds the receptive field from the neuron parameters.",
+    {"CreateNeuronButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Builds the receptive field from the neuron parameters."),
      "receptive-field"},
 
     // The stimulus page.
-    {"StimulusTabSheet",
+    {"StimulusTabSheet", QT_TRANSLATE_NOOP("ToolTip",
      "The stimulus over the receptive field: lit pixels are drawn lightened. Drag inside the "
-     "stimulus on the picture to move it, at its rim to resize it.",
+     "stimulus on the picture to move it, at its rim to resize it."),
      "stimulus"},
-    {"StimulusTypeRadioGroup", "The kind of light stimulus: a round spot or a grating of stripes.",
+    {"StimulusTypeRadioGroup", QT_TRANSLATE_NOOP("ToolTip",
+     "The kind of light stimulus: a round spot or a grating of stripes."),
      "stimulus"},
-    {"CircularStimulusRadioButton",
+    {"CircularStimulusRadioButton", QT_TRANSLATE_NOOP("ToolTip",
      "A round spot of light whose radius is the size of the stimulus. The offsets place its "
-     "centre.",
+     "centre."),
      "stimulus"},
-    {"GratingStimulusRadioButton",
+    {"GratingStimulusRadioButton", QT_TRANSLATE_NOOP("ToolTip",
      "Parallel light and dark stripes over the whole view, each twice the size of the stimulus "
-     "wide. The stripe through the stimulus centre is lit, and the rotation turns the stripes.",
+     "wide. The stripe through the stimulus centre is lit, and the rotation turns the stripes."),
      "stimulus"},
-    {"InvertedStimulusCheckBox",
+    {"InvertedStimulusCheckBox", QT_TRANSLATE_NOOP("ToolTip",
      "Lights everything except the spot, or a grating's dark stripes instead of its light ones. "
      "Over an OFF-centre neuron it excites by lighting the ON surround, not by darkening the "
-     "centre.",
+     "centre."),
      "stimulus"},
-    {"ResetStimulusButton",
+    {"ResetStimulusButton", QT_TRANSLATE_NOOP("ToolTip",
      "Sets the stimulus back to a circular spot of size 36, 30 pixels above the centre, not "
-     "inverted. Every plot is computed anew.",
+     "inverted. Every plot is computed anew."),
      "stimulus"},
-    {"CreateStimulusButton", "Builds the stimulus over the receptive field.", "stimulus"},
+    {"CreateStimulusButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Builds the stimulus over the receptive field."), "stimulus"},
 
     // The experiment page.
-    {"CircularStimulusOfVariableRadiusExperimentTabSheet",
+    {"CircularStimulusOfVariableRadiusExperimentTabSheet", QT_TRANSLATE_NOOP("ToolTip",
      "The variable-radius experiment: the response against the radius of a centred spot, which "
      "shows area summation and centre-surround antagonism. With a grating it is a sweep of "
-     "stripe widths instead.",
+     "stripe widths instead."),
      "experiment"},
-    {"CircularStimulusOfVariableRadiusExperimentStringGrid",
+    {"CircularStimulusOfVariableRadiusExperimentStringGrid", QT_TRANSLATE_NOOP("ToolTip",
      "The experiment's results: for each radius of the centred stimulus, the mean spike "
-     "frequency over the averaging range. Select cells and press Ctrl+C to copy them.",
+     "frequency over the averaging range. Select cells and press Ctrl+C to copy them."),
      "experiment"},
-    {"RangeOfPSTHLabel",
+    {"RangeOfPSTHLabel", QT_TRANSLATE_NOOP("ToolTip",
      "The PSTH bins whose spike frequencies are averaged at each radius: from begin up to, but "
-     "not including, end. The sustained phase shows the surround's antagonism most clearly.",
+     "not including, end. The sustained phase shows the surround's antagonism most clearly."),
      "experiment"},
-    {"CircularStimulusOfVariableRadiusExperimentButton",
+    {"CircularStimulusOfVariableRadiusExperimentButton", QT_TRANSLATE_NOOP("ToolTip",
      "Grows a centred stimulus from radius 0 to one pixel short of the field's radius, one PSTH "
      "per radius, and plots the mean spike frequency over the averaging range. The peak marks "
-     "the optimal radius; the fall beyond it is the surround's antagonism.",
+     "the optimal radius; the fall beyond it is the surround's antagonism."),
      "experiment"},
-    {"StopCircularStimulusOfVariableRadiusExperimentButton",
+    {"StopCircularStimulusOfVariableRadiusExperimentButton", QT_TRANSLATE_NOOP("ToolTip",
      "Stops the running experiment after the radius in progress; the radii done so far are "
-     "kept.",
+     "kept."),
      "experiment"},
-    {"ExperimentProgressLabel", "How far the running experiment has come.", "experiment"},
-    {"ExperimentProgressBar",
-     "How far the running experiment has come, in per cent of the field's radius.", "experiment"},
-    {"ResetCircularExperimentButton", "Sets the averaging range back to bins 0 to 30.",
+    {"ExperimentProgressLabel", QT_TRANSLATE_NOOP("ToolTip",
+     "How far the running experiment has come."), "experiment"},
+    {"ExperimentProgressBar", QT_TRANSLATE_NOOP("ToolTip",
+     "How far the running experiment has come, in per cent of the field's radius."), "experiment"},
+    {"ResetCircularExperimentButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Sets the averaging range back to bins 0 to 30."),
      "experiment"},
-    {"PinExperimentButton",
+    {"PinExperimentButton", QT_TRANSLATE_NOOP("ToolTip",
      "Keeps the experiment's curve as a coloured reference behind later runs, up to 8 curves. "
-     "The legend names the parameters in which each one differs from the current set.",
+     "The legend names the parameters in which each one differs from the current set."),
      "experiment"},
-    {"ClearExperimentPinsButton", "Removes every pinned experiment curve from the plot.",
+    {"ClearExperimentPinsButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Removes every pinned experiment curve from the plot."),
      "experiment"},
 
     // The PSTH page.
-    {"PSTHTabSheet",
+    {"PSTHTabSheet", QT_TRANSLATE_NOOP("ToolTip",
      "The peri-stimulus time histogram: spike frequency over time while the light is on "
-     "(yellow) and after it goes off (grey).",
+     "(yellow) and after it goes off (grey)."),
      "psth"},
-    {"PSTHStringGrid",
+    {"PSTHStringGrid", QT_TRANSLATE_NOOP("ToolTip",
      "The PSTH as numbers: bin j lies j times the time scale after the light came on. Select "
-     "cells and press Ctrl+C to copy them for a spreadsheet.",
+     "cells and press Ctrl+C to copy them for a spreadsheet."),
      "psth"},
-    {"ResetPSTHButton",
+    {"ResetPSTHButton", QT_TRANSLATE_NOOP("ToolTip",
      "Sets the spontaneous activity back to 30 and the time scale to 0.3, and computes the PSTH "
-     "anew.",
+     "anew."),
      "psth-controls"},
-    {"CalculatePeriStimulusTimeHistogramButton",
-     "Computes the PSTH of the current neuron and stimulus.", "psth"},
-    {"PinPSTHButton",
+    {"CalculatePeriStimulusTimeHistogramButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Computes the PSTH of the current neuron and stimulus."), "psth"},
+    {"PinPSTHButton", QT_TRANSLATE_NOOP("ToolTip",
      "Keeps the PSTH as a coloured reference curve behind the one you get after changing a "
-     "parameter, up to 8 curves. The legend names the parameters in which each one differs.",
+     "parameter, up to 8 curves. The legend names the parameters in which each one differs."),
      "psth"},
-    {"ClearPSTHPinsButton", "Removes every pinned PSTH curve from the plot.", "psth"},
-    {"ShowSpikeRasterCheckBox",
+    {"ClearPSTHPinsButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Removes every pinned PSTH curve from the plot."), "psth"},
+    {"ShowSpikeRasterCheckBox", QT_TRANSLATE_NOOP("ToolTip",
      "Draws single trials as rows of blue ticks over the PSTH, one tick per spike, with the "
      "PSTH as spikes per second and one time unit as long as the ms/unit beside it says. "
-     "Saved and copied PSTH images then show it too.",
+     "Saved and copied PSTH images then show it too."),
      "spikes"},
     {"SpikeTrialsSpinBox", TrialsHelp, "spikes"},
     {"SpikeTrialsSpinBox_Label", TrialsHelp, "spikes"},
@@ -133,95 +142,103 @@ constexpr Entry Controls[] = {
     {"SpikeSeedSpinBox_Label", SeedHelp, "spikes"},
     {"SpikeMsPerUnitSpinBox", MsPerUnitHelp, "spikes"},
     {"SpikeMsPerUnitSpinBox_Label", MsPerUnitHelp, "spikes"},
-    {"SpikeCountLabel",
+    {"SpikeCountLabel", QT_TRANSLATE_NOOP("ToolTip",
      "The spikes each trial fires in the experiment's averaging range: their mean over the "
-     "trials and its standard error (SEM). Compare two stimuli by it.",
+     "trials and its standard error (SEM). Compare two stimuli by it."),
      "spikes"},
-    {"PlaySpikesButton",
+    {"PlaySpikesButton", QT_TRANSLATE_NOOP("ToolTip",
      "Plays the trials as clicks, one per spike, each trial between 300 ms of spontaneous "
-     "firing. Click Stop to end it.",
+     "firing. Click Stop to end it."),
      "spikes"},
 
     // The About page and the window as a whole.
-    {"AboutTabSheet", "Tessaly's version, its build, and the settings file in use.", "introduction"},
-    {"AboutMemo", "Tessaly's version, its build, and the settings file in use.", "introduction"},
-    {"NeuronPageControl",
+    {"AboutTabSheet", QT_TRANSLATE_NOOP("ToolTip",
+     "Tessaly's version, its build, and the settings file in use."), "introduction"},
+    {"AboutMemo", QT_TRANSLATE_NOOP("ToolTip",
+     "Tessaly's version, its build, and the settings file in use."), "introduction"},
+    {"NeuronPageControl", QT_TRANSLATE_NOOP("ToolTip",
      "Each page sets one part of the simulation and shows its own plot in the picture on the "
-     "left.",
+     "left."),
      "introduction"},
-    {"OutputImage",
+    {"OutputImage", QT_TRANSLATE_NOOP("ToolTip",
      "The plot of the selected page, 500 by 500 pixels. On the Stimulus page, drag inside the "
-     "stimulus to move it and at its rim to resize it.",
+     "stimulus to move it and at its rim to resize it."),
      "colours"},
 
     // Menu items.
-    {"menuLoadNeuronParameters",
-     "Loads a parameter file and computes every plot with its values.", "files"},
-    {"menuSaveNeuronParameters",
-     "Saves the current parameters to a text file that Load neuron parameters reads back.",
+    {"menuLoadNeuronParameters", QT_TRANSLATE_NOOP("ToolTip",
+     "Loads a parameter file and computes every plot with its values."), "files"},
+    {"menuSaveNeuronParameters", QT_TRANSLATE_NOOP("ToolTip",
+     "Saves the current parameters to a text file that Load neuron parameters reads back."),
      "files"},
-    {"MenuSaveNeuronReceptiveFieldImage",
+    {"MenuSaveNeuronReceptiveFieldImage", QT_TRANSLATE_NOOP("ToolTip",
      "Saves the receptive field picture as a 500 by 500 PNG, JPEG or BMP image, or as an SVG "
-     "or PDF file for print.",
+     "or PDF file for print."),
      "files"},
-    {"MenuSaveStimulusImage",
+    {"MenuSaveStimulusImage", QT_TRANSLATE_NOOP("ToolTip",
      "Saves the stimulus over the receptive field as a 500 by 500 PNG, JPEG or BMP image, or "
-     "as an SVG or PDF file for print.",
+     "as an SVG or PDF file for print."),
      "files"},
-    {"MenuSavePSTHimage",
+    {"MenuSavePSTHimage", QT_TRANSLATE_NOOP("ToolTip",
      "Saves the PSTH plot, with its pinned curves and the spike raster when they are shown, as "
-     "a 500 by 500 PNG, JPEG or BMP image, or as an SVG or PDF drawing that stays sharp.",
+     "a 500 by 500 PNG, JPEG or BMP image, or as an SVG or PDF drawing that stays sharp."),
      "files"},
-    {"MenuSavePSTHdata",
-     "Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency.", "files"},
-    {"MenuSaveExperimentImage",
+    {"MenuSavePSTHdata", QT_TRANSLATE_NOOP("ToolTip",
+     "Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency."), "files"},
+    {"MenuSaveExperimentImage", QT_TRANSLATE_NOOP("ToolTip",
      "Saves the experiment's plot, with its pinned curves, as a PNG, JPEG or BMP image or an SVG "
-     "or PDF drawing. Usable once an experiment has run.",
+     "or PDF drawing. Usable once an experiment has run."),
      "files"},
-    {"MenuSaveExperimentData",
+    {"MenuSaveExperimentData", QT_TRANSLATE_NOOP("ToolTip",
      "Saves the experiment's table as a CSV file: one line per stimulus radius with its average "
-     "spike frequency. Usable once an experiment has run.",
+     "spike frequency. Usable once an experiment has run."),
      "files"},
-    {"MenuSaveSpikesAsSound",
+    {"MenuSaveSpikesAsSound", QT_TRANSLATE_NOOP("ToolTip",
      "Saves the trials' clicks as a WAV sound file (44.1 kHz, mono), the sound Play spikes "
-     "plays.",
+     "plays."),
      "files"},
-    {"menuExit", "Closes Tessaly, which keeps its settings for the next start.", "files"},
-    {"MenuUndo",
+    {"menuExit", QT_TRANSLATE_NOOP("ToolTip",
+     "Closes Tessaly, which keeps its settings for the next start."), "files"},
+    {"MenuUndo", QT_TRANSLATE_NOOP("ToolTip",
      "Takes back your last change (a value, a switch, a reset or a load) and its plots. While a "
-     "mystery neuron is hidden, nothing from before it can be taken back.",
+     "mystery neuron is hidden, nothing from before it can be taken back."),
      "files"},
-    {"MenuRedo", "Makes again the change that Undo took back last.", "files"},
-    {"MenuCopyNeuronFieldImage", "Copies the receptive field picture to the clipboard.", "files"},
-    {"MenuCopyStimulusImage", "Copies the stimulus picture to the clipboard.", "files"},
-    {"MenuCopyPSTHImage",
+    {"MenuRedo", QT_TRANSLATE_NOOP("ToolTip",
+     "Makes again the change that Undo took back last."), "files"},
+    {"MenuCopyNeuronFieldImage", QT_TRANSLATE_NOOP("ToolTip",
+     "Copies the receptive field picture to the clipboard."), "files"},
+    {"MenuCopyStimulusImage", QT_TRANSLATE_NOOP("ToolTip",
+     "Copies the stimulus picture to the clipboard."), "files"},
+    {"MenuCopyPSTHImage", QT_TRANSLATE_NOOP("ToolTip",
      "Copies the PSTH plot to the clipboard, with its pinned curves and the spike raster when "
-     "they are shown.",
+     "they are shown."),
      "files"},
-    {"MenuCopyPSTHData",
-     "Copies the PSTH to the clipboard as text, one bin and its spike frequency a line.", "files"},
-    {"MenuCopyExperimentImage", "Copies the experiment's plot, with its pinned curves, to the "
-     "clipboard.", "files"},
-    {"MenuCopyExperimentData",
+    {"MenuCopyPSTHData", QT_TRANSLATE_NOOP("ToolTip",
+     "Copies the PSTH to the clipboard as text, one bin and its spike frequency a line."), "files"},
+    {"MenuCopyExperimentImage", QT_TRANSLATE_NOOP("ToolTip",
+     "Copies the experiment's plot, with its pinned curves, to the "
+     "clipboard."), "files"},
+    {"MenuCopyExperimentData", QT_TRANSLATE_NOOP("ToolTip",
      "Copies the experiment's table to the clipboard as tab-separated text, which a spreadsheet "
-     "pastes into two columns.",
+     "pastes into two columns."),
      "files"},
-    {"MenuAbout", "Shows the About page: version, build and settings file.", "introduction"},
-    {"MenuExamples",
+    {"MenuAbout", QT_TRANSLATE_NOOP("ToolTip",
+     "Shows the About page: version, build and settings file."), "introduction"},
+    {"MenuExamples", QT_TRANSLATE_NOOP("ToolTip",
      "Ready parameter sets, each showing one thing this neuron does. Choosing one loads it as "
-     "Load neuron parameters would.",
+     "Load neuron parameters would."),
      "examples"},
-    {"MenuGuide",
+    {"MenuGuide", QT_TRANSLATE_NOOP("ToolTip",
      "Opens the guide: the model, how to read the pictures, and exercises. F1 opens it at the "
-     "control that has the focus.",
+     "control that has the focus."),
      "introduction"},
-    {"MenuLecturerNotes",
+    {"MenuLecturerNotes", QT_TRANSLATE_NOOP("ToolTip",
      "Opens the notes for a lab class in the guide's window: learning objectives, a worksheet "
-     "to print and an answer key computed from the model.",
+     "to print and an answer key computed from the model."),
      "introduction"},
-    {"MenuMysteryNeuron",
+    {"MenuMysteryNeuron", QT_TRANSLATE_NOOP("ToolTip",
      "Hides a neuron drawn from a seed number for you to map with the stimulus. Everyone who "
-     "types the same seed gets the same neuron.",
+     "types the same seed gets the same neuron."),
      "mystery"},
     {"MenuGuessMysteryNeuron",
      GuessHelp,
@@ -231,9 +248,9 @@ constexpr Entry Controls[] = {
      "mystery"},
 
     // The mapping exercise's controls on the receptive field page, its dialog, and the guide.
-    {"MysteryNeuronLabel",
+    {"MysteryNeuronLabel", QT_TRANSLATE_NOOP("ToolTip",
      "A hidden neuron is being mapped: its parameters show \"?\" and its field is grey. Probe it "
-     "with the stimulus and read the PSTH.",
+     "with the stimulus and read the PSTH."),
      "mystery"},
     {"GuessMysteryNeuronButton",
      GuessHelp,
@@ -241,21 +258,24 @@ constexpr Entry Controls[] = {
     {"RevealMysteryNeuronButton",
      RevealHelp,
      "mystery"},
-    {"GuessRadiusSpinBox",
+    {"GuessRadiusSpinBox", QT_TRANSLATE_NOOP("ToolTip",
      "Your estimate of the field's radius in pixels (1 to 500): where the surround ends and "
-     "a spot there no longer changes the response.",
+     "a spot there no longer changes the response."),
      "mystery"},
-    {"GuessOnCentreRadioButton",
+    {"GuessOnCentreRadioButton", QT_TRANSLATE_NOOP("ToolTip",
      "The centre is ON if a small lit spot there raises the spike frequency above the "
-     "spontaneous activity.",
+     "spontaneous activity."),
      "mystery"},
-    {"GuessOffCentreRadioButton",
+    {"GuessOffCentreRadioButton", QT_TRANSLATE_NOOP("ToolTip",
      "The centre is OFF if a small lit spot there lowers the spike frequency below the "
-     "spontaneous activity.",
+     "spontaneous activity."),
      "mystery"},
-    {"GuideBackButton", "Goes back to the place in the guide you read before.", "introduction"},
-    {"GuideForwardButton", "Goes forward again after going back.", "introduction"},
-    {"GuideContentsButton", "Goes to the beginning of the guide and its contents.",
+    {"GuideBackButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Goes back to the place in the guide you read before."), "introduction"},
+    {"GuideForwardButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Goes forward again after going back."), "introduction"},
+    {"GuideContentsButton", QT_TRANSLATE_NOOP("ToolTip",
+     "Goes to the beginning of the guide and its contents."),
      "introduction"},
 };
 
@@ -269,68 +289,75 @@ struct EditorEntry {
 };
 
 constexpr EditorEntry Editors[] = {
-    {"RadiusOfReceptiveFieldEdit", "RadiusOfReceptiveFieldTrackBar",
+    {"RadiusOfReceptiveFieldEdit", "RadiusOfReceptiveFieldTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Radius of the receptive field in pixels, where the surround ends: at the "
      "second zero crossing of the dendritic wave beyond the centre. It follows from "
-     "the neuron parameters and cannot be typed.",
+     "the neuron parameters and cannot be typed."),
      "field-radius"},
-    {"ExponentialDecayEdit", "ExponentialDecayTrackBar",
+    {"ExponentialDecayEdit", "ExponentialDecayTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Dendritic attenuation k per pixel of path length (0 to 1): a signal from a "
      "path of length L keeps exp(-k L) of its strength. Larger values dim the outer "
-     "field and weaken the surround's share of the response.",
+     "field and weaken the surround's share of the response."),
      "attenuation"},
-    {"DistanceToSomaEdit", "DistanceToSomaTrackBar",
+    {"DistanceToSomaEdit", "DistanceToSomaTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Distance from the plane of the field to the soma in pixels (0 to 50); every "
      "dendritic path is at least this long. It sets the wave's phase at the centre: "
-     "between a quarter and three quarters of a wavelength the centre turns OFF (red).",
+     "between a quarter and three quarters of a wavelength the centre turns OFF (red)."),
      "distance-to-soma"},
-    {"SpeedEdit", "SpeedTrackBar",
+    {"SpeedEdit", "SpeedTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Parameter #1: the speed of the dendritic signal, in pixels of path per time "
      "unit (0 to 26). A faster signal lengthens the wave and widens the field in "
-     "proportion, so the zone borders are reached no sooner.",
+     "proportion, so the zone borders are reached no sooner."),
      "parameter-1"},
-    {"PeriodEdit", "PeriodTrackBar",
+    {"PeriodEdit", "PeriodTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Parameter #2: the period of the dendritic response wave, in time units (0 to "
      "15); the wavelength is Parameter #1 times Parameter #2 pixels. A longer period "
-     "widens the centre, the surround and the field, and stretches the PSTH's times.",
+     "widens the centre, the surround and the field, and stretches the PSTH's times."),
      "parameter-2"},
-    {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar",
+    {"RadiusOfStimulusEdit", "RadiusOfStimulusTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Size of the stimulus in pixels (0 to 600): the spot's radius, or half the "
-     "width of a grating's stripe. Dragging the bar previews the spot as a white disc.",
+     "width of a grating's stripe. Dragging the bar previews the spot as a white disc."),
      "stimulus"},
-    {"StimulusXOffsetEdit", "StimulusXOffsetTrackBar",
+    {"StimulusXOffsetEdit", "StimulusXOffsetTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Horizontal place of the stimulus centre, in pixels right of the field centre "
      "(-250 to 250). Negative values are set with the bar or by dragging the "
-     "stimulus on the picture.",
+     "stimulus on the picture."),
      "stimulus"},
-    {"StimulusYOffsetEdit", "StimulusYOffsetTrackBar",
+    {"StimulusYOffsetEdit", "StimulusYOffsetTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Vertical place of the stimulus centre, in pixels above the field centre (-250 "
      "to 250). Negative values are set with the bar or by dragging the stimulus on "
-     "the picture.",
+     "the picture."),
      "stimulus"},
-    {"RotationOfStimulusEdit", "RotationOfStimulusTrackBar",
+    {"RotationOfStimulusEdit", "RotationOfStimulusTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Orientation of the grating in degrees (0 to 180): 0 gives vertical stripes, "
-     "90 horizontal ones. The stripes turn about the stimulus centre.",
+     "90 horizontal ones. The stripes turn about the stimulus centre."),
      "stimulus"},
-    {"PSTHbeginLabeledEdit", "PSTHbeginTrackBar",
+    {"PSTHbeginLabeledEdit", "PSTHbeginTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "First PSTH bin of the averaging range, from 0 to the bin where the light goes "
-     "off. Moving the bar marks the range with two black lines on the PSTH.",
+     "off. Moving the bar marks the range with two black lines on the PSTH."),
      "experiment"},
-    {"PSTHendLabeledEdit", "PSTHendTrackBar",
+    {"PSTHendLabeledEdit", "PSTHendTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "End of the averaging range: the first bin after it, from 0 to the bin where "
      "the light goes off. Moving the bar marks the range with two black lines on the "
-     "PSTH.",
+     "PSTH."),
      "experiment"},
-    {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar",
+    {"SpontaneousActivityEdit", "SpontaneousActivityTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Spike frequency of the neuron without any stimulus (0 to 100), added to every "
      "bin of the PSTH. Above 0 it lets inhibition show in the spikes, as a silent cell "
-     "cannot fire less.",
+     "cannot fire less."),
      "psth-controls"},
-    {"TimeScaleEdit", "TimeScaleTrackBar",
+    {"TimeScaleEdit", "TimeScaleTrackBar", QT_TRANSLATE_NOOP("ToolTip",
      "Time per PSTH bin, in the model's time units (0.001 to 1). Smaller values "
-     "stretch the response over more bins and show the ON transient in detail.",
+     "stretch the response over more bins and show the ON transient in detail."),
      "psth-controls"},
 };
+
+// The table holds the English texts; the user sees them in the language of the translator
+// installed when the help is applied.
+QString shownToolTip(const char* toolTip)
+{
+    return QCoreApplication::translate("ToolTip", toolTip);
+}
 
 }  // namespace
 
@@ -351,12 +378,12 @@ std::optional<ControlHelp> controlHelp(const QString& objectName)
 {
     for (const Entry& entry : Controls)
         if (objectName == QLatin1String(entry.objectName))
-            return ControlHelp{QString::fromUtf8(entry.toolTip), QLatin1String(entry.guideAnchor)};
+            return ControlHelp{shownToolTip(entry.toolTip), QLatin1String(entry.guideAnchor)};
     for (const EditorEntry& editor : Editors) {
         const QString edit = QLatin1String(editor.editName);
         if (objectName == edit || objectName == edit + QStringLiteral("_Label")
             || objectName == QLatin1String(editor.trackBarName))
-            return ControlHelp{QString::fromUtf8(editor.toolTip), QLatin1String(editor.guideAnchor)};
+            return ControlHelp{shownToolTip(editor.toolTip), QLatin1String(editor.guideAnchor)};
     }
     return std::nullopt;
 }

@@ -62,7 +62,8 @@ QImage fieldWithGuess(const QImage& field, const MysteryGuess& guess)
     const QString label
         = QCoreApplication::translate("MysteryPictures", "Your guess: radius %1, %2 centre")
               .arg(guess.radius)
-              .arg(guess.onCentre ? QStringLiteral("ON") : QStringLiteral("OFF"));
+              .arg(guess.onCentre ? QCoreApplication::translate("MysteryPictures", "ON")
+                                  : QCoreApplication::translate("MysteryPictures", "OFF"));
     QFont font = painter.font();
     font.setPixelSize(16);
     font.setBold(true);

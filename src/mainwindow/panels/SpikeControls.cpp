@@ -68,7 +68,7 @@ SpikeControls::SpikeControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(trialsSpinBox_, 1, 1);
     grid->addWidget(labelFor(seedSpinBox_, tr("S&eed")), 1, 2);
     grid->addWidget(seedSpinBox_, 1, 3);
-    grid->addWidget(labelFor(msPerUnitSpinBox_, u"&ms/unit"_s), 1, 4);
+    grid->addWidget(labelFor(msPerUnitSpinBox_, tr("&ms/unit")), 1, 4);
     grid->addWidget(msPerUnitSpinBox_, 1, 5);
     grid->setColumnStretch(3, 1);
 

@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 bool editorDiffers(const ParameterEditor::Snapshot& a, const ParameterEditor::Snapshot& b)
@@ -21,7 +23,7 @@ bool settingsDiffer(const WindowState& a, const WindowState& b)
 
 QString settingChangeText(const QString& caption, const QString& before, const QString& after)
 {
-    return caption + u' ' + before + QStringLiteral(" \u2192 ") + after;
+    return QCoreApplication::translate("WindowState", "%1 %2 → %3").arg(caption, before, after);
 }
 
 QString valueChangeText(const EditorSpec& spec, double before, double after)
@@ -30,7 +32,7 @@ QString valueChangeText(const EditorSpec& spec, double before, double after)
         return spec.integerMode() ? QString::number(static_cast<std::int32_t>(value))
                                   : formatNumber(value);
     };
-    return settingChangeText(spec.caption, text(before), text(after));
+    return settingChangeText(shownCaption(spec.caption), text(before), text(after));
 }
 
 }  // namespace tessaly

@@ -186,7 +186,7 @@ void MainWindow::runDeferredStartup()
     guarded([this] { applySettingsToControls(); });
     startupDone_ = true;
     updatePinButtons();
-    setWindowTitle(u"Tessaly"_s);
+    setWindowTitle(tr("Tessaly"));
     // Told once, after the window is usable; the defaults stand.
     if (!settingsReadError_.isEmpty()) {
         reporter_->report(settingsReadError_ + u'\n' + tr("The default settings are used."));

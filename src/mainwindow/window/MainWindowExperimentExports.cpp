@@ -37,7 +37,7 @@ void MainWindow::menuSaveExperimentDataClick()
         return;
     guarded([this] {
         const std::optional<ChosenFile> chosen =
-            fileDialogs_->askSave(u"CSV file (*.csv)|*.csv|"_s);
+            fileDialogs_->askSave(fileFilter(tr("CSV file (*.csv)"), u".csv"));
         if (!chosen)
             return;
         const QString path = withExtension(chosen->fileName, u".csv"_s);

@@ -7,6 +7,7 @@
 
 #include "AtomicFile.h"
 #include "BusyCursor.h"
+#include "ExampleTexts.h"
 #include "Examples.h"
 #include "ExportText.h"
 #include "FileDialogs.h"
@@ -36,7 +37,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const auto TextFileFilter = u"TXT file (*.txt)|*.txt|"_s;
+QString textFileFilter()
+{
+    return fileFilter(MainWindow::tr("TXT file (*.txt)"), u".txt");
+}
 
 }  // namespace
 
@@ -51,7 +55,7 @@ void MainWindow::menuSaveNeuronParametersClick()
         return;
     }
     guarded([this] {
-        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
+        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(textFileFilter());
         if (!chosen)
             return;
         // Every text is converted before anything is written, so that a text that is no number
@@ -77,7 +81,7 @@ void MainWindow::menuLoadNeuronParametersClick()
     if (experimentRunning())
         return;
     guarded([this] {
-        const std::optional<QString> path = fileDialogs_->askOpen(TextFileFilter);
+        const std::optional<QString> path = fileDialogs_->askOpen(textFileFilter());
         if (!path)
             return;
         // Any name, any extension; a file that cannot be read, one too large to be a parameter
@@ -102,7 +106,7 @@ void MainWindow::loadExample(const Example& example)
         if (!read)
             throw HandlerError(read.error());
         // As a file: one undo step.
-        loadParameterSet(read->parameters, tr("Load example %1").arg(example.title));
+        loadParameterSet(read->parameters, tr("Load example %1").arg(shownTitle(example)));
     });
 }
 
@@ -114,7 +118,7 @@ void MainWindow::loadParameterSet(const Parameters& parameters, const QString& s
     model_->parameters = parameters;
 
     setWindowTitle(tr("Loading... Tessaly"));
-    const auto restoreTitle = qScopeGuard([this] { setWindowTitle(u"Tessaly"_s); });
+    const auto restoreTitle = qScopeGuard([this] { setWindowTitle(tr("Tessaly")); });
     const BusyCursor busy(this);
     applySettingsToControls();
 }
@@ -174,7 +178,7 @@ void MainWindow::menuSavePSTHdataClick()
     if (!bringPlotUpToDate(Page::PSTH))
         return;
     guarded([this] {
-        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(TextFileFilter);
+        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(textFileFilter());
         if (!chosen)
             return;
         const QString path = withExtension(chosen->fileName, u".txt"_s);

@@ -3,6 +3,7 @@
 // mapping exercise.
 #include "MainWindow.h"
 
+#include "ExampleTexts.h"
 #include "Examples.h"
 #include "Guide.h"
 #include "GuideWindow.h"
@@ -26,10 +27,10 @@ void MainWindow::createExamplesMenu(QMenu* file)
     examplesMenu_->setObjectName(u"ExamplesMenu"_s);
     examplesMenu_->menuAction()->setObjectName(u"MenuExamples"_s);
     for (const Example& example : examples()) {
-        QAction* action = examplesMenu_->addAction(example.title);
+        QAction* action = examplesMenu_->addAction(shownTitle(example));
         action->setObjectName(u"MenuExample-"_s + example.name);
-        action->setToolTip(example.description);
-        action->setStatusTip(example.description);
+        action->setToolTip(shownDescription(example));
+        action->setStatusTip(shownDescription(example));
         connect(action, &QAction::triggered, this, [this, &example] { loadExample(example); });
     }
 }

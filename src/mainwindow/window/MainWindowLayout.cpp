@@ -303,7 +303,9 @@ void MainWindow::createExperimentPage(QWidget* page)
     createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, table, 100, 222);
 
     const LabelSpec& caption = rangeCaptionLabelSpec();
-    createLabel(page, caption.objectName, caption.caption, caption.box.left, caption.box.top);
+    createLabel(page, caption.objectName,
+                shownCaption(caption.caption),
+                caption.box.left, caption.box.top);
     createEditors(page, rangeEditorSpecs(), Page::Experiment);
 
     experiment_ = new ExperimentPanel(page, *model_, *table);

@@ -19,12 +19,6 @@ namespace tessaly {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const auto WaveFileFilter = u"WAV sound (*.wav)|*.wav|"_s;
-
-}  // namespace
-
 void MainWindow::createSpikePanel(QWidget* page, SoundOutput* soundOutput)
 {
     spikes_ = new SpikePanel(page, *model_, soundOutput);
@@ -68,7 +62,8 @@ void MainWindow::menuSaveSpikesAsSoundClick()
         if (!sound)
             throw HandlerError(sound.error());
         const std::vector<std::int16_t> samples = std::move(sound).value();
-        const std::optional<ChosenFile> chosen = fileDialogs_->askSave(WaveFileFilter);
+        const std::optional<ChosenFile> chosen =
+            fileDialogs_->askSave(fileFilter(tr("WAV sound (*.wav)"), u".wav"));
         if (!chosen)
             return;
         const QString path = withExtension(chosen->fileName, u".wav"_s);
