@@ -7,9 +7,12 @@
 #include "ModelView.h"
 #include "NumberText.h"
 #include "ParameterKeys.h"
+#include "Protocol.h"
 #include "SweepGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tessaly {
 
@@ -35,16 +38,20 @@ SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
 }
 
 // The experiment of the metrics: the window's bins as the averaging range, and the stimulus
-// that drives the centre.
-void runMetricsExperiment(ModelState& model, const TimeWindow& window, bool onCentre,
-                          ModelView& view)
+// that drives the centre. The radii are the experiment's, each point the same mean of the same
+// PSTH, but taken from the neuron's delay order where it can be, which is what makes thousands
+// of sets affordable.
+std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& window, bool onCentre)
 {
     Parameters& p = model.parameters;
     const BinWindow bins = binsOfWindow(window, p.TimeScale);
     p.begin_PSTH_circular_stimulus_of_variable_radius_experiment = bins.begin;
     p.end_PSTH_circular_stimulus_of_variable_radius_experiment = bins.end;
     p.InvertedStimulus = onCentre ? 0 : 1;
-    runExperiment(model, view);
+    std::vector<double> rates;
+    for (const ProtocolPoint& point : runProtocol(model, ProtocolSettings{}).points)
+        rates.push_back(point.response);
+    return rates;
 }
 
 }  // namespace
@@ -64,10 +71,11 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters,
     const Parameters& p = model.parameters;
     measures.onCentre = centreZoneIsOn(p.DistanceToSoma, p.Parameter1, p.Parameter2);
     if (metricsWindow) {
-        runMetricsExperiment(model, *metricsWindow, measures.onCentre, view);
-        const std::int32_t radii = lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1;
+        const std::vector<double> rates = metricsExperimentRates(model, *metricsWindow, measures.onCentre);
+        const auto radii = static_cast<size_t>(
+            std::max(lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1, 0));
         measures.areaSummation = areaSummationOf(
-            std::span<const double>(model.ExperimentValues).first(static_cast<size_t>(radii)),
+            std::span<const double>(rates).first(std::min(radii, rates.size())),
             model.parameters.SpontaneousActivity);
     }
     return measures;
