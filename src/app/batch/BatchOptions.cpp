@@ -569,7 +569,7 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
         return fail(combined.error());
     // Two texts in one stream could not be told apart.
     const int standardOutputs = int(options.psthFile == StandardOutputName)
-        + int(options.experimentFile == StandardOutputName) + int(options.summary || options.fit)
+        + int(options.experimentFile == StandardOutputName) + int(options.summary || (options.fit && options.tableFile.isEmpty()))
         + int(options.tableFile == StandardOutputName) + int(options.spikesFile == StandardOutputName)
         + int(options.wavFile == StandardOutputName);
     if (standardOutputs > 1)

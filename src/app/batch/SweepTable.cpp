@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ParameterKeys.h"
 #include "Protocol.h"
+#include "ProtocolRun.h"
 #include "SweepGrid.h"
 
 #include <algorithm>
@@ -57,7 +58,8 @@ std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& 
 }  // namespace
 
 SetMeasures measureSet(ModelState& model, const Parameters& parameters,
-                       const std::optional<TimeWindow>& metricsWindow, ModelView& view)
+                       const std::optional<TimeWindow>& metricsWindow, ModelView& view,
+                       std::optional<FitModel> fit)
 {
     computeDisplayPSTH(model, parameters, view);
     SetMeasures measures;
@@ -74,14 +76,19 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters,
         const std::vector<double> rates = metricsExperimentRates(model, *metricsWindow, measures.onCentre);
         const auto radii = static_cast<size_t>(
             std::max(lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1, 0));
-        measures.areaSummation = areaSummationOf(
-            std::span<const double>(rates).first(std::min(radii, rates.size())),
-            model.parameters.SpontaneousActivity);
+        const std::span<const double> tabulated = std::span<const double>(rates).first(std::min(radii, rates.size()));
+        measures.areaSummation = areaSummationOf(tabulated, model.parameters.SpontaneousActivity);
+        if (fit) {
+            std::vector<double> radiiSwept(tabulated.size());
+            for (size_t r = 0; r < radiiSwept.size(); ++r)
+                radiiSwept[r] = static_cast<double>(r);
+            measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit)(radiiSwept, tabulated, {});
+        }
     }
     return measures;
 }
 
-QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment)
+QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment, bool withFit)
 {
     QByteArray header = "index";
     for (const SweepAxis& axis : grid.axes())
@@ -91,11 +98,16 @@ QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment)
     if (withExperiment)
         for (const char* column : ExperimentColumns)
             header += QByteArray(",") + column;
+    if (withExperiment && withFit) {
+        for (const char* key : areaFitKeys())
+            header += QByteArray(",") + key;
+        header += ",fit_failure";
+    }
     return header + '\n';
 }
 
 QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMeasures& measures,
-                         bool withExperiment)
+                         bool withExperiment, bool withFit)
 {
     QByteArray row = QByteArray::number(index);
     auto add = [&row](const QByteArray& field) { row += ',' + field; };
@@ -132,6 +144,18 @@ QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMea
               &AreaSummation::largestRadiusRateRaw, &AreaSummation::optimalRateAboveSpontaneous,
               &AreaSummation::largestRadiusRateAboveSpontaneous})
             addNumber(area ? std::optional((*area).*rate) : std::nullopt);
+    }
+    if (withExperiment && withFit) {
+        const std::optional<CurveFit>& fit = measures.areaFit;
+        for (const char* key : areaFitKeys()) {
+            const double value = fit ? fit->value(key) : std::nan("");
+            addNumber(std::isnan(value) ? std::nullopt : std::optional(value));
+        }
+        // A sentence in one field: no commas, no line breaks.
+        QByteArray failure = fit ? QByteArray::fromStdString(fit->error)
+                                 : QByteArray("no radius swept");
+        failure.replace(',', ';').replace('\n', ' ');
+        add(failure);
     }
     return row + '\n';
 }
