@@ -49,10 +49,10 @@ struct ProtocolRangeOption {
 };
 struct ProtocolOption {
     Protocol protocol = Protocol::AreaSummation;
-    std::optional<ProtocolRangeOption> range;
+    std::optional<ProtocolRangeOption> range{};
     double spotSize = 3.0;
     double angleDegrees = 0.0;
-    std::optional<double> gratingSize;
+    std::optional<double> gratingSize{};
     bool operator==(const ProtocolOption&) const = default;
 };
 
