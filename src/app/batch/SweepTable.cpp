@@ -7,7 +7,10 @@
 #include "ModelView.h"
 #include "NumberText.h"
 #include "ParameterKeys.h"
+#include "AveragedResponse.h"
 #include "Protocol.h"
+#include "Psth.h"
+#include "Stimulus.h"
 #include "ProtocolRun.h"
 #include "SweepGrid.h"
 
@@ -38,10 +41,32 @@ SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
     return extreme;
 }
 
+// Whether a centred spot of this radius covers every pixel whose signal arrives before the
+// averaging range ends. A larger spot then lights the same pixels within the range, and its
+// response, the same additions in the same order, is the same to the bit.
+bool spotCoversEveryArrival(const ModelState& model, const Parameters& spot)
+{
+    const StimulusCentre centre = stimulusCentre(spot);
+    const AveragingRange range = averagingRange(model);
+    const double lastTime = (range.end - 1) * model.parameters.TimeScale;
+    for (std::int32_t k = model.FirstInsideIndex;
+         k < ModelState::FieldPixelCount && model.SortedArrivalDelay[static_cast<size_t>(k)] <= lastTime; ++k) {
+        const std::int32_t pixel = model.DelayOrder[static_cast<size_t>(k)];
+        const int x = pixel / ModelState::FieldHeight;
+        const int y = pixel % ModelState::FieldHeight;
+        const Run run = coveredRun(centre.y, centre.x - x, spot.RadiusOfStimulus, ModelState::FieldHeight);
+        if (y < run.first || y > run.last)
+            return false;
+    }
+    return true;
+}
+
 // The experiment of the metrics: the window's bins as the averaging range, and the stimulus
 // that drives the centre. The radii are the experiment's, each point the same mean of the same
-// PSTH, but taken from the neuron's delay order where it can be, which is what makes thousands
-// of sets affordable.
+// PSTH, but taken from the neuron's delay order, and for a spot that already covers every
+// pixel arriving within the window, copied from the radius before; this is what makes
+// thousands of sets affordable. Where the delay order cannot serve, the lab's sweep computes
+// whole PSTHs.
 std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& window, bool onCentre)
 {
     Parameters& p = model.parameters;
@@ -49,9 +74,25 @@ std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& 
     p.begin_PSTH_circular_stimulus_of_variable_radius_experiment = bins.begin;
     p.end_PSTH_circular_stimulus_of_variable_radius_experiment = bins.end;
     p.InvertedStimulus = onCentre ? 0 : 1;
+    const ProtocolSettings areaSummation;
     std::vector<double> rates;
-    for (const ProtocolPoint& point : runProtocol(model, ProtocolSettings{}).points)
-        rates.push_back(point.response);
+    bool covered = false;
+    for (double radius : protocolValues(model, areaSummation)) {
+        if (covered) {
+            rates.push_back(rates.back());
+            continue;
+        }
+        const Parameters spot = protocolStimulus(model.parameters, areaSummation, radius);
+        const std::optional<double> rate = averagedResponseFromOrder(model, spot, model.StimulusRotationRadians);
+        if (!rate) {
+            rates.clear();
+            for (const ProtocolPoint& point : runProtocol(model, areaSummation).points)
+                rates.push_back(point.response);
+            return rates;
+        }
+        rates.push_back(*rate);
+        covered = spot.StimulusType == CircularStimulus && spotCoversEveryArrival(model, spot);
+    }
     return rates;
 }
 
