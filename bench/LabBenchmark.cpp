@@ -5,6 +5,7 @@
 // (--benchmark_repetitions=N on a busy machine). Before timing, a few points of each protocol
 // are checked against the literal results.
 
+#include "FastestTimes.h"
 #include "HeadlessView.h"
 #include "LiteralAlgorithm.h"
 #include "ModelState.h"
@@ -112,22 +113,6 @@ bool coreMatchesLiteral(const LabCase& c)
     return true;
 }
 
-// Keeps the fastest wall time per iteration of each benchmark, in milliseconds.
-class FastestTimes : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-                const double ms = run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations);
-                auto [entry, added] = fastest.try_emplace(run.run_name.function_name, ms);
-                entry->second = std::min(entry->second, ms);
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> fastest;
-};
-
 }  // namespace
 }  // namespace tessaly
 
@@ -139,16 +124,10 @@ int main(int argc, char** argv)
         if (!coreMatchesLiteral(c))
             return 1;
     for (const LabCase& c : labCases()) {
-        benchmark::RegisterBenchmark((c.name + "/literal").c_str(),
-                                     [&c](benchmark::State& s) { literalProtocol(s, c.settings); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1);
+        registerWallTime(c.name + "/literal", [&c](benchmark::State& s) { literalProtocol(s, c.settings); }, true);
         for (const bool cold : {false, true})
-            benchmark::RegisterBenchmark((c.name + (cold ? "/core-cold" : "/core")).c_str(),
-                                         [&c, cold](benchmark::State& s) { coreProtocol(s, c.settings, cold); })
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+            registerWallTime(c.name + (cold ? "/core-cold" : "/core"),
+                             [&c, cold](benchmark::State& s) { coreProtocol(s, c.settings, cold); });
     }
     FastestTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -3,6 +3,7 @@
 #include "Examples.h"
 #include "NumberText.h"
 #include "ParameterKeys.h"
+#include "ProtocolRun.h"
 
 #include <QStringList>
 
@@ -16,7 +17,8 @@ namespace {
 enum class OptionKind {
     Set, Psth, Experiment, Images, Format, Summary, Example, ListExamples, Spikes, Wav, Trials, Seed,
     MsPerUnit, Sweep, Table,
-    ExperimentMetrics, MetricsWindow, Jobs, Shard, MysteryAnswers, Help, Version
+    ExperimentMetrics, MetricsWindow, Jobs, Shard, MysteryAnswers, Protocol, ProtocolRange,
+    ProtocolSpot, ProtocolAngle, ProtocolSize, Fit, Resamples, Help, Version
 };
 
 struct OptionName {
@@ -46,6 +48,13 @@ constexpr OptionName Options[] = {
     {QLatin1String("--jobs"), OptionKind::Jobs, QLatin1String("N")},
     {QLatin1String("--shard"), OptionKind::Shard, QLatin1String("K/N")},
     {QLatin1String("--mystery-answers"), OptionKind::MysteryAnswers, QLatin1String("FROM:TO")},
+    {QLatin1String("--protocol"), OptionKind::Protocol, QLatin1String("NAME")},
+    {QLatin1String("--protocol-range"), OptionKind::ProtocolRange, QLatin1String("FROM:TO:STEP")},
+    {QLatin1String("--protocol-spot"), OptionKind::ProtocolSpot, QLatin1String("N")},
+    {QLatin1String("--protocol-angle"), OptionKind::ProtocolAngle, QLatin1String("A")},
+    {QLatin1String("--protocol-size"), OptionKind::ProtocolSize, QLatin1String("N")},
+    {QLatin1String("--fit"), OptionKind::Fit, QLatin1String("dog|rog")},
+    {QLatin1String("--resamples"), OptionKind::Resamples, QLatin1String("N")},
     {QLatin1String("--help"), OptionKind::Help, QLatin1String()},
     {QLatin1String("-h"), OptionKind::Help, QLatin1String()},
     {QLatin1String("--version"), OptionKind::Version, QLatin1String()},
@@ -225,6 +234,68 @@ Result<void> parseShard(const QString& text, ShardOption& shard)
     return {};
 }
 
+Result<void> parseProtocolName(const QString& text, Protocol& protocol)
+{
+    const std::optional<Protocol> named = protocolNamed(text.toStdString());
+    if (!named)
+        return Failure{QStringLiteral("--protocol needs area-summation, annulus, position, "
+                                      "spatial-frequency or orientation, got \"%1\"")
+                           .arg(text)};
+    protocol = *named;
+    return {};
+}
+
+Result<void> parseProtocolRange(const QString& text, std::optional<ProtocolRangeOption>& range)
+{
+    const QStringList parts = text.split(u':');
+    std::optional<double> numbers[3];
+    for (qsizetype i = 0; i < parts.size() && i < 3; ++i)
+        numbers[i] = parseNumber(parts[i]);
+    const bool finite = parts.size() == 3 && numbers[0] && numbers[1] && numbers[2]
+        && std::isfinite(*numbers[0]) && std::isfinite(*numbers[1]) && std::isfinite(*numbers[2]);
+    if (!finite || !(*numbers[2] > 0.0) || *numbers[1] < *numbers[0])
+        return Failure{QStringLiteral("--protocol-range needs FROM:TO:STEP with FROM <= TO and "
+                                      "STEP above 0, got \"%1\"")
+                           .arg(text)};
+    range = ProtocolRangeOption{*numbers[0], *numbers[1], *numbers[2]};
+    return {};
+}
+
+// A number of pixels or degrees; sizes above 0, an angle any finite number.
+Result<void> parseProtocolNumber(const OptionName& option, const QString& text, bool positive,
+                                 double& target)
+{
+    const std::optional<double> value = parseNumber(text);
+    if (!value || !std::isfinite(*value) || (positive && !(*value > 0.0)))
+        return Failure{QStringLiteral("%1 needs %2, got \"%3\"")
+                           .arg(option.name,
+                                positive ? QStringLiteral("a number above 0") : QStringLiteral("a number"),
+                                text)};
+    target = *value;
+    return {};
+}
+
+Result<void> parseFit(const QString& text, std::optional<FitModel>& fit)
+{
+    if (text == QLatin1String("dog"))
+        fit = FitModel::DifferenceOfGaussians;
+    else if (text == QLatin1String("rog"))
+        fit = FitModel::RatioOfGaussians;
+    else
+        return Failure{QStringLiteral("--fit needs dog or rog, got \"%1\"").arg(text)};
+    return {};
+}
+
+Result<void> parseResamples(const QString& text, int& resamples)
+{
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value || *value < 10 || *value > 100000)
+        return Failure{QStringLiteral("--resamples needs a whole number from 10 to 100000, got \"%1\"")
+                           .arg(text)};
+    resamples = *value;
+    return {};
+}
+
 Result<void> addSweep(const QString& text, std::vector<SweepAxis>& sweeps)
 {
     const Result<SweepAxis> parsed = parseSweepAxis(text);
@@ -238,11 +309,45 @@ Result<void> addSweep(const QString& text, std::vector<SweepAxis>& sweeps)
     return checkSweepSize(sweeps);
 }
 
+// What the lab's options need: a protocol for its settings, the settings that belong to it,
+// a model that fits its curve, and trials for the bootstrap.
+Result<void> checkProtocolCombination(const BatchOptions& options, const QStringList& given)
+{
+    const bool sweep = !options.tableFile.isEmpty();
+    if (options.fit && sweep && !options.experimentMetrics)
+        return Failure{QStringLiteral("--fit in a sweep needs --experiment-metrics: it fits each set's area summation")};
+    if (given.contains(QLatin1String("--resamples"))
+        && (!options.fit || !options.protocol || options.protocolTrials == 0))
+        return Failure{QStringLiteral("--resamples needs --fit and --trials")};
+    if (!options.protocol)
+        return {};
+    if (sweep)
+        return Failure{QStringLiteral("--protocol applies to single runs: a sweep's metrics are its "
+                                      "area summation")};
+    const Protocol protocol = options.protocol->protocol;
+    if (given.contains(QLatin1String("--protocol-spot")) || given.contains(QLatin1String("--protocol-angle")))
+        if (protocol != Protocol::PositionScan)
+            return Failure{QStringLiteral("--protocol-spot and --protocol-angle apply to --protocol position")};
+    if (given.contains(QLatin1String("--protocol-size")) && protocol != Protocol::Orientation)
+        return Failure{QStringLiteral("--protocol-size applies to --protocol orientation")};
+    if (options.fit)
+        if (const std::optional<std::string> problem = fitProblem(protocol, *options.fit))
+            return Failure{QStringLiteral("--fit: %1").arg(QString::fromStdString(*problem))};
+    if (options.experimentFile.isEmpty() && !options.fit)
+        return Failure{QStringLiteral("--protocol needs --experiment FILE or --fit")};
+    if (!options.imageDirectory.isEmpty() && !options.experimentFile.isEmpty()
+        && !writesExperimentFile(options))
+        return Failure{QStringLiteral("--images draws the variable-radius experiment: with --experiment it "
+                                      "takes area-summation without --protocol-range or --trials")};
+    return {};
+}
+
 // What a sweep cannot be combined with, and what needs a sweep's table.
 Result<void> checkCombination(const BatchOptions& options, const QStringList& given)
 {
     const bool singleRunOutput = !options.psthFile.isEmpty() || !options.experimentFile.isEmpty()
                               || !options.imageDirectory.isEmpty() || options.summary
+                              || (options.fit && options.tableFile.isEmpty())
                               || !options.spikesFile.isEmpty() || !options.wavFile.isEmpty();
     if (!options.tableFile.isEmpty() && (singleRunOutput || options.spikeTrains))
         return Failure{QStringLiteral("--table cannot be combined with --psth, --experiment, --images, "
@@ -261,8 +366,10 @@ Result<void> checkCombination(const BatchOptions& options, const QStringList& gi
     }
     if (given.contains(QLatin1String("--format")) && options.imageDirectory.isEmpty())
         return Failure{QStringLiteral("--format needs --images DIR")};
+    if (const Result<void> lab = checkProtocolCombination(options, given); !lab)
+        return lab;
     if (options.spikeTrains && options.spikesFile.isEmpty() && options.wavFile.isEmpty()
-        && options.imageDirectory.isEmpty()) {
+        && options.imageDirectory.isEmpty() && !options.protocol) {
         for (const char* trainOption : {"--trials", "--seed", "--ms-per-unit"})
             if (given.contains(QLatin1String(trainOption)))
                 return Failure{QStringLiteral("%1 needs --spikes FILE, --wav FILE or --images DIR")
@@ -296,6 +403,8 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
 
     QStringList given;  // the options used, by name
     bool optionsEnded = false;
+    ProtocolOption protocol;
+    bool protocolNamedOnce = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
@@ -400,6 +509,32 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
         case OptionKind::Shard:
             taken = parseShard(value, options.shard);
             break;
+        case OptionKind::Protocol:
+            protocolNamedOnce = given.count(option->name) == 1;
+            taken = protocolNamedOnce ? parseProtocolName(value, protocol.protocol)
+                                      : Failure{QStringLiteral("--protocol given more than once")};
+            break;
+        case OptionKind::ProtocolRange:
+            taken = parseProtocolRange(value, protocol.range);
+            break;
+        case OptionKind::ProtocolSpot:
+            taken = parseProtocolNumber(*option, value, true, protocol.spotSize);
+            break;
+        case OptionKind::ProtocolAngle:
+            taken = parseProtocolNumber(*option, value, false, protocol.angleDegrees);
+            break;
+        case OptionKind::ProtocolSize: {
+            double size = 0.0;
+            taken = parseProtocolNumber(*option, value, true, size);
+            protocol.gratingSize = size;
+            break;
+        }
+        case OptionKind::Fit:
+            taken = parseFit(value, options.fit);
+            break;
+        case OptionKind::Resamples:
+            taken = parseResamples(value, options.resamples);
+            break;
         case OptionKind::Help:
             options.help = true;
             return options;
@@ -415,16 +550,31 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
         return fail(QStringLiteral("--example takes the place of a parameter file: give one of "
                                    "them, not \"%1\" as well")
                         .arg(*options.parameterFile));
+    for (const char* setting : {"--protocol-range", "--protocol-spot", "--protocol-angle", "--protocol-size"})
+        if (given.contains(QLatin1String(setting)) && !protocolNamedOnce)
+            return fail(QStringLiteral("%1 needs --protocol NAME").arg(QLatin1String(setting)));
+    // A fit alone fits the variable-radius experiment's curve.
+    if (protocolNamedOnce || (options.fit && options.tableFile.isEmpty()))
+        options.protocol = protocol;
+    if (options.protocol && given.contains(QLatin1String("--trials"))) {
+        options.protocolTrials = options.trials;
+        // The trials are the protocol's unless spikes are asked for as well.
+        options.spikeTrains = !options.spikesFile.isEmpty() || !options.wavFile.isEmpty()
+                           || !options.imageDirectory.isEmpty();
+    } else if (options.protocol && options.spikesFile.isEmpty() && options.wavFile.isEmpty()
+               && options.imageDirectory.isEmpty()) {
+        options.spikeTrains = false;  // --seed or --ms-per-unit alone serve no trials
+    }
     if (const Result<void> combined = checkCombination(options, given); !combined)
         return fail(combined.error());
     // Two texts in one stream could not be told apart.
     const int standardOutputs = int(options.psthFile == StandardOutputName)
-        + int(options.experimentFile == StandardOutputName) + int(options.summary)
+        + int(options.experimentFile == StandardOutputName) + int(options.summary || (options.fit && options.tableFile.isEmpty()))
         + int(options.tableFile == StandardOutputName) + int(options.spikesFile == StandardOutputName)
         + int(options.wavFile == StandardOutputName);
     if (standardOutputs > 1)
         return fail(QStringLiteral("only one of --psth -, --experiment -, --spikes -, --wav -, "
-                                   "--table - and --summary can write to standard output"));
+                                   "--table - and --summary (with --fit) can write to standard output"));
     return options;
 }
 
@@ -451,9 +601,12 @@ QString batchUsageText()
                "                     [--images DIR [--format %2]] [--summary]\n"
                "                     [--spikes FILE] [--wav FILE] [--trials N] [--seed S]\n"
                "                     [--ms-per-unit X]\n"
+               "                     [--protocol NAME [--protocol-range FROM:TO:STEP]\n"
+               "                      [--protocol-spot N] [--protocol-angle A] [--protocol-size N]]\n"
+               "                     [--fit dog|rog [--resamples N]]\n"
                "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
-               "                     [--experiment-metrics [--metrics-window FROM:TO]]\n"
+               "                     [--experiment-metrics [--metrics-window FROM:TO] [--fit dog|rog]]\n"
                "                     [--jobs N] [--shard K/N]\n"
                "       tessaly-batch --list-examples\n"
                "       tessaly-batch --mystery-answers FROM:TO\n"
@@ -588,6 +741,71 @@ QString batchUsageText()
                "                       Example: --shard 0/10\n"
                "  Progress is shown on standard error when it is a terminal; the model's\n"
                "  messages name their set there (\"set 12: ...\").\n"
+               "\n"
+               "The receptive-field lab (one point per stimulus: the PSTH of that stimulus,\n"
+               "computed exactly as a run with its --set values, averaged over the averaging\n"
+               "range begin_ .. end_PSTH_circular_stimulus_of_variable_radius_experiment):\n"
+               "  --protocol NAME    The sweep --experiment writes and --fit fits. NAME is\n"
+               "                     area-summation (default: the variable-radius experiment),\n"
+               "                     annulus (the inverted centred spot, everything lit but a\n"
+               "                     disc, inner radius 0 .. R - 1), position (a small spot\n"
+               "                     moved along a line through the field's centre, offsets -R\n"
+               "                     .. R px, each centre the nearest whole pixel),\n"
+               "                     spatial-frequency (a centred grating, stripe width 2 .. 2R\n"
+               "                     px) or orientation (a centred grating rotated 0 .. 180\n"
+               "                     degrees in steps of 5); R is the field radius rounded down.\n"
+               "                     --experiment then writes CSV: a header naming the swept\n"
+               "                     quantity (inner_radius, offset, stripe_width,\n"
+               "                     rotation_degrees, or radius for area-summation with a range\n"
+               "                     or trials) and average_spike_frequency, then one line per\n"
+               "                     point, numbers in their shortest exact form. area-summation\n"
+               "                     alone writes the experiment's own file.\n"
+               "                       Example: --protocol annulus --experiment annulus.csv\n"
+               "  --protocol-range FROM:TO:STEP\n"
+               "                     The swept values, in the unit of the file's first column\n"
+               "                     (pixels, stripe widths or degrees), FROM <= TO, STEP > 0.\n"
+               "                       Example: --protocol position --protocol-range -40:40:2\n"
+               "  --protocol-spot N  Position: the spot's radius in pixels (default 3).\n"
+               "                       Example: --protocol position --protocol-spot 5\n"
+               "  --protocol-angle A Position: the line's direction in degrees, 0 to the right,\n"
+               "                     90 upwards (default 0).\n"
+               "                       Example: --protocol position --protocol-angle 90\n"
+               "  --protocol-size N  Orientation: the grating's size, half its stripe width\n"
+               "                     (default RadiusOfStimulus).\n"
+               "                       Example: --protocol orientation --protocol-size 12\n"
+               "  --trials N, --seed S, --ms-per-unit X\n"
+               "                     With --protocol, --trials adds trial_mean,trial_sem to the\n"
+               "                     CSV: N single trials per point (the spike trains above),\n"
+               "                     their spikes in the averaging window as spikes per second,\n"
+               "                     the mean and its standard error. Same seed, same numbers.\n"
+               "                       Example: --protocol position --trials 20 --seed 3\n"
+               "  --fit dog|rog      Fits the protocol's curve (area-summation when no --protocol\n"
+               "                     is given) by nonlinear least squares from several starts\n"
+               "                     and prints \"key: value\" lines. dog: the integrated\n"
+               "                     difference of Gaussians (Sceniak et al. 1999) for\n"
+               "                     area-summation and annulus, the difference-of-Gaussians\n"
+               "                     profile for position, the difference of Gaussians in the\n"
+               "                     frequency domain (Enroth-Cugell & Robson 1966) for\n"
+               "                     spatial-frequency; rog: the ratio of Gaussians (Cavanaugh\n"
+               "                     et al. 2002), area-summation and annulus only. Keys:\n"
+               "                     baseline, centre_gain, centre_size (area, annulus),\n"
+               "                     centre_width (position) or centre_radius (frequency),\n"
+               "                     surround_gain, surround_size, surround_width or\n"
+               "                     surround_radius, then optimal_radius and suppression_index\n"
+               "                     (area, annulus), zero_crossing (position, when the centre\n"
+               "                     outweighs the surround), peak_frequency in cycles per pixel\n"
+               "                     and band_pass_index (frequency), and r_squared and rmse. With\n"
+               "                     --trials the fit is to the trials' means and each value is\n"
+               "                     followed by key_ci_low and key_ci_high, its 95 % bootstrap\n"
+               "                     interval over whole trials. A fit that fails prints\n"
+               "                     \"fit_failed: \" and the reason. In a sweep with\n"
+               "                     --experiment-metrics, the fit of each set's area summation\n"
+               "                     adds columns baseline .. rmse and fit_failure (empty when\n"
+               "                     the fit holds).\n"
+               "                       Example: --protocol position --fit dog\n"
+               "  --resamples N      Bootstrap resamples of the intervals, 10 to 100000 (default\n"
+               "                     1000), drawn from --seed.\n"
+               "                       Example: --fit dog --trials 20 --resamples 2000\n"
                "\n"
                "The mystery neuron:\n"
                "  --mystery-answers FROM:TO\n"

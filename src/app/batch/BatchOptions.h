@@ -2,6 +2,7 @@
 
 #include "AreaSummation.h"
 #include "PictureFormats.h"
+#include "Protocol.h"
 #include "Result.h"
 #include "SpikeTrains.h"
 #include "SweepGrid.h"
@@ -40,6 +41,24 @@ struct SeedRange {
 // More lines than a lecturer's class needs would only keep the machine busy.
 inline constexpr std::uint64_t MaximumMysterySeeds = 100000;
 
+// "--protocol NAME" and its settings: one of the lab's sweeps in place of the variable-radius
+// experiment. The range is in the unit of the file's first column.
+struct ProtocolRangeOption {
+    double from = 0.0, to = 0.0, step = 1.0;
+    bool operator==(const ProtocolRangeOption&) const = default;
+};
+struct ProtocolOption {
+    Protocol protocol = Protocol::AreaSummation;
+    std::optional<ProtocolRangeOption> range{};
+    double spotSize = 3.0;
+    double angleDegrees = 0.0;
+    std::optional<double> gratingSize{};
+    bool operator==(const ProtocolOption&) const = default;
+};
+
+// "--fit dog|rog": the difference or the ratio of Gaussians.
+enum class FitModel { DifferenceOfGaussians, RatioOfGaussians };
+
 // The file type of the images: "--format png|svg|pdf".
 using ImageFormat = PictureFormat;
 
@@ -63,6 +82,12 @@ struct BatchOptions {
     std::uint64_t seed = DefaultSpikeSeed;
     double msPerUnit = DefaultMsPerUnit;
     bool spikeTrains = false;  // one of the five given; with --images also the raster picture
+    // The lab: a protocol for --experiment, the fit of its curve, and with --trials each
+    // point's single trials (protocolTrials is --trials when given with a protocol, else 0).
+    std::optional<ProtocolOption> protocol;
+    std::optional<FitModel> fit;
+    int protocolTrials = 0;
+    int resamples = 1000;
     bool help = false;
     bool version = false;
     bool listExamples = false;

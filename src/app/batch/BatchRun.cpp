@@ -11,6 +11,7 @@
 #include "NumberText.h"
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
+#include "ProtocolRun.h"
 #include "Psth.h"
 #include "QtText.h"
 #include "SpikeSound.h"
@@ -263,9 +264,17 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
     if (options.spikeTrains)
         if (const Result<void> added = addSpikeOutputs(options, model, pictures, files); !added)
             return Failure{added.error()};
-    const QString summary = options.summary ? summaryText(model) : QString();
+    QString summary = options.summary ? summaryText(model) : QString();
 
-    if (!options.experimentFile.isEmpty()) {
+    if (options.protocol) {
+        // The lab's sweep restores the model, so the experiment below runs as it would alone.
+        const ProtocolCurve curve = runProtocol(model, protocolSettingsOf(options));
+        if (options.fit)
+            summary += fitText(curve, *options.fit, {options.resamples, options.seed});
+        if (!options.experimentFile.isEmpty() && !writesExperimentFile(options))
+            files.push_back({options.experimentFile, protocolTableText(curve, options.protocolTrials > 0), {}});
+    }
+    if (!options.experimentFile.isEmpty() && writesExperimentFile(options)) {
         runExperiment(model, view);
         files.push_back({options.experimentFile, experimentDataFileText(model.ExperimentValues), {}});
         if (pictures)

@@ -155,15 +155,16 @@ private:
 };
 
 SetOutcome computeSet(ModelState& model, const SweepGrid& grid, const Parameters& base,
-                      std::int64_t index, const std::optional<TimeWindow>& metricsWindow)
+                      std::int64_t index, const std::optional<TimeWindow>& metricsWindow,
+                      std::optional<FitModel> fit)
 {
     SetOutcome outcome;
     CollectingView view;
     try {
         Parameters parameters = grid.parametersOf(base, index);
         limitLoadedParameters(parameters);
-        const SetMeasures measures = measureSet(model, parameters, metricsWindow, view);
-        outcome.row = sweepTableRow(grid, index, measures, metricsWindow.has_value());
+        const SetMeasures measures = measureSet(model, parameters, metricsWindow, view, fit);
+        outcome.row = sweepTableRow(grid, index, measures, metricsWindow.has_value(), fit.has_value());
     } catch (const std::exception& failure) {
         outcome.row = Failure{QStringLiteral("set %1 failed: %2")
                                   .arg(index)
@@ -209,12 +210,12 @@ Result<void> runSweep(const BatchOptions& options, const Parameters& base,
             // neuron stays valid while the neuron does not change.
             auto model = std::make_unique<ModelState>();
             for (std::int64_t p = outcomes.claim(); p >= 0; p = outcomes.claim())
-                outcomes.deliver(p, computeSet(*model, grid, base, sets.index(p), metricsWindow));
+                outcomes.deliver(p, computeSet(*model, grid, base, sets.index(p), metricsWindow, options.fit));
         });
     }
 
     const bool toStandardOutput = options.tableFile == QLatin1String("-");
-    QByteArray table = sweepTableHeader(grid, withExperiment);
+    QByteArray table = sweepTableHeader(grid, withExperiment, options.fit.has_value());
     if (toStandardOutput) {
         std::fwrite(table.constData(), 1, static_cast<size_t>(table.size()), streams.table);
         table.clear();

@@ -7,9 +7,16 @@
 #include "ModelView.h"
 #include "NumberText.h"
 #include "ParameterKeys.h"
+#include "AveragedResponse.h"
+#include "Protocol.h"
+#include "Psth.h"
+#include "Stimulus.h"
+#include "ProtocolRun.h"
 #include "SweepGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tessaly {
 
@@ -34,23 +41,66 @@ SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
     return extreme;
 }
 
+// Whether a centred spot of this radius covers every pixel whose signal arrives before the
+// averaging range ends. A larger spot then lights the same pixels within the range, and its
+// response, the same additions in the same order, is the same to the bit.
+bool spotCoversEveryArrival(const ModelState& model, const Parameters& spot)
+{
+    const StimulusCentre centre = stimulusCentre(spot);
+    const AveragingRange range = averagingRange(model);
+    const double lastTime = (range.end - 1) * model.parameters.TimeScale;
+    for (std::int32_t k = model.FirstInsideIndex;
+         k < ModelState::FieldPixelCount && model.SortedArrivalDelay[static_cast<size_t>(k)] <= lastTime; ++k) {
+        const std::int32_t pixel = model.DelayOrder[static_cast<size_t>(k)];
+        const int x = pixel / ModelState::FieldHeight;
+        const int y = pixel % ModelState::FieldHeight;
+        const Run run = coveredRun(centre.y, centre.x - x, spot.RadiusOfStimulus, ModelState::FieldHeight);
+        if (y < run.first || y > run.last)
+            return false;
+    }
+    return true;
+}
+
 // The experiment of the metrics: the window's bins as the averaging range, and the stimulus
-// that drives the centre.
-void runMetricsExperiment(ModelState& model, const TimeWindow& window, bool onCentre,
-                          ModelView& view)
+// that drives the centre. The radii are the experiment's, each point the same mean of the same
+// PSTH, but taken from the neuron's delay order, and for a spot that already covers every
+// pixel arriving within the window, copied from the radius before; this is what makes
+// thousands of sets affordable. Where the delay order cannot serve, the lab's sweep computes
+// whole PSTHs.
+std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& window, bool onCentre)
 {
     Parameters& p = model.parameters;
     const BinWindow bins = binsOfWindow(window, p.TimeScale);
     p.begin_PSTH_circular_stimulus_of_variable_radius_experiment = bins.begin;
     p.end_PSTH_circular_stimulus_of_variable_radius_experiment = bins.end;
     p.InvertedStimulus = onCentre ? 0 : 1;
-    runExperiment(model, view);
+    const ProtocolSettings areaSummation;
+    std::vector<double> rates;
+    bool covered = false;
+    for (double radius : protocolValues(model, areaSummation)) {
+        if (covered) {
+            rates.push_back(rates.back());
+            continue;
+        }
+        const Parameters spot = protocolStimulus(model.parameters, areaSummation, radius);
+        const std::optional<double> rate = averagedResponseFromOrder(model, spot, model.StimulusRotationRadians);
+        if (!rate) {
+            rates.clear();
+            for (const ProtocolPoint& point : runProtocol(model, areaSummation).points)
+                rates.push_back(point.response);
+            return rates;
+        }
+        rates.push_back(*rate);
+        covered = spot.StimulusType == CircularStimulus && spotCoversEveryArrival(model, spot);
+    }
+    return rates;
 }
 
 }  // namespace
 
 SetMeasures measureSet(ModelState& model, const Parameters& parameters,
-                       const std::optional<TimeWindow>& metricsWindow, ModelView& view)
+                       const std::optional<TimeWindow>& metricsWindow, ModelView& view,
+                       std::optional<FitModel> fit)
 {
     computeDisplayPSTH(model, parameters, view);
     SetMeasures measures;
@@ -64,16 +114,22 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters,
     const Parameters& p = model.parameters;
     measures.onCentre = centreZoneIsOn(p.DistanceToSoma, p.Parameter1, p.Parameter2);
     if (metricsWindow) {
-        runMetricsExperiment(model, *metricsWindow, measures.onCentre, view);
-        const std::int32_t radii = lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1;
-        measures.areaSummation = areaSummationOf(
-            std::span<const double>(model.ExperimentValues).first(static_cast<size_t>(radii)),
-            model.parameters.SpontaneousActivity);
+        const std::vector<double> rates = metricsExperimentRates(model, *metricsWindow, measures.onCentre);
+        const auto radii = static_cast<size_t>(
+            std::max(lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1, 0));
+        const std::span<const double> tabulated = std::span<const double>(rates).first(std::min(radii, rates.size()));
+        measures.areaSummation = areaSummationOf(tabulated, model.parameters.SpontaneousActivity);
+        if (fit) {
+            std::vector<double> radiiSwept(tabulated.size());
+            for (size_t r = 0; r < radiiSwept.size(); ++r)
+                radiiSwept[r] = static_cast<double>(r);
+            measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit)(radiiSwept, tabulated, {});
+        }
     }
     return measures;
 }
 
-QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment)
+QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment, bool withFit)
 {
     QByteArray header = "index";
     for (const SweepAxis& axis : grid.axes())
@@ -83,11 +139,16 @@ QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment)
     if (withExperiment)
         for (const char* column : ExperimentColumns)
             header += QByteArray(",") + column;
+    if (withExperiment && withFit) {
+        for (const char* key : areaFitKeys())
+            header += QByteArray(",") + key;
+        header += ",fit_failure";
+    }
     return header + '\n';
 }
 
 QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMeasures& measures,
-                         bool withExperiment)
+                         bool withExperiment, bool withFit)
 {
     QByteArray row = QByteArray::number(index);
     auto add = [&row](const QByteArray& field) { row += ',' + field; };
@@ -124,6 +185,18 @@ QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMea
               &AreaSummation::largestRadiusRateRaw, &AreaSummation::optimalRateAboveSpontaneous,
               &AreaSummation::largestRadiusRateAboveSpontaneous})
             addNumber(area ? std::optional((*area).*rate) : std::nullopt);
+    }
+    if (withExperiment && withFit) {
+        const std::optional<CurveFit>& fit = measures.areaFit;
+        for (const char* key : areaFitKeys()) {
+            const double value = fit ? fit->value(key) : std::nan("");
+            addNumber(std::isnan(value) ? std::nullopt : std::optional(value));
+        }
+        // A sentence in one field: no commas, no line breaks.
+        QByteArray failure = fit ? QByteArray::fromStdString(fit->error)
+                                 : QByteArray("no radius swept");
+        failure.replace(',', ';').replace('\n', ' ');
+        add(failure);
     }
     return row + '\n';
 }

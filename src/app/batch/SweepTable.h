@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AreaSummation.h"
+#include "BatchOptions.h"
+#include "CurveFit.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -33,21 +35,26 @@ struct SetMeasures {
     // Area summation, from the set's variable-radius experiment over the radii it sweeps
     // (0 .. floor(R) - 1); none when it sweeps no radius.
     std::optional<AreaSummation> areaSummation;
+    // With a fit: the model fitted to that experiment's curve (radii 0 .. floor(R) - 1).
+    std::optional<CurveFit> areaFit;
 };
 
 // Computes one set on a model that may have served other sets before: the display-mode PSTH
 // exactly as a single run computes it, then, when a metrics window is given, the experiment
 // averaged over that window with the centred stimulus that drives the centre: light for an ON
-// centre, the inverted stimulus (everything lit but the spot) for an OFF centre.
+// centre, the inverted stimulus (everything lit but the spot) for an OFF centre; with a fit
+// model, that curve's fit.
 SetMeasures measureSet(ModelState& model, const Parameters& parameters,
-                       const std::optional<TimeWindow>& metricsWindow, ModelView& view);
+                       const std::optional<TimeWindow>& metricsWindow, ModelView& view,
+                       std::optional<FitModel> fit = std::nullopt);
 
-// The CSV header: index, the swept keys, then the measures' columns.
-QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment);
+// The CSV header: index, the swept keys, then the measures' columns; with a fit its values
+// under their keys and fit_failure, the reason when the fit failed.
+QByteArray sweepTableHeader(const SweepGrid& grid, bool withExperiment, bool withFit = false);
 
 // One CSV row; numbers in their shortest text that reads back to the same double, "." as the
 // decimal separator, empty fields where a measure has no value.
 QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMeasures& measures,
-                         bool withExperiment);
+                         bool withExperiment, bool withFit = false);
 
 }  // namespace tessaly

@@ -198,6 +198,53 @@ std::vector<GoodLine> goodLines()
         lines.push_back({"ListExamplesStopsReading",
                          args({"--summary", "--list-examples", "--bogus"}), later});
     }
+    {
+        // The lab: a protocol's settings in any order, its trials taken from the spike options.
+        BatchOptions o;
+        o.experimentFile = q("scan.csv");
+        o.protocol = ProtocolOption{.protocol = Protocol::PositionScan,
+                                    .range = ProtocolRangeOption{-20.0, 20.0, 2.0},
+                                    .spotSize = 5.0,
+                                    .angleDegrees = 90.0};
+        lines.push_back({"PositionScanSettings",
+                         args({"--protocol-spot", "5", "--protocol", "position", "--protocol-range",
+                               "-20:20:2", "--protocol-angle=90", "--experiment", "scan.csv"}),
+                         o});
+        BatchOptions fit = o;
+        fit.fit = FitModel::DifferenceOfGaussians;
+        fit.trials = 8;
+        fit.protocolTrials = 8;
+        fit.seed = 4;
+        fit.resamples = 200;
+        lines.push_back({"PositionScanTrialsAndFit",
+                         args({"--protocol", "position", "--protocol-range", "-20:20:2", "--protocol-spot",
+                               "5", "--protocol-angle", "90", "--experiment", "scan.csv", "--fit", "dog",
+                               "--trials", "8", "--seed", "4", "--resamples", "200"}),
+                         fit});
+    }
+    {
+        BatchOptions o;
+        o.fit = FitModel::RatioOfGaussians;
+        o.protocol = ProtocolOption{};  // a fit alone fits the area summation
+        lines.push_back({"FitAlone", args({"--fit", "rog"}), o});
+        BatchOptions orientation;
+        orientation.experimentFile = q("-");
+        orientation.protocol = ProtocolOption{.protocol = Protocol::Orientation, .gratingSize = 12.0};
+        lines.push_back({"OrientationGratingSize",
+                         args({"--protocol", "orientation", "--protocol-size", "12", "--experiment", "-"}),
+                         orientation});
+    }
+    {
+        BatchOptions o;
+        o.sweeps = {*parseSweepAxis(q("Parameter1=1:3:1"))};
+        o.tableFile = q("t.csv");
+        o.experimentMetrics = true;
+        o.fit = FitModel::DifferenceOfGaussians;
+        lines.push_back({"SweepWithFit",
+                         args({"--sweep", "Parameter1=1:3:1", "--experiment-metrics", "--fit", "dog",
+                               "--table", "t.csv"}),
+                         o});
+    }
     return lines;
 }
 
@@ -355,6 +402,47 @@ std::vector<BadLine> badLines()
         {"SpikesAndPsthOnStandardOutput", args({"--spikes", "-", "--psth", "-"}),
          "only one of --psth -, --experiment -, --spikes -, --wav -"},
         {"SoundAndSummaryOnStandardOutput", args({"--wav", "-", "--summary"}), "can write to standard output"},
+        // The lab.
+        {"UnknownProtocol", args({"--protocol", "bars", "--experiment", "e.csv"}),
+         "--protocol needs area-summation, annulus, position, spatial-frequency or orientation, got \"bars\""},
+        {"ProtocolTwice", args({"--protocol", "annulus", "--protocol", "position", "--experiment", "e.csv"}),
+         "--protocol given more than once"},
+        {"ProtocolWithNothingToWrite", args({"--protocol", "annulus"}),
+         "--protocol needs --experiment FILE or --fit"},
+        {"RangeWithoutProtocol", args({"--protocol-range", "0:10:1", "--experiment", "e.csv"}),
+         "--protocol-range needs --protocol NAME"},
+        {"RangeBackwards", args({"--protocol", "annulus", "--protocol-range", "10:0:1", "--experiment", "e.csv"}),
+         "--protocol-range needs FROM:TO:STEP with FROM <= TO and STEP above 0, got \"10:0:1\""},
+        {"RangeZeroStep", args({"--protocol", "annulus", "--protocol-range", "0:10:0", "--experiment", "e.csv"}),
+         "got \"0:10:0\""},
+        {"RangeTwoNumbers", args({"--protocol", "annulus", "--protocol-range", "0:10", "--experiment", "e.csv"}),
+         "got \"0:10\""},
+        {"SpotOfAnnulus", args({"--protocol", "annulus", "--protocol-spot", "4", "--experiment", "e.csv"}),
+         "--protocol-spot and --protocol-angle apply to --protocol position"},
+        {"SpotOfZero", args({"--protocol", "position", "--protocol-spot", "0", "--experiment", "e.csv"}),
+         "--protocol-spot needs a number above 0, got \"0\""},
+        {"AngleNotANumber", args({"--protocol", "position", "--protocol-angle", "up", "--experiment", "e.csv"}),
+         "--protocol-angle needs a number, got \"up\""},
+        {"SizeOfPositionScan", args({"--protocol", "position", "--protocol-size", "4", "--experiment", "e.csv"}),
+         "--protocol-size applies to --protocol orientation"},
+        {"UnknownFit", args({"--fit", "gabor"}), "--fit needs dog or rog, got \"gabor\""},
+        {"FitOfOrientation", args({"--protocol", "orientation", "--fit", "dog"}),
+         "the orientation protocol has no fit"},
+        {"RatioOfPositionScan", args({"--protocol", "position", "--fit", "rog"}),
+         "fits area summation and the annulus only"},
+        {"FitInSweepWithoutMetrics", args({"--sweep", "Parameter1=1:3:1", "--fit", "dog", "--table", "t.csv"}),
+         "--fit in a sweep needs --experiment-metrics"},
+        {"ProtocolInSweep", args({"--protocol", "annulus", "--experiment-metrics", "--table", "t.csv"}),
+         "--protocol applies to single runs"},
+        {"ResamplesWithoutTrials", args({"--fit", "dog", "--resamples", "100"}),
+         "--resamples needs --fit and --trials"},
+        {"TooFewResamples", args({"--fit", "dog", "--trials", "5", "--resamples", "3"}),
+         "--resamples needs a whole number from 10 to 100000, got \"3\""},
+        {"FitAndTableOnStandardOutput", args({"--fit", "dog", "--experiment", "-"}),
+         "can write to standard output"},
+        {"ProtocolImagesWithoutTheExperiment",
+         args({"--protocol", "annulus", "--experiment", "e.csv", "--images", "plots"}),
+         "--images draws the variable-radius experiment"},
     };
 }
 
@@ -388,7 +476,13 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
                                "OptimalRate", "LargestRadiusRate", "OptimalRateRaw",
                                "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",
                                "LargestRadiusRateAboveSpontaneous", "Sceniak", "Cavanaugh",
-                               "end_PSTH_circular_stimulus_of_variable_radius_experiment"})
+                               "end_PSTH_circular_stimulus_of_variable_radius_experiment",
+                               "--protocol NAME", "--protocol-range FROM:TO:STEP", "--protocol-spot N",
+                               "--protocol-angle A", "--protocol-size N", "--fit dog|rog", "--resamples N",
+                               "inner_radius", "offset", "stripe_width", "rotation_degrees",
+                               "average_spike_frequency", "trial_mean", "trial_sem", "_ci_low", "_ci_high",
+                               "centre_size", "zero_crossing", "peak_frequency", "band_pass_index",
+                               "fit_failed", "fit_failure"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
     EXPECT_GE(usage.count(QStringLiteral("Example")), 17);
 }

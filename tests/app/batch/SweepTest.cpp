@@ -2,6 +2,7 @@
 // workers and shards that split the index set.
 
 #include "BatchOptions.h"
+#include "CsvRows.h"
 #include "BatchRun.h"
 #include "Model.h"
 #include "ParameterKeys.h"
@@ -102,14 +103,6 @@ TEST(Sweep, ASetHoldsTheValuesThatSetGives)
 
 // --- Whole sweeps ------------------------------------------------------------------------------
 
-std::vector<QList<QByteArray>> csvRows(const QByteArray& table)
-{
-    std::vector<QList<QByteArray>> rows;
-    for (const QByteArray& line : table.split('\n'))
-        if (!line.isEmpty())
-            rows.push_back(line.split(','));
-    return rows;
-}
 
 class SweepTable : public ::testing::Test {
 protected:

@@ -1,0 +1,164 @@
+#include "ProtocolRun.h"
+
+#include "BatchOptions.h"
+#include "FieldFits.h"
+#include "NumberText.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <utility>
+
+namespace tessaly {
+
+namespace {
+
+// The area-summation and annulus fits take a ratio or a difference of Gaussians.
+AreaModel areaModelOf(FitModel model)
+{
+    return model == FitModel::RatioOfGaussians ? AreaModel::RatioOfGaussians
+                                               : AreaModel::DifferenceOfGaussians;
+}
+
+QString exactText(double value) { return QString::fromLatin1(shortestNumberText(value)); }
+
+constexpr const char* AreaFitKeys[] = {"baseline",      "centre_gain",    "centre_size",
+                                       "surround_gain", "surround_size",  "optimal_radius",
+                                       "suppression_index", "r_squared",  "rmse"};
+
+}  // namespace
+
+ProtocolSettings protocolSettingsOf(const BatchOptions& options)
+{
+    const ProtocolOption& option = *options.protocol;
+    ProtocolSettings settings;
+    settings.protocol = option.protocol;
+    if (option.range) {
+        // Stripe widths in, grating sizes swept.
+        const double scale = option.protocol == Protocol::SpatialFrequency ? 0.5 : 1.0;
+        settings.range = SweepRange{option.range->from * scale, option.range->to * scale,
+                                    option.range->step * scale};
+    }
+    settings.spotSize = option.spotSize;
+    settings.angleDegrees = option.angleDegrees;
+    settings.gratingSize = option.gratingSize;
+    settings.trials = options.protocolTrials;
+    settings.seed = options.seed;
+    settings.msPerUnit = options.msPerUnit;
+    return settings;
+}
+
+const char* protocolColumnName(Protocol protocol)
+{
+    switch (protocol) {
+    case Protocol::AreaSummation:
+        return "radius";
+    case Protocol::Annulus:
+        return "inner_radius";
+    case Protocol::PositionScan:
+        return "offset";
+    case Protocol::SpatialFrequency:
+        return "stripe_width";
+    case Protocol::Orientation:
+        return "rotation_degrees";
+    }
+    return "";
+}
+
+bool writesExperimentFile(const BatchOptions& options)
+{
+    return !options.protocol
+        || (options.protocol->protocol == Protocol::AreaSummation && !options.protocol->range
+            && options.protocolTrials == 0);
+}
+
+QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials)
+{
+    QByteArray text = QByteArray(protocolColumnName(curve.protocol)) + ",average_spike_frequency";
+    if (withTrials)
+        text += ",trial_mean,trial_sem";
+    text += '\n';
+    for (const ProtocolPoint& point : curve.points) {
+        const double swept = curve.protocol == Protocol::SpatialFrequency ? stripeWidthOfSize(point.value)
+                                                                          : point.value;
+        text += shortestNumberText(swept) + ',' + shortestNumberText(point.response);
+        if (withTrials)
+            text += ',' + shortestNumberText(point.trials.mean) + ','
+                + shortestNumberText(point.trials.sem);
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<double> fitAbscissae(const ProtocolCurve& curve)
+{
+    std::vector<double> x;
+    for (const ProtocolPoint& point : curve.points)
+        x.push_back(curve.protocol == Protocol::SpatialFrequency
+                        ? cyclesPer100PixelsOfSize(point.value) / 100.0
+                        : point.value);
+    return x;
+}
+
+std::optional<std::string> fitProblem(Protocol protocol, FitModel model)
+{
+    if (protocol == Protocol::Orientation)
+        return "the orientation protocol has no fit: a circular field is not tuned to orientation";
+    if (model == FitModel::RatioOfGaussians
+        && (protocol == Protocol::PositionScan || protocol == Protocol::SpatialFrequency))
+        return "the ratio of Gaussians fits area summation and the annulus only; use --fit dog";
+    return std::nullopt;
+}
+
+CurveFitter protocolFitter(Protocol protocol, FitModel model)
+{
+    switch (protocol) {
+    case Protocol::AreaSummation:
+    case Protocol::Annulus:
+        return [area = areaModelOf(model), annulus = protocol == Protocol::Annulus](
+                   std::span<const double> x, std::span<const double> y, std::span<const double> start) {
+            return fitAreaSummation(area, x, y, annulus, start);
+        };
+    case Protocol::PositionScan:
+        return fitPositionProfile;
+    case Protocol::SpatialFrequency:
+        return fitSpatialFrequency;
+    case Protocol::Orientation:
+        break;
+    }
+    return {};
+}
+
+QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap)
+{
+    const std::vector<double> x = fitAbscissae(curve);
+    std::vector<double> y;
+    std::vector<std::vector<double>> trials;
+    const bool withTrials = !curve.points.empty() && !curve.points.front().trialRates.empty();
+    // With trials the fit is the one the intervals are about: the fit to the trials' means.
+    for (const ProtocolPoint& point : curve.points) {
+        y.push_back(withTrials ? point.trials.mean : point.response);
+        trials.push_back(point.trialRates);
+    }
+    const CurveFitter fitter = protocolFitter(curve.protocol, model);
+    const CurveFit fit = fitter(x, y, {});
+    if (!fit.ok())
+        return QStringLiteral("fit_failed: %1\n").arg(QString::fromStdString(fit.error));
+    std::vector<ConfidenceInterval> intervals;
+    if (withTrials)
+        intervals = bootstrapIntervals(x, trials, fitter, bootstrap).intervals;
+    QString text;
+    for (const FittedValue& value : fit.values) {
+        const QString key = QString::fromStdString(value.key);
+        text += key + QStringLiteral(": ") + exactText(value.value) + u'\n';
+        for (const ConfidenceInterval& interval : intervals)
+            if (interval.key == value.key)
+                text += key + QStringLiteral("_ci_low: ") + exactText(interval.low) + u'\n' + key
+                    + QStringLiteral("_ci_high: ") + exactText(interval.high) + u'\n';
+    }
+    return text;
+}
+
+std::span<const char* const> areaFitKeys() { return AreaFitKeys; }
+
+}  // namespace tessaly

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Bootstrap.h"
+#include "CurveFit.h"
+#include "Protocol.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+struct BatchOptions;
+struct ModelState;
+struct ProtocolOption;
+enum class FitModel;
+
+// The lab's settings from the command line: the range is given in the unit of the file's
+// first column (the spatial frequency's in stripe width, twice the grating size it sweeps).
+ProtocolSettings protocolSettingsOf(const BatchOptions& options);
+
+// The first column's name of a protocol's file: radius, inner_radius, offset, stripe_width,
+// rotation_degrees.
+const char* protocolColumnName(Protocol protocol);
+
+// Whether --experiment writes the variable-radius experiment's own file: area summation over
+// the experiment's radii, noiseless.
+bool writesExperimentFile(const BatchOptions& options);
+
+// The CSV of a curve: the swept quantity, average_spike_frequency, and with trials
+// trial_mean,trial_sem; numbers in their shortest exact text.
+QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials);
+
+// The points' x as the fit takes them: radii, offsets, or cycles per pixel.
+std::vector<double> fitAbscissae(const ProtocolCurve& curve);
+
+// The fit of the protocol's curve, or why there is none (among them a protocol that has no
+// model of this kind).
+CurveFitter protocolFitter(Protocol protocol, FitModel model);
+std::optional<std::string> fitProblem(Protocol protocol, FitModel model);
+
+// "key: value" lines of the fit to the curve, and with trials (then fitted to the trials'
+// means) "key_ci_low" and "key_ci_high" after each value (bootstrap over whole trials); a
+// failed fit is the line "fit_failed: reason".
+QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap);
+
+// The area-summation fit's keys, in the order its values come, for the sweep's columns.
+std::span<const char* const> areaFitKeys();
+
+}  // namespace tessaly
