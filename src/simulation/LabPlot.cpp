@@ -111,8 +111,9 @@ void drawTitles(PlotCanvas& canvas, const LabCurve& lab, const ValueScale& scale
     canvas.text(right - metrics.horizontalAdvance(last) / 2, scale.baseline + 5, last, true);
 }
 
-// The fits' table in the top right corner, its columns as wide as their widest cell.
-void drawFitTable(PlotCanvas& canvas, const LabCurve& lab)
+// The fits' table at the right, its columns as wide as their widest cell: above the zero
+// line where the curve leaves room below it, at the top otherwise.
+void drawFitTable(PlotCanvas& canvas, const LabCurve& lab, const ValueScale& scale)
 {
     const QFontMetrics metrics = canvas.fontMetrics();
     std::vector<int> widths;
@@ -124,7 +125,9 @@ void drawFitTable(PlotCanvas& canvas, const LabCurve& lab)
     int tableWidth = 0;
     for (int width : widths)
         tableWidth += width;
-    std::int64_t y = 20;
+    const auto tableHeight = static_cast<std::int64_t>(lab.fitTable.size()) * metrics.height();
+    const std::int64_t lowest = scale.baseline - 25 - tableHeight;
+    std::int64_t y = lowest > ModelState::FieldHeight / 2 ? lowest : 20;
     for (const auto& row : lab.fitTable) {
         std::int64_t x = ModelState::FieldWidth - 5 - tableWidth;
         for (size_t column = 0; column < row.size(); ++column) {
@@ -167,7 +170,7 @@ void drawLabPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin
         target.setPen(PlotColour::Black, 1);
         drawValueLabels(target, scale);
         drawTitles(target, lab, scale);
-        drawFitTable(target, lab);
+        drawFitTable(target, lab, scale);
     });
 }
 
