@@ -20,6 +20,19 @@ constexpr char RevealHelp[] =
 // The spin boxes and their labels say the same.
 constexpr const char* TrialsHelp =
     "How many trials the raster, the clicks and the sound file hold (1 to 100).";
+// The lab's boxes and their labels say the same.
+constexpr const char* ProtocolHelp =
+    "What Run experiment sweeps: area summation (the variable-radius experiment), an annulus, a "
+    "spot moved across the field, a grating's stripe width or its rotation.";
+constexpr const char* SpotSizeHelp = "Radius in pixels of the position scan's spot.";
+constexpr const char* AngleHelp =
+    "Direction of the position scan's line through the field's centre: 0 to the right, 90 "
+    "upwards.";
+constexpr const char* StepHelp = "Degrees between the orientations the grating is turned to.";
+constexpr const char* LabTrialsHelp =
+    "Single Poisson trials per point, with the spike controls' seed and clock: the plot shows "
+    "their mean and standard error, the fits 95 % bootstrap intervals. 0: the noiseless curve "
+    "alone.";
 constexpr const char* SeedHelp =
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
     "to see and hear other trials of the same neuron.";
@@ -93,6 +106,20 @@ constexpr Entry Controls[] = {
     {"ExperimentProgressLabel", "How far the running experiment has come.", "experiment"},
     {"ExperimentProgressBar",
      "How far the running experiment has come, in per cent of the field's radius.", "experiment"},
+    {"ProtocolComboBox", ProtocolHelp, "lab"},
+    {"ProtocolComboBoxLabel", ProtocolHelp, "lab"},
+    {"ProtocolSpotSizeSpinBox", SpotSizeHelp, "lab-position"},
+    {"ProtocolSpotSizeSpinBoxLabel", SpotSizeHelp, "lab-position"},
+    {"ProtocolAngleSpinBox", AngleHelp, "lab-position"},
+    {"ProtocolAngleSpinBoxLabel", AngleHelp, "lab-position"},
+    {"ProtocolStepSpinBox", StepHelp, "lab-orientation"},
+    {"ProtocolStepSpinBoxLabel", StepHelp, "lab-orientation"},
+    {"ProtocolFitCheckBox",
+     "Draws the literature's fitted curves over the data and lists their numbers; a fit that "
+     "fails says so and draws nothing.",
+     "lab"},
+    {"ProtocolTrialsSpinBox", LabTrialsHelp, "lab"},
+    {"ProtocolTrialsSpinBoxLabel", LabTrialsHelp, "lab"},
     {"ResetCircularExperimentButton", "Sets the averaging range back to bins 0 to 30.",
      "experiment"},
     {"PinExperimentButton",
