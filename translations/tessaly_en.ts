@@ -156,6 +156,10 @@
         <source> (%1 cycles/100 px)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>model&apos;s centre radius</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MysteryDialogs</name>

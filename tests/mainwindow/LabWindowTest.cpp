@@ -220,6 +220,8 @@ TEST_F(LabTrialsTest, TrialsGiveErrorBarsAndTheFitIntervalsAndTheTrialColumns)
         for (const std::string& cell : row)
             intervals = intervals || cell.find(" [") != std::string::npos;
     EXPECT_TRUE(intervals);
+    // The profile's zero crossing is shown beside the model's own centre radius.
+    EXPECT_EQ(lab.fitTable.back().front(), "model's centre radius");
     const QByteArray csv = saveAs(*window, "MenuSaveExperimentData", 1, u"chosen.csv"_s);
     EXPECT_TRUE(csv.startsWith("offset,average_spike_frequency,trial_mean,trial_sem\n"));
 }

@@ -140,7 +140,7 @@ void ExperimentPanel::runLab(ModelView& view, std::uint64_t seed, double msPerUn
     std::vector<double> responses;
     for (const ProtocolPoint& point : sweep.points)
         responses.push_back(point.response);
-    LabCurve lab = LabResults::curveOf(sweep, settings, model_.parameters.SpontaneousActivity, lab_->fit());
+    LabCurve lab = LabResults::curveOf(sweep, settings, model_.parameters, lab_->fit());
     table_.fillPoints(LabResults::xHeading(settings.protocol), lab.x, responses);
     showLabCurve(model_, {Page::Experiment, model_.parameters, responses, 0.0, 0.0, 0, std::move(lab)});
     view.showBitmap(Page::Experiment);

@@ -2,6 +2,7 @@
 
 #include "Bootstrap.h"
 #include "FieldFits.h"
+#include "FieldRadius.h"
 
 #include <QString>
 
@@ -71,7 +72,8 @@ std::vector<std::pair<double, double>> sampledCurve(const CurveFit& fit, Protoco
     return points;
 }
 
-void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& settings)
+void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& settings,
+             const Parameters& model)
 {
     const std::vector<NamedFitter> fitters = fittersOf(sweep.protocol);
     if (fitters.empty()) {
@@ -115,6 +117,12 @@ void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& 
         heading.push_back(LabResults::tr("(95 % intervals)").toStdString());
     lab.fitTable.push_back(heading);
     lab.fitTable.insert(lab.fitTable.end(), rows.begin(), rows.end());
+    // The profile's zero crossing beside the edge of the model's own centre zone.
+    if (sweep.protocol == Protocol::PositionScan)
+        lab.fitTable.push_back(
+            {LabResults::tr("model's centre radius").toStdString(),
+             numberText(receptiveFieldZones(model.DistanceToSoma, model.Parameter1, model.Parameter2).centreRadius)
+                 .toStdString()});
 }
 
 }  // namespace
@@ -145,13 +153,13 @@ QString LabResults::xHeading(Protocol protocol)
 }
 
 LabCurve LabResults::curveOf(const ProtocolCurve& sweep, const ProtocolSettings& settings,
-                             double spontaneous, bool fit)
+                             const Parameters& model, bool fit)
 {
     static const char* const csvKeys[] = {"radius", "inner_radius", "offset", "stripe_width",
                                           "rotation_degrees"};
     LabCurve lab;
     lab.x = plottedValues(sweep);
-    lab.spontaneous = spontaneous;
+    lab.spontaneous = model.SpontaneousActivity;
     lab.csvKey = csvKeys[static_cast<int>(sweep.protocol)];
     lab.xTitle = xHeading(sweep.protocol).toStdString();
     lab.yTitle = tr("Average spike frequency (spikes/s); dashed: spontaneous rate").toStdString();
@@ -171,7 +179,7 @@ LabCurve LabResults::curveOf(const ProtocolCurve& sweep, const ProtocolSettings&
             lab.sem.push_back(point.trials.sem);
         }
     if (fit)
-        addFits(lab, sweep, settings);
+        addFits(lab, sweep, settings, model);
     return lab;
 }
 
