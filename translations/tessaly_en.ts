@@ -182,6 +182,69 @@
     </message>
 </context>
 <context>
+    <name>LabResults</name>
+    <message>
+        <source>DoG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DoG profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency DoG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fit for this protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: no fit: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(95 % intervals)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius of stimulus (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inner radius (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset along the line (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stripe width (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average spike frequency (spikes/s); dashed: spontaneous rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 cycles/100 px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>model&apos;s centre radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MysteryDialogs</name>
     <message>
         <source>Mystery neuron</source>
@@ -716,6 +779,53 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::LabControls</name>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area summation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spatial frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spot size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

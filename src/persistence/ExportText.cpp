@@ -4,6 +4,7 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tessaly {
 
@@ -22,15 +23,39 @@ QString numberedLines(const std::vector<double>& values, QLatin1String separator
     return text;
 }
 
+// One row: the swept value as given, then every column's value at index i.
+void appendRow(QByteArray& text, const QByteArray& swept, std::initializer_list<const std::vector<double>*> columns,
+               size_t i, char separator)
+{
+    text += swept;
+    for (const std::vector<double>* column : columns) {
+        text += separator;
+        text += shortestNumberText((*column)[i]);
+    }
+    text += '\n';
+}
+
 QByteArray experimentTable(const std::vector<double>& values, double fieldRadius, char separator)
 {
     QByteArray text = QByteArray("radius") + separator + "average_spike_frequency\n";
     const int last = std::min(lastTabulatedRadius(fieldRadius), static_cast<int>(values.size()) - 1);
-    for (int radius = 1; radius <= last; ++radius) {
-        text += QByteArray::number(radius);
-        text += separator;
-        text += shortestNumberText(values[static_cast<size_t>(radius)]);
-        text += '\n';
+    for (int radius = 1; radius <= last; ++radius)
+        appendRow(text, QByteArray::number(radius), {&values}, static_cast<size_t>(radius), separator);
+    return text;
+}
+
+QByteArray labTable(const LabCurve& lab, const std::vector<double>& values, char separator)
+{
+    const bool trials = !lab.sem.empty();
+    QByteArray text = QByteArray::fromStdString(lab.csvKey) + separator + "average_spike_frequency";
+    if (trials)
+        text += QByteArray(1, separator) + "trial_mean" + separator + "trial_sem";
+    text += '\n';
+    for (size_t i = 0; i < std::min(lab.x.size(), values.size()); ++i) {
+        if (trials)
+            appendRow(text, shortestNumberText(lab.x[i]), {&values, &lab.trialMean, &lab.sem}, i, separator);
+        else
+            appendRow(text, shortestNumberText(lab.x[i]), {&values}, i, separator);
     }
     return text;
 }
@@ -60,6 +85,16 @@ QByteArray experimentCsvText(const std::vector<double>& values, double fieldRadi
 QString experimentClipboardTable(const std::vector<double>& values, double fieldRadius)
 {
     return QString::fromLatin1(experimentTable(values, fieldRadius, '\t'));
+}
+
+QByteArray labCsvText(const LabCurve& lab, const std::vector<double>& values)
+{
+    return labTable(lab, values, ',');
+}
+
+QString labClipboardTable(const LabCurve& lab, const std::vector<double>& values)
+{
+    return QString::fromLatin1(labTable(lab, values, '\t'));
 }
 
 }  // namespace tessaly

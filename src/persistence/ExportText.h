@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LabCurve.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,5 +28,10 @@ QByteArray experimentCsvText(const std::vector<double>& values, double fieldRadi
 // The same rows with a tab between the columns, for the clipboard: spreadsheets paste them
 // into two columns.
 QString experimentClipboardTable(const std::vector<double>& values, double fieldRadius);
+
+// A lab protocol's table: the swept quantity under its stimulus key, the averaged response,
+// and with trials their mean and standard error; as CSV and with tabs for the clipboard.
+QByteArray labCsvText(const LabCurve& lab, const std::vector<double>& values);
+QString labClipboardTable(const LabCurve& lab, const std::vector<double>& values);
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "ExperimentPlot.h"
 
 #include "Experiment.h"
+#include "LabPlot.h"
 #include "ModelState.h"
 #include "NumberText.h"
 #include "PinDrawing.h"
@@ -61,8 +62,17 @@ void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Placed
 
 void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins)
 {
-    const std::vector<PlacedPin> placed = placePins(curve, pins);
-    drawPlotWithLegend(canvas, curve, pins, [&](PlotCanvas& target) { drawPlot(target, curve, placed); });
+    if (curve.lab) {
+        drawLabPlot(canvas, curve, pins);
+        return;
+    }
+    // Pinned lab curves have other x axes than the radius.
+    std::vector<Pin> radiusPins;
+    for (const Pin& pin : pins)
+        if (!pin.curve.lab)
+            radiusPins.push_back(pin);
+    const std::vector<PlacedPin> placed = placePins(curve, radiusPins);
+    drawPlotWithLegend(canvas, curve, radiusPins, [&](PlotCanvas& target) { drawPlot(target, curve, placed); });
 }
 
 }  // namespace tessaly

@@ -6,6 +6,8 @@
 #include "ReceptiveFieldPicture.h"
 #include "StimulusPicture.h"
 
+#include <utility>
+
 namespace tessaly {
 
 Model::Model()
@@ -52,6 +54,13 @@ void Model::drawExperimentPlot(const ModelState& state)
     drawnFrom.experiment = experimentCurveOf(state);
     BitmapCanvas canvas(ExperimentBitmap);
     tessaly::drawExperimentPlot(canvas, *drawnFrom.experiment);
+}
+
+void showLabCurve(Model& model, PlotCurve curve)
+{
+    model.drawnFrom.experiment = std::move(curve);
+    BitmapCanvas canvas(model.ExperimentBitmap);
+    tessaly::drawExperimentPlot(canvas, *model.drawnFrom.experiment);
 }
 
 void resetModel(Model& model)

@@ -40,6 +40,10 @@ private:
     void drawExperimentPlot(const ModelState& state) override;
 };
 
+// A lab protocol's curve (curve.lab present) drawn into the experiment bitmap and kept as
+// what it was drawn from.
+void showLabCurve(Model& model, PlotCurve curve);
+
 // resetModelState, and every bitmap black.
 void resetModel(Model& model);
 

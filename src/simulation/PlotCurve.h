@@ -1,9 +1,11 @@
 #pragma once
 
+#include "LabCurve.h"
 #include "Page.h"
 #include "Parameters.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tessaly {
@@ -21,6 +23,8 @@ struct PlotCurve {
     double TurnOffTime = 0.0;
     double ResponseDuration = 0.0;
     std::int32_t ComputedBinCount = 0;
+    // A lab protocol's curve; absent for the PSTH and the variable-radius experiment.
+    std::optional<LabCurve> lab{};
 };
 
 // The PSTH or the experiment's averages as the model holds them now.

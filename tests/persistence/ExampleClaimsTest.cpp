@@ -6,7 +6,9 @@
 
 #include "Examples.h"
 #include "Experiment.h"
+#include "FieldFits.h"
 #include "Model.h"
+#include "Protocol.h"
 #include "ParameterFile.h"
 #include "ParameterLimits.h"
 #include "Psth.h"
@@ -323,6 +325,27 @@ long optimalRadius(const std::vector<double>& curve)
 
 const auto unchanged = [](Parameters&) {};
 
+// A lab protocol's sweep of the computed neuron: swept values and responses.
+struct Sweep {
+    std::vector<double> x, y;
+
+    double xOfLargest() const { return x[size_t(std::max_element(y.begin(), y.end()) - y.begin())]; }
+    double xOfSmallest() const { return x[size_t(std::min_element(y.begin(), y.end()) - y.begin())]; }
+    double largest() const { return *std::max_element(y.begin(), y.end()); }
+    double smallest() const { return *std::min_element(y.begin(), y.end()); }
+};
+Sweep sweepOf(Computed& c, Protocol protocol)
+{
+    ProtocolSettings settings;
+    settings.protocol = protocol;
+    Sweep sweep;
+    for (const ProtocolPoint& point : runProtocol(*c.model, settings).points) {
+        sweep.x.push_back(point.value);
+        sweep.y.push_back(point.response);
+    }
+    return sweep;
+}
+
 const ModelClaim ModelClaims[] = {
     // The guide: the default neuron in numbers.
     {"default_in_numbers", "default", unchanged,
@@ -334,6 +357,54 @@ const ModelClaim ModelClaims[] = {
          EXPECT_NEAR(c.p().DistanceToSoma / c.p().Parameter1, 1.6, 0.05);
          EXPECT_NEAR(c.model->MaximumArrivalDelay, 9.8, 0.05);
          EXPECT_NEAR(c.model->TurnOffTime, 58.65, 0.005);
+     }},
+    // The guide's lab pages: what each protocol's curve shows for the default neuron.
+    {"lab_annulus", "default", unchanged,
+     [](Computed& c) {
+         // Deepest where the dark disc just covers the centre; the whole field lit gives
+         // about 27, just under the spontaneous 30.
+         const Sweep s = sweepOf(c, Protocol::Annulus);
+         EXPECT_EQ(s.xOfSmallest(), std::lround(c.zones.centreEdge));
+         EXPECT_EQ(s.xOfSmallest(), 31);
+         EXPECT_LT(s.smallest(), 0.0);
+         EXPECT_EQ(std::lround(s.y.front()), 27);
+         EXPECT_EQ(c.spontaneous(), 30);
+     }},
+    {"lab_position_scan", "default", unchanged,
+     [](Computed& c) {
+         // Peak on the centre, dips 46 px out; the fitted profile crosses the baseline at
+         // about 30 px, next to the centre's edge at 31 px, and fits almost exactly.
+         const Sweep s = sweepOf(c, Protocol::PositionScan);
+         EXPECT_EQ(s.xOfLargest(), 0);
+         EXPECT_EQ(std::abs(s.xOfSmallest()), 46);
+         const auto at = [&](double offset) { return s.y[size_t(std::find(s.x.begin(), s.x.end(), offset) - s.x.begin())]; };
+         EXPECT_NEAR(at(46), at(-46), 1e-6 * std::abs(at(46)));
+         const CurveFit fit = fitPositionProfile(s.x, s.y);
+         ASSERT_TRUE(fit.ok()) << fit.error;
+         EXPECT_EQ(std::lround(fit.value("zero_crossing")), 30);
+         EXPECT_GT(fit.value("r_squared"), 0.999);
+     }},
+    {"lab_spatial_frequency", "default", unchanged,
+     [](Computed& c) {
+         // Band-pass: about 170 at stripes 50 px wide (1 cycle per 100 px), about 28 for the
+         // finest stripes and for the widest.
+         const Sweep s = sweepOf(c, Protocol::SpatialFrequency);
+         EXPECT_EQ(stripeWidthOfSize(s.xOfLargest()), 50);
+         EXPECT_EQ(cyclesPer100PixelsOfSize(s.xOfLargest()), 1);
+         EXPECT_EQ(std::lround(s.largest()), 170);
+         EXPECT_EQ(stripeWidthOfSize(s.x.front()), 2);
+         EXPECT_EQ(std::lround(s.y.front()), 28);
+         EXPECT_EQ(std::lround(s.y.back()), 28);
+     }},
+    {"lab_orientation", "default", unchanged,
+     [](Computed& c) {
+         // A grating of the default size 36 turned through 180 degrees: the response varies by
+         // less than 3 % of its largest value, and only through the pixel grid.
+         const Sweep s = sweepOf(c, Protocol::Orientation);
+         EXPECT_EQ(c.p().RadiusOfStimulus, 36);
+         const double variation = (s.largest() - s.smallest()) / s.largest();
+         EXPECT_GT(variation, 0.0);
+         EXPECT_LT(variation, 0.03);
      }},
     // Parameter #1: the ON peak and the switch-off hardly move when the speed doubles.
     {"speed_leaves_timing", "on-transient", [](Parameters& p) { centredSpot(p, 600); },

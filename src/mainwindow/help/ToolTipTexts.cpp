@@ -22,6 +22,21 @@ constexpr char RevealHelp[] = QT_TRANSLATE_NOOP("ToolTip",
 // The spin boxes and their labels say the same.
 constexpr const char* TrialsHelp = QT_TRANSLATE_NOOP("ToolTip",
     "How many trials the raster, the clicks and the sound file hold (1 to 100).");
+// The lab's boxes and their labels say the same.
+constexpr const char* ProtocolHelp = QT_TRANSLATE_NOOP("ToolTip",
+    "What Run experiment sweeps: area summation (the variable-radius experiment), an annulus, a "
+    "spot moved across the field, a grating's stripe width or its rotation.");
+constexpr const char* SpotSizeHelp =
+    QT_TRANSLATE_NOOP("ToolTip", "Radius in pixels of the position scan's spot.");
+constexpr const char* AngleHelp = QT_TRANSLATE_NOOP("ToolTip",
+    "Direction of the position scan's line through the field's centre: 0 to the right, 90 "
+    "upwards.");
+constexpr const char* StepHelp =
+    QT_TRANSLATE_NOOP("ToolTip", "Degrees between the orientations the grating is turned to.");
+constexpr const char* LabTrialsHelp = QT_TRANSLATE_NOOP("ToolTip",
+    "Single Poisson trials per point, with the spike controls' seed and clock: the plot shows "
+    "their mean and standard error, the fits 95 % bootstrap intervals. 0: the noiseless curve "
+    "alone.");
 constexpr const char* SeedHelp = QT_TRANSLATE_NOOP("ToolTip",
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
     "to see and hear other trials of the same neuron.");
@@ -99,6 +114,20 @@ constexpr Entry Controls[] = {
      "How far the running experiment has come."), "experiment"},
     {"ExperimentProgressBar", QT_TRANSLATE_NOOP("ToolTip",
      "How far the running experiment has come, in per cent of the field's radius."), "experiment"},
+    {"ProtocolComboBox", ProtocolHelp, "lab"},
+    {"ProtocolComboBoxLabel", ProtocolHelp, "lab"},
+    {"ProtocolSpotSizeSpinBox", SpotSizeHelp, "lab-position"},
+    {"ProtocolSpotSizeSpinBoxLabel", SpotSizeHelp, "lab-position"},
+    {"ProtocolAngleSpinBox", AngleHelp, "lab-position"},
+    {"ProtocolAngleSpinBoxLabel", AngleHelp, "lab-position"},
+    {"ProtocolStepSpinBox", StepHelp, "lab-orientation"},
+    {"ProtocolStepSpinBoxLabel", StepHelp, "lab-orientation"},
+    {"ProtocolFitCheckBox", QT_TRANSLATE_NOOP("ToolTip",
+     "Draws the literature's fitted curves over the data and lists their numbers; a fit that "
+     "fails says so and draws nothing."),
+     "lab"},
+    {"ProtocolTrialsSpinBox", LabTrialsHelp, "lab"},
+    {"ProtocolTrialsSpinBoxLabel", LabTrialsHelp, "lab"},
     {"ResetCircularExperimentButton", QT_TRANSLATE_NOOP("ToolTip",
      "Sets the averaging range back to bins 0 to 30."),
      "experiment"},

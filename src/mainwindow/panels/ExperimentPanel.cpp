@@ -1,7 +1,10 @@
 #include "ExperimentPanel.h"
 
 #include "Experiment.h"
+#include "LabControls.h"
+#include "LabResults.h"
 #include "Model.h"
+#include "ModelView.h"
 #include "NumberText.h"
 #include "ParameterEditor.h"
 #include "PlacedButton.h"
@@ -98,6 +101,8 @@ ExperimentPanel::ExperimentPanel(QWidget* page, Model& model, ValueTable& table)
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setGeometry(3, 524, 490, 22);
+
+    lab_ = new LabControls(page, 166);
 }
 
 void ExperimentPanel::run(ModelView& view, ParameterEditor& size, ParameterEditor& xOffset,
@@ -117,6 +122,30 @@ void ExperimentPanel::run(ModelView& view, ParameterEditor& size, ParameterEdito
     table_.fill(model.ExperimentValues, 1, floorToInt(model.parameters.RadiusOfReceptiveField) - 1);
 }
 
+void ExperimentPanel::runLab(ModelView& view, std::uint64_t seed, double msPerUnit)
+{
+    const ProtocolSettings settings = lab_->settings(seed, msPerUnit);
+    table_.clear();
+    progressBar_->setValue(0);
+    model_.ExperimentStopRequested = false;
+    const ProtocolCurve sweep = runProtocol(model_, settings, [this](int done, int total) {
+        progressBar_->setValue(total > 0 ? done * 100 / total : 100);
+        // A Stop click, a page change or a close request is heard between points.
+        QCoreApplication::processEvents();
+        return !model_.ExperimentStopRequested;
+    });
+    model_.ExperimentStopRequested = false;
+    progressBar_->setValue(100);
+
+    std::vector<double> responses;
+    for (const ProtocolPoint& point : sweep.points)
+        responses.push_back(point.response);
+    LabCurve lab = LabResults::curveOf(sweep, settings, model_.parameters, lab_->fit());
+    table_.fillPoints(LabResults::xHeading(settings.protocol), lab.x, responses);
+    showLabCurve(model_, {Page::Experiment, model_.parameters, responses, 0.0, 0.0, 0, std::move(lab)});
+    view.showBitmap(Page::Experiment);
+}
+
 void ExperimentPanel::stop()
 {
     // Only a running sweep reads the flag and clears it when it ends; set while idle it would
@@ -132,6 +161,7 @@ void ExperimentPanel::setRunning(bool running)
     // button never hands the focus to an edit (whose leave step would then run).
     QPushButton* usable = running ? stopButton_ : runButton_;
     QPushButton* unusable = running ? runButton_ : stopButton_;
+    lab_->setEnabled(!running);
     usable->setEnabled(true);
     if (unusable->hasFocus())
         usable->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <cstdint>
+
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -10,6 +12,7 @@ namespace tessaly {
 
 struct Model;
 class ModelView;
+class LabControls;
 class ParameterEditor;
 class ValueTable;
 
@@ -27,6 +30,7 @@ public:
     ExperimentPanel(QWidget* page, Model& model, ValueTable& table);
 
     ValueTable& table() const { return table_; }
+    LabControls& lab() const { return *lab_; }
     bool running() const { return running_; }
 
     // Marks a run as started or ended: Stop usable while it runs and Run otherwise, the focus
@@ -37,6 +41,10 @@ public:
     // sweep has ended.
     void run(ModelView& view, ParameterEditor& size, ParameterEditor& xOffset,
              ParameterEditor& yOffset);
+    // One sweep of the protocol the lab controls choose, through the lab's core rather than
+    // the editors; trials are drawn with the spike controls' seed and clock. Stop ends it after
+    // the point in progress, and the points done are tabulated and plotted.
+    void runLab(ModelView& view, std::uint64_t seed, double msPerUnit);
     // Ends a running sweep after the radius in progress, as Stop does; idle, it does nothing.
     void stop();
 
@@ -50,6 +58,7 @@ Q_SIGNALS:
 private:
     Model& model_;
     ValueTable& table_;
+    LabControls* lab_ = nullptr;
     QPushButton* runButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QProgressBar* progressBar_ = nullptr;

@@ -8,7 +8,8 @@ namespace tessaly {
 
 ValueTable::ValueTable(const QString& firstHeading, const QString& secondHeading, int dataRows,
                        QObject* parent)
-    : QAbstractTableModel(parent), headings_{firstHeading, secondHeading}, dataRows_(dataRows)
+    : QAbstractTableModel(parent), headings_{firstHeading, secondHeading}, ownFirstHeading_(firstHeading),
+      dataRows_(dataRows)
 {
 }
 
@@ -22,10 +23,34 @@ void ValueTable::clear()
 
 void ValueTable::fill(const std::vector<double>& values, int firstRow, int lastRow)
 {
+    setFirstHeading(ownFirstHeading_);
+    keys_.clear();
     values_ = values;
     firstFilled_ = std::max(firstRow, 1);
     lastFilled_ = std::min({lastRow, dataRows_, static_cast<int>(values_.size()) - 1});
     allRowsChanged();
+}
+
+void ValueTable::fillPoints(const QString& firstHeading, const std::vector<double>& keys,
+                            const std::vector<double>& values)
+{
+    setFirstHeading(firstHeading);
+    // Row i holds point i - 1: the rows count from 1.
+    keys_.assign(1, 0.0);
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    values_.assign(1, 0.0);
+    values_.insert(values_.end(), values.begin(), values.end());
+    firstFilled_ = 1;
+    lastFilled_ = std::min({dataRows_, static_cast<int>(keys.size()), static_cast<int>(values.size())});
+    allRowsChanged();
+}
+
+void ValueTable::setFirstHeading(const QString& heading)
+{
+    if (headings_[0] == heading)
+        return;
+    headings_[0] = heading;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
 QString ValueTable::cellText(int row, int column) const
@@ -36,7 +61,9 @@ QString ValueTable::cellText(int row, int column) const
         return headings_[column];
     if (row < firstFilled_ || row > lastFilled_)
         return {};
-    return column == 0 ? QString::number(row) : formatNumber(values_[static_cast<size_t>(row)]);
+    if (column == 1)
+        return formatNumber(values_[static_cast<size_t>(row)]);
+    return keys_.empty() ? QString::number(row) : formatNumber(keys_[static_cast<size_t>(row)]);
 }
 
 int ValueTable::rowCount(const QModelIndex& parent) const

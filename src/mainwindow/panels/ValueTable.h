@@ -22,6 +22,10 @@ public:
     void clear();
     // Data row i of firstRow..lastRow shows i and values[i]; every other data row is empty.
     void fill(const std::vector<double>& values, int firstRow, int lastRow);
+    // Data row i shows keys[i - 1] and values[i - 1] under these headings, a lab protocol's
+    // points; the next fill brings the row numbers and the first headings back.
+    void fillPoints(const QString& firstHeading, const std::vector<double>& keys,
+                    const std::vector<double>& values);
 
     // The text of a cell, heading row included; an empty data cell gives an empty text.
     QString cellText(int row, int column) const;
@@ -35,8 +39,11 @@ public:
 
 private:
     void allRowsChanged();
+    void setFirstHeading(const QString& heading);
 
     QString headings_[2];
+    QString ownFirstHeading_;
+    std::vector<double> keys_;  // empty: the rows are numbered
     int dataRows_;
     std::vector<double> values_;
     int firstFilled_ = 1;

@@ -5,9 +5,12 @@
 #include "BusyCursor.h"
 #include "Experiment.h"
 #include "ExperimentPanel.h"
+#include "LabControls.h"
 #include "Model.h"
 #include "ParameterEditor.h"
 #include "Psth.h"
+#include "SpikePanel.h"
+#include "SpikeSettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -88,6 +91,11 @@ void MainWindow::runExperimentSweep()
         bool loadWasEnabled_;
     };
     const RunLock lock(*this);
+    if (experiment_->lab().used()) {
+        const SpikeSettings spikes = spikes_->settings();
+        experiment_->runLab(*this, spikes.seed, spikes.msPerUnit);
+        return;
+    }
     experiment_->run(*this, *editorOf(&Parameters::RadiusOfStimulus),
                      *editorOf(&Parameters::StimulusXOffset),
                      *editorOf(&Parameters::StimulusYOffset));

@@ -45,7 +45,8 @@ void MainWindow::menuSaveExperimentDataClick()
         const PlotCurve& run = *model_->drawnFrom.experiment;
         saveFile(*fileDialogs_, path, [&] {
             return writeFileAtomically(
-                path, experimentCsvText(run.values, run.parameters.RadiusOfReceptiveField));
+                path, run.lab ? labCsvText(*run.lab, run.values)
+                              : experimentCsvText(run.values, run.parameters.RadiusOfReceptiveField));
         });
     });
 }
@@ -56,7 +57,8 @@ void MainWindow::menuCopyExperimentDataClick()
         return;
     const PlotCurve& run = *model_->drawnFrom.experiment;
     QGuiApplication::clipboard()->setText(
-        experimentClipboardTable(run.values, run.parameters.RadiusOfReceptiveField));
+        run.lab ? labClipboardTable(*run.lab, run.values)
+                : experimentClipboardTable(run.values, run.parameters.RadiusOfReceptiveField));
 }
 
 void MainWindow::menuSaveExperimentImageClick()

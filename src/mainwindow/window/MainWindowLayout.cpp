@@ -300,7 +300,8 @@ void MainWindow::createExperimentPage(QWidget* page)
 {
     auto* table = new ValueTable(tr("Radius of stimulus"), tr("Average spike frequency"),
                                  Model::ExperimentLength, this);
-    createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, table, 100, 222);
+    // The grid leaves two rows under it for the lab's choices (LabControls.h).
+    createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, table, 100, 162);
 
     const LabelSpec& caption = rangeCaptionLabelSpec();
     createLabel(page, caption.objectName,

@@ -1,0 +1,106 @@
+#include "LabControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace tessaly {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename Box>
+Box* placeBox(QWidget* page, const QString& name, const QString& caption, int left, int top, int width)
+{
+    auto* label = new QLabel(caption, page);
+    label->setObjectName(name + u"Label"_s);
+    label->adjustSize();
+    label->move(left, top + 4);
+    auto* box = new Box(page);
+    box->setObjectName(name);
+    box->setGeometry(left + label->width() + 4, top, width, 24);
+    return box;
+}
+
+QDoubleSpinBox* placeNumberBox(QWidget* page, const QString& name, const QString& caption, int left,
+                               int top, double low, double high, double value)
+{
+    auto* box = placeBox<QDoubleSpinBox>(page, name, caption, left, top, 64);
+    box->setDecimals(0);
+    box->setRange(low, high);
+    box->setValue(value);
+    return box;
+}
+
+}  // namespace
+
+LabControls::LabControls(QWidget* page, int top) : QObject(page)
+{
+    protocol_ = placeBox<QComboBox>(page, u"ProtocolComboBox"_s, tr("Protocol"), 3, top, 150);
+    // In the order of the Protocol enumeration.
+    protocol_->addItems({tr("Area summation"), tr("Annulus"), tr("Position scan"),
+                         tr("Spatial frequency"), tr("Orientation")});
+    const ProtocolSettings defaults;
+    spotSize_ = placeNumberBox(page, u"ProtocolSpotSizeSpinBox"_s, tr("Spot size"), 230, top, 1, 50,
+                               defaults.spotSize);
+    angle_ = placeNumberBox(page, u"ProtocolAngleSpinBox"_s, tr("Angle (°)"), 360, top, -180, 180,
+                            defaults.angleDegrees);
+    step_ = placeNumberBox(page, u"ProtocolStepSpinBox"_s, tr("Step (°)"), 230, top, 1, 90,
+                           defaults.stepDegrees);
+    fit_ = new QCheckBox(tr("Fit"), page);
+    fit_->setObjectName(u"ProtocolFitCheckBox"_s);
+    fit_->move(3, top + 30);
+    trials_ = placeBox<QSpinBox>(page, u"ProtocolTrialsSpinBox"_s, tr("Trials"), 80, top + 30, 64);
+    trials_->setRange(0, 1000);
+    trials_->setValue(defaults.trials);
+
+    connect(protocol_, &QComboBox::currentIndexChanged, this, &LabControls::showApplicableControls);
+    showApplicableControls();
+}
+
+bool LabControls::used() const
+{
+    return protocol_->currentIndex() != 0 || fit() || trials_->value() > 0;
+}
+
+bool LabControls::fit() const
+{
+    return fit_->isChecked();
+}
+
+ProtocolSettings LabControls::settings(std::uint64_t seed, double msPerUnit) const
+{
+    ProtocolSettings settings;
+    settings.protocol = static_cast<Protocol>(protocol_->currentIndex());
+    settings.spotSize = spotSize_->value();
+    settings.angleDegrees = angle_->value();
+    settings.stepDegrees = step_->value();
+    settings.trials = trials_->value();
+    settings.seed = seed;
+    settings.msPerUnit = msPerUnit;
+    return settings;
+}
+
+void LabControls::setEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{protocol_, spotSize_, angle_, step_, fit_, trials_})
+        control->setEnabled(enabled);
+}
+
+void LabControls::showApplicableControls()
+{
+    const auto protocol = static_cast<Protocol>(protocol_->currentIndex());
+    const bool scan = protocol == Protocol::PositionScan;
+    const bool orientation = protocol == Protocol::Orientation;
+    for (QWidget* box : {static_cast<QWidget*>(spotSize_), static_cast<QWidget*>(angle_)}) {
+        box->setVisible(scan);
+        box->parentWidget()->findChild<QLabel*>(box->objectName() + u"Label"_s)->setVisible(scan);
+    }
+    step_->setVisible(orientation);
+    step_->parentWidget()->findChild<QLabel*>(step_->objectName() + u"Label"_s)->setVisible(orientation);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Protocol.h"
+
+#include <QObject>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+class QWidget;
+
+namespace tessaly {
+
+// The lab's choices on the experiment page: the protocol, the position scan's spot size and
+// angle, the orientation step, "Fit" and "Trials". Left at their defaults (area summation, no
+// fit, no trials) they leave the variable-radius experiment exactly as it is.
+class LabControls : public QObject {
+    Q_OBJECT
+
+public:
+    LabControls(QWidget* page, int top);
+
+    // Whether a run goes through the lab rather than the variable-radius experiment.
+    bool used() const;
+    bool fit() const;
+    // The protocol's settings, the trials drawn with the spike controls' seed and clock.
+    ProtocolSettings settings(std::uint64_t seed, double msPerUnit) const;
+    void setEnabled(bool enabled);
+
+private:
+    void showApplicableControls();
+
+    QComboBox* protocol_ = nullptr;
+    QDoubleSpinBox* spotSize_ = nullptr;
+    QDoubleSpinBox* angle_ = nullptr;
+    QDoubleSpinBox* step_ = nullptr;
+    QCheckBox* fit_ = nullptr;
+    QSpinBox* trials_ = nullptr;
+};
+
+}  // namespace tessaly

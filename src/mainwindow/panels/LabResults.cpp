@@ -1,0 +1,186 @@
+#include "LabResults.h"
+
+#include "Bootstrap.h"
+#include "FieldFits.h"
+#include "FieldRadius.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace tessaly {
+
+namespace {
+
+// The fits one protocol's curve takes, each with its name in the table; x as the fit takes it.
+struct NamedFitter {
+    QString name;
+    CurveFitter fitter;
+};
+
+std::vector<NamedFitter> fittersOf(Protocol protocol)
+{
+    const auto area = [](AreaModel model, bool annulus) {
+        return [model, annulus](std::span<const double> x, std::span<const double> y, std::span<const double> start) {
+            return fitAreaSummation(model, x, y, annulus, start);
+        };
+    };
+    switch (protocol) {
+    case Protocol::AreaSummation:
+    case Protocol::Annulus: {
+        const bool annulus = protocol == Protocol::Annulus;
+        return {{LabResults::tr("DoG"), area(AreaModel::DifferenceOfGaussians, annulus)},
+                {LabResults::tr("RoG"), area(AreaModel::RatioOfGaussians, annulus)}};
+    }
+    case Protocol::PositionScan:
+        return {{LabResults::tr("DoG profile"), fitPositionProfile}};
+    case Protocol::SpatialFrequency:
+        return {{LabResults::tr("Frequency DoG"), fitSpatialFrequency}};
+    case Protocol::Orientation:
+        break;
+    }
+    return {};
+}
+
+// The fits' x: cycles per pixel for the spatial frequency (a grating of size s has a period
+// of 4 s), the protocol's own values otherwise.
+double fitXOf(Protocol protocol, double value)
+{
+    return protocol == Protocol::SpatialFrequency ? cyclesPer100PixelsOfSize(value) / 100.0 : value;
+}
+double plottedXOfFitX(Protocol protocol, double fitX)
+{
+    return protocol == Protocol::SpatialFrequency ? 1.0 / (2.0 * fitX) : fitX;
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 4);
+}
+
+// Points along the fitted curve across the data's range, for a smooth line.
+std::vector<std::pair<double, double>> sampledCurve(const CurveFit& fit, Protocol protocol,
+                                                    std::span<const double> fitX)
+{
+    const auto [low, high] = std::minmax_element(fitX.begin(), fitX.end());
+    constexpr int Samples = 200;
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i <= Samples; ++i) {
+        const double x = *low + (*high - *low) * i / Samples;
+        points.emplace_back(plottedXOfFitX(protocol, x), fit.curve(x));
+    }
+    return points;
+}
+
+void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& settings,
+             const Parameters& model)
+{
+    const std::vector<NamedFitter> fitters = fittersOf(sweep.protocol);
+    if (fitters.empty()) {
+        lab.fitTable.push_back({LabResults::tr("No fit for this protocol").toStdString()});
+        return;
+    }
+    std::vector<double> x, y;
+    std::vector<std::vector<double>> trials;
+    for (const ProtocolPoint& point : sweep.points) {
+        x.push_back(fitXOf(sweep.protocol, point.value));
+        y.push_back(point.response);
+        trials.push_back(point.trialRates);
+    }
+    std::vector<std::string> heading{""};
+    std::vector<std::vector<std::string>> rows;
+    for (size_t f = 0; f < fitters.size(); ++f) {
+        heading.push_back(fitters[f].name.toStdString());
+        const CurveFit fit = fitters[f].fitter(x, y, {});
+        if (!fit.ok()) {
+            lab.fitTable.push_back({(fitters[f].name + LabResults::tr(": no fit: ")).toStdString() + fit.error});
+            continue;
+        }
+        lab.fitCurves.push_back(sampledCurve(fit, sweep.protocol, x));
+        std::vector<ConfidenceInterval> intervals;
+        if (settings.trials > 1)
+            intervals = bootstrapIntervals(x, trials, fitters[f].fitter, {1000, settings.seed, 0.95}).intervals;
+        for (size_t v = 0; v < fit.values.size(); ++v) {
+            if (rows.size() <= v)
+                rows.push_back({fit.values[v].key});
+            QString cell = numberText(fit.values[v].value);
+            for (const ConfidenceInterval& interval : intervals)
+                if (interval.key == fit.values[v].key)
+                    cell += QStringLiteral(" [%1, %2]").arg(numberText(interval.low), numberText(interval.high));
+            rows[v].resize(f + 1);
+            rows[v].push_back(cell.toStdString());
+        }
+    }
+    if (lab.fitCurves.empty())
+        return;
+    if (settings.trials > 1)
+        heading.push_back(LabResults::tr("(95 % intervals)").toStdString());
+    lab.fitTable.push_back(heading);
+    lab.fitTable.insert(lab.fitTable.end(), rows.begin(), rows.end());
+    // The profile's zero crossing beside the edge of the model's own centre zone.
+    if (sweep.protocol == Protocol::PositionScan)
+        lab.fitTable.push_back(
+            {LabResults::tr("model's centre radius").toStdString(),
+             numberText(receptiveFieldZones(model.DistanceToSoma, model.Parameter1, model.Parameter2).centreRadius)
+                 .toStdString()});
+}
+
+}  // namespace
+
+std::vector<double> LabResults::plottedValues(const ProtocolCurve& sweep)
+{
+    std::vector<double> x;
+    for (const ProtocolPoint& point : sweep.points)
+        x.push_back(sweep.protocol == Protocol::SpatialFrequency ? stripeWidthOfSize(point.value) : point.value);
+    return x;
+}
+
+QString LabResults::xHeading(Protocol protocol)
+{
+    switch (protocol) {
+    case Protocol::AreaSummation:
+        return tr("Radius of stimulus (px)");
+    case Protocol::Annulus:
+        return tr("Inner radius (px)");
+    case Protocol::PositionScan:
+        return tr("Offset along the line (px)");
+    case Protocol::SpatialFrequency:
+        return tr("Stripe width (px)");
+    case Protocol::Orientation:
+        break;
+    }
+    return tr("Rotation (°)");
+}
+
+LabCurve LabResults::curveOf(const ProtocolCurve& sweep, const ProtocolSettings& settings,
+                             const Parameters& model, bool fit)
+{
+    static const char* const csvKeys[] = {"radius", "inner_radius", "offset", "stripe_width",
+                                          "rotation_degrees"};
+    LabCurve lab;
+    lab.x = plottedValues(sweep);
+    lab.spontaneous = model.SpontaneousActivity;
+    lab.csvKey = csvKeys[static_cast<int>(sweep.protocol)];
+    lab.xTitle = xHeading(sweep.protocol).toStdString();
+    lab.yTitle = tr("Average spike frequency (spikes/s); dashed: spontaneous rate").toStdString();
+    if (!lab.x.empty()) {
+        const auto endLabel = [&](double x) {
+            QString text = numberText(x);
+            if (sweep.protocol == Protocol::SpatialFrequency)
+                text += tr(" (%1 cycles/100 px)").arg(numberText(50.0 / x));
+            return text.toStdString();
+        };
+        lab.firstXLabel = endLabel(lab.x.front());
+        lab.lastXLabel = endLabel(lab.x.back());
+    }
+    if (settings.trials > 0)
+        for (const ProtocolPoint& point : sweep.points) {
+            lab.trialMean.push_back(point.trials.mean);
+            lab.sem.push_back(point.trials.sem);
+        }
+    if (fit)
+        addFits(lab, sweep, settings, model);
+    return lab;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessaly {
+
+// What a lab protocol's plot shows beyond its values: the swept quantity of every point, the
+// mean and standard error of its single trials (both empty without trials), the spontaneous rate, the axis
+// titles in the window's language, and the fitted curve with its numbers, or why there is none.
+struct LabCurve {
+    std::vector<double> x;
+    std::vector<double> trialMean;
+    std::vector<double> sem;
+    double spontaneous = 0.0;
+    std::string csvKey;  // the stimulus key the sweep sets, heading the exported column
+    std::string xTitle;
+    std::string yTitle;
+    // Text under each end of the x axis (the spatial frequency axis shows two units).
+    std::string firstXLabel;
+    std::string lastXLabel;
+    // The fitted curves as (x, response) points, none for a fit that failed; and the fits'
+    // numbers as a table of text cells, one row per value (a failure's reason among them).
+    std::vector<std::vector<std::pair<double, double>>> fitCurves;
+    std::vector<std::vector<std::string>> fitTable;
+};
+
+}  // namespace tessaly
