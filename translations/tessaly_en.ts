@@ -733,6 +733,30 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <source>Time per PSTH bin, in the model&apos;s time units (0.001 to 1). Smaller values stretch the response over more bins and show the ON transient in detail.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>What Run experiment sweeps: area summation (the variable-radius experiment), an annulus, a spot moved across the field, a grating&apos;s stripe width or its rotation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius in pixels of the position scan&apos;s spot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction of the position scan&apos;s line through the field&apos;s centre: 0 to the right, 90 upwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees between the orientations the grating is turned to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock: the plot shows their mean and standard error, the fits 95 % bootstrap intervals. 0: the noiseless curve alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
