@@ -44,6 +44,40 @@ QByteArray experimentTable(const std::vector<double>& values, double fieldRadius
     return text;
 }
 
+// A text field, quoted when it holds the separator, a quote or a line end.
+QByteArray field(const std::string& text, char separator)
+{
+    QByteArray bytes = QByteArray::fromStdString(text);
+    if (!bytes.contains(separator) && !bytes.contains('"') && !bytes.contains('\n'))
+        return bytes;
+    return '"' + bytes.replace("\"", "\"\"") + '"';
+}
+
+// The fit's numbers after the data rows: a blank line, the heading "fit,key,value" (with
+// ",ci_low,ci_high" when there were intervals), one row per fitted value; a failed fit's row
+// holds its reason as the value.
+void appendFitSection(QByteArray& text, const std::vector<LabFitValue>& fitValues, char separator)
+{
+    if (fitValues.empty())
+        return;
+    const bool intervals = std::any_of(fitValues.begin(), fitValues.end(),
+                                       [](const LabFitValue& value) { return value.interval.has_value(); });
+    text += QByteArray("\nfit") + separator + "key" + separator + "value";
+    if (intervals)
+        text += QByteArray(1, separator) + "ci_low" + separator + "ci_high";
+    text += '\n';
+    for (const LabFitValue& value : fitValues) {
+        text += field(value.fit, separator) + separator + field(value.key, separator) + separator;
+        text += value.failure.empty() ? shortestNumberText(value.value) : field(value.failure, separator);
+        if (value.interval)
+            text += separator + shortestNumberText(value.interval->first) + separator
+                + shortestNumberText(value.interval->second);
+        else if (intervals)
+            text += QByteArray(2, separator);
+        text += '\n';
+    }
+}
+
 QByteArray labTable(const LabCurve& lab, const std::vector<double>& values, char separator)
 {
     const bool trials = !lab.sem.empty();
@@ -57,6 +91,7 @@ QByteArray labTable(const LabCurve& lab, const std::vector<double>& values, char
         else
             appendRow(text, shortestNumberText(lab.x[i]), {&values}, i, separator);
     }
+    appendFitSection(text, lab.fitValues, separator);
     return text;
 }
 

@@ -30,7 +30,10 @@ QByteArray experimentCsvText(const std::vector<double>& values, double fieldRadi
 QString experimentClipboardTable(const std::vector<double>& values, double fieldRadius);
 
 // A lab protocol's table: the swept quantity under its stimulus key, the averaged response,
-// and with trials their mean and standard error; as CSV and with tabs for the clipboard.
+// and with trials their mean and standard error; as CSV and with tabs for the clipboard. With a
+// fit, after the data rows: a blank line, the heading "fit,key,value" (",ci_low,ci_high" added
+// with trials' intervals) and a row per fitted value, keys as the batch tool's --fit prints them;
+// a failed fit is the row "fit,fit_failed,reason".
 QByteArray labCsvText(const LabCurve& lab, const std::vector<double>& values);
 QString labClipboardTable(const LabCurve& lab, const std::vector<double>& values);
 

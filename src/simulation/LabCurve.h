@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,17 @@ namespace tessaly {
 // What a lab protocol's plot shows beyond its values: the swept quantity of every point, the
 // mean and standard error of its single trials (both empty without trials), the spontaneous rate, the axis
 // titles in the window's language, and the fitted curve with its numbers, or why there is none.
+// One fitted value for the exports, under the fit's and the value's names as the batch tool
+// prints them ("dog", "centre_size"), with its 95 % interval when there were trials; a failed
+// fit is one entry whose key is "fit_failed" and whose reason stands instead of a value.
+struct LabFitValue {
+    std::string fit;
+    std::string key;
+    double value = 0.0;
+    std::optional<std::pair<double, double>> interval;
+    std::string failure;
+};
+
 struct LabCurve {
     std::vector<double> x;
     std::vector<double> trialMean;
@@ -24,6 +36,7 @@ struct LabCurve {
     // numbers as a table of text cells, one row per value (a failure's reason among them).
     std::vector<std::vector<std::pair<double, double>>> fitCurves;
     std::vector<std::vector<std::string>> fitTable;
+    std::vector<LabFitValue> fitValues;
 };
 
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 // the middle of a sweep, pins, the exports, the fits and the trials' error bars.
 #include "WindowTestSupport.h"
 
+#include "FieldFits.h"
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "PlotPainter.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 namespace tessaly::test {
 namespace {
@@ -94,6 +97,27 @@ protected:
             return {};
         return file.readAll();
     }
+    // The rows after the blank line that ends the data: the fit section's heading, then one
+    // row per fitted value, keyed by "fit,key" and split into fields.
+    struct FitSection {
+        QByteArray heading;
+        std::map<QByteArray, QList<QByteArray>> rows;
+    };
+    static FitSection fitSectionOf(const QByteArray& csv)
+    {
+        FitSection section;
+        const qsizetype start = csv.indexOf("\n\n");
+        if (start < 0)
+            return section;
+        QList<QByteArray> lines = csv.mid(start + 2).split('\n');
+        section.heading = lines.takeFirst();
+        for (const QByteArray& line : lines)
+            if (!line.isEmpty()) {
+                const QList<QByteArray> fields = line.split(',');
+                section.rows[fields[0] + ',' + fields[1]] = fields;
+            }
+        return section;
+    }
     static const LabCurve& shownLab(MainWindow& window)
     {
         const std::optional<PlotCurve>& shown = window.model().drawnFrom.experiment;
@@ -145,7 +169,11 @@ TEST_P(LabWindowTest, ARunTabulatesPlotsAndExportsTheProtocolsCurve)
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], c.csvHeading);
     EXPECT_EQ(lines[1], shortestNumberText(lab.x[0]) + ',' + shortestNumberText(expected.points[0].response));
-    EXPECT_EQ(lines.size(), static_cast<qsizetype>(expected.points.size()) + 2);  // and the last line end
+    // The data rows, then with a fit a blank line before the fit's rows.
+    const qsizetype dataLines = static_cast<qsizetype>(expected.points.size()) + 1;
+    ASSERT_GT(lines.size(), dataLines);
+    EXPECT_EQ(lines[dataLines].isEmpty(), true);
+    EXPECT_EQ(lines.size() == dataLines + 1, !c.fits) << c.name;
     child<QAction>(*window, u"MenuCopyExperimentData"_s)->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toLatin1(), QByteArray(csv).replace(',', '\t'));
     child<QAction>(*window, u"MenuCopyExperimentImage"_s)->trigger();
@@ -194,6 +222,107 @@ TEST_P(LabWindowTest, StopEndsTheSweepMidwayAndThePointsDoneArePinnedAndExported
         for (int x = 0; x < pinned.width(); ++x)
             pinPixels += pinned.pixelColor(x, y) == pinColour(0);
     EXPECT_GT(pinPixels, 20) << c.name;
+}
+
+// One protocol per kind of fit: the fit the export names and the same fit made on the
+// protocol's curve by the model on its own, x as the fit takes it.
+struct FitExportCase {
+    const char* name;
+    Protocol protocol;
+    const char* fit;
+    std::function<CurveFit(std::span<const double>, std::span<const double>)> fitter;
+};
+
+const FitExportCase FitExportCases[] = {
+    {"area-summation-dog", Protocol::AreaSummation, "dog",
+     [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y); }},
+    {"area-summation-rog", Protocol::AreaSummation, "rog",
+     [](auto x, auto y) { return fitAreaSummation(AreaModel::RatioOfGaussians, x, y); }},
+    {"annulus-dog", Protocol::Annulus, "dog",
+     [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y, true); }},
+    {"position-dog", Protocol::PositionScan, "dog", [](auto x, auto y) { return fitPositionProfile(x, y); }},
+    {"spatial-frequency-dog", Protocol::SpatialFrequency, "dog",
+     [](auto x, auto y) { return fitSpatialFrequency(x, y); }},
+};
+
+class LabFitExportTest : public LabWindowTest {};
+
+TEST_F(LabFitExportTest, TheExportedFitRowsReadBackAsTheFitsValues)
+{
+    for (const FitExportCase& c : FitExportCases) {
+        SCOPED_TRACE(c.name);
+        auto window = openSmallWindow();
+        choose(*window, c.protocol, /*fit=*/true);
+        ProtocolSettings settings;
+        settings.protocol = c.protocol;
+        const ProtocolCurve sweep = referenceSweep(*window, settings);
+        std::vector<double> x, y;
+        for (const ProtocolPoint& point : sweep.points) {
+            x.push_back(c.protocol == Protocol::SpatialFrequency ? cyclesPer100PixelsOfSize(point.value) / 100.0
+                                                                 : point.value);
+            y.push_back(point.response);
+        }
+        const CurveFit expected = c.fitter(x, y);
+        ASSERT_TRUE(expected.ok()) << expected.error;
+
+        run(*window);
+        QFile::remove(folder.filePath(u"chosen.csv"_s));
+        const QByteArray csv = saveAs(*window, "MenuSaveExperimentData", 1, u"chosen.csv"_s);
+        const FitSection section = fitSectionOf(csv);
+        EXPECT_EQ(section.heading, "fit,key,value");
+        for (const FittedValue& value : expected.values) {
+            const auto row = section.rows.find(QByteArray(c.fit) + ',' + value.key.c_str());
+            ASSERT_NE(row, section.rows.end()) << value.key;
+            ASSERT_EQ(row->second.size(), 3) << value.key;
+            EXPECT_EQ(row->second[2].toDouble(), value.value) << value.key;
+        }
+        child<QAction>(*window, u"MenuCopyExperimentData"_s)->trigger();
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toLatin1(), QByteArray(csv).replace(',', '\t'));
+    }
+}
+
+TEST_F(LabFitExportTest, TrialsAddTheIntervalColumnsAroundEachValue)
+{
+    auto window = openSmallWindow();
+    choose(*window, Protocol::PositionScan, /*fit=*/true, /*trials=*/8);
+    run(*window);
+    const LabCurve& lab = shownLab(*window);
+    const FitSection section = fitSectionOf(saveAs(*window, "MenuSaveExperimentData", 1, u"chosen.csv"_s));
+    EXPECT_EQ(section.heading, "fit,key,value,ci_low,ci_high");
+    ASSERT_FALSE(lab.fitValues.empty());
+    EXPECT_EQ(section.rows.size(), lab.fitValues.size());
+    for (const LabFitValue& value : lab.fitValues) {
+        SCOPED_TRACE(value.key);
+        const auto row = section.rows.find(QByteArray("dog,") + value.key.c_str());
+        ASSERT_NE(row, section.rows.end());
+        ASSERT_EQ(row->second.size(), 5);
+        ASSERT_TRUE(value.interval);
+        EXPECT_EQ(row->second[2].toDouble(), value.value);
+        EXPECT_EQ(row->second[3].toDouble(), value.interval->first);
+        EXPECT_EQ(row->second[4].toDouble(), value.interval->second);
+        EXPECT_LE(value.interval->first, value.interval->second);
+    }
+}
+
+TEST_F(LabFitExportTest, AFailedFitWritesItsReason)
+{
+    // Stopped after the first point: too few points for any fit.
+    auto window = openSmallWindow();
+    choose(*window, Protocol::AreaSummation, /*fit=*/true);
+    QTimer::singleShot(0, window.get(), [&] {
+        QTest::mouseClick(child<QPushButton>(*window, u"StopCircularStimulusOfVariableRadiusExperimentButton"_s),
+                          Qt::LeftButton);
+    });
+    run(*window);
+    const LabCurve& lab = shownLab(*window);
+    ASSERT_TRUE(lab.fitCurves.empty());
+    const FitSection section = fitSectionOf(saveAs(*window, "MenuSaveExperimentData", 1, u"chosen.csv"_s));
+    EXPECT_EQ(section.heading, "fit,key,value");
+    for (const char* fit : {"dog", "rog"}) {
+        const auto row = section.rows.find(QByteArray(fit) + ",fit_failed");
+        ASSERT_NE(row, section.rows.end()) << fit;
+        EXPECT_FALSE(row->second.value(2).isEmpty()) << fit;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, LabWindowTest, testing::ValuesIn(Cases),

@@ -12,9 +12,11 @@ namespace tessaly {
 
 namespace {
 
-// The fits one protocol's curve takes, each with its name in the table; x as the fit takes it.
+// The fits one protocol's curve takes, each with its name in the table and in the exports
+// (the batch tool's --fit name); x as the fit takes it.
 struct NamedFitter {
     QString name;
+    std::string exportName;
     CurveFitter fitter;
 };
 
@@ -29,13 +31,13 @@ std::vector<NamedFitter> fittersOf(Protocol protocol)
     case Protocol::AreaSummation:
     case Protocol::Annulus: {
         const bool annulus = protocol == Protocol::Annulus;
-        return {{LabResults::tr("DoG"), area(AreaModel::DifferenceOfGaussians, annulus)},
-                {LabResults::tr("RoG"), area(AreaModel::RatioOfGaussians, annulus)}};
+        return {{LabResults::tr("DoG"), "dog", area(AreaModel::DifferenceOfGaussians, annulus)},
+                {LabResults::tr("RoG"), "rog", area(AreaModel::RatioOfGaussians, annulus)}};
     }
     case Protocol::PositionScan:
-        return {{LabResults::tr("DoG profile"), fitPositionProfile}};
+        return {{LabResults::tr("DoG profile"), "dog", fitPositionProfile}};
     case Protocol::SpatialFrequency:
-        return {{LabResults::tr("Frequency DoG"), fitSpatialFrequency}};
+        return {{LabResults::tr("Frequency DoG"), "dog", fitSpatialFrequency}};
     case Protocol::Orientation:
         break;
     }
@@ -94,6 +96,7 @@ void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& 
         const CurveFit fit = fitters[f].fitter(x, y, {});
         if (!fit.ok()) {
             lab.fitTable.push_back({(fitters[f].name + LabResults::tr(": no fit: ")).toStdString() + fit.error});
+            lab.fitValues.push_back({fitters[f].exportName, "fit_failed", 0.0, std::nullopt, fit.error});
             continue;
         }
         lab.fitCurves.push_back(sampledCurve(fit, sweep.protocol, x));
@@ -104,9 +107,13 @@ void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& 
             if (rows.size() <= v)
                 rows.push_back({fit.values[v].key});
             QString cell = numberText(fit.values[v].value);
+            LabFitValue exported{fitters[f].exportName, fit.values[v].key, fit.values[v].value, std::nullopt, {}};
             for (const ConfidenceInterval& interval : intervals)
-                if (interval.key == fit.values[v].key)
+                if (interval.key == fit.values[v].key) {
                     cell += QStringLiteral(" [%1, %2]").arg(numberText(interval.low), numberText(interval.high));
+                    exported.interval = std::pair(interval.low, interval.high);
+                }
+            lab.fitValues.push_back(exported);
             rows[v].resize(f + 1);
             rows[v].push_back(cell.toStdString());
         }
