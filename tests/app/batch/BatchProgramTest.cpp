@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -465,6 +466,15 @@ long childrenPeakKilobytes()
 // a thousand trials, while the table runs to megabytes.
 TEST_F(BatchProgram, AHundredThousandTrialsRunInBoundedMemory)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory aside in a quarantine of up to 256 MB, which would
+    // count as the program's own: without it, freed memory is reused as in a plain build.
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", sanitizerOptions + (sanitizerOptions.isEmpty() ? "" : ":")
+                                + "quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+    const auto restoreOptions =
+        qScopeGuard([&] { qputenv("ASAN_OPTIONS", sanitizerOptions); });
+#endif
     // The spot misses the field: the neuron fires at 3 per second throughout, about 3.5 spikes
     // in each trial of 390 bins of 3 ms.
     const QStringList set{q("--set"), q("StimulusXOffset=240"), q("--set"), q("RadiusOfStimulus=2"),
