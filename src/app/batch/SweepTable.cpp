@@ -41,32 +41,11 @@ SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
     return extreme;
 }
 
-// Whether a centred spot of this radius covers every pixel whose signal arrives before the
-// averaging range ends. A larger spot then lights the same pixels within the range, and its
-// response, the same additions in the same order, is the same to the bit.
-bool spotCoversEveryArrival(const ModelState& model, const Parameters& spot)
-{
-    const StimulusCentre centre = stimulusCentre(spot);
-    const AveragingRange range = averagingRange(model);
-    const double lastTime = (range.end - 1) * model.parameters.TimeScale;
-    for (std::int32_t k = model.FirstInsideIndex;
-         k < ModelState::FieldPixelCount && model.SortedArrivalDelay[static_cast<size_t>(k)] <= lastTime; ++k) {
-        const std::int32_t pixel = model.DelayOrder[static_cast<size_t>(k)];
-        const int x = pixel / ModelState::FieldHeight;
-        const int y = pixel % ModelState::FieldHeight;
-        const Run run = coveredRun(centre.y, centre.x - x, spot.RadiusOfStimulus, ModelState::FieldHeight);
-        if (y < run.first || y > run.last)
-            return false;
-    }
-    return true;
-}
-
 // The experiment of the metrics: the window's bins as the averaging range, and the stimulus
 // that drives the centre. The radii are the experiment's, each point the same mean of the same
-// PSTH, but taken from the neuron's delay order, and for a spot that already covers every
-// pixel arriving within the window, copied from the radius before; this is what makes
-// thousands of sets affordable. Where the delay order cannot serve, the lab's sweep computes
-// whole PSTHs.
+// PSTH, but taken from the neuron's delay order (for a spot, all radii in one pass over it);
+// this is what makes thousands of sets affordable. Where the delay order cannot serve, the
+// lab's sweep computes whole PSTHs.
 std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& window, bool onCentre)
 {
     Parameters& p = model.parameters;
@@ -75,13 +54,12 @@ std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& 
     p.end_PSTH_circular_stimulus_of_variable_radius_experiment = bins.end;
     p.InvertedStimulus = onCentre ? 0 : 1;
     const ProtocolSettings areaSummation;
+    const std::vector<double> radii = protocolValuesForField(p.RadiusOfReceptiveField, areaSummation);
+    if (p.StimulusType == CircularStimulus)
+        if (std::optional<std::vector<double>> rates = centredSpotResponsesFromOrder(model, !onCentre, radii))
+            return *rates;
     std::vector<double> rates;
-    bool covered = false;
-    for (double radius : protocolValues(model, areaSummation)) {
-        if (covered) {
-            rates.push_back(rates.back());
-            continue;
-        }
+    for (double radius : radii) {
         const Parameters spot = protocolStimulus(model.parameters, areaSummation, radius);
         const std::optional<double> rate = averagedResponseFromOrder(model, spot, model.StimulusRotationRadians);
         if (!rate) {
@@ -91,7 +69,6 @@ std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& 
             return rates;
         }
         rates.push_back(*rate);
-        covered = spot.StimulusType == CircularStimulus && spotCoversEveryArrival(model, spot);
     }
     return rates;
 }

@@ -4,6 +4,7 @@
 #include "Psth.h"
 #include "Stimulus.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -50,21 +51,28 @@ private:
     std::array<Run, ModelState::FieldWidth> runs_{};
 };
 
+// Whether the delay order can stand in for a whole PSTH of the model's neuron and range.
+bool orderServes(const ModelState& model)
+{
+    if (!model.cache.neuronOrderBuilt || !model.cache.orderIsMonotone || model.PSTHStale
+        || !timeScaleUsable(model.parameters.TimeScale))
+        return false;
+    const AveragingRange range = averagingRange(model);
+    return range.empty() || (range.end - 1) * model.parameters.TimeScale <= model.TurnOffTime;
+}
+
 }  // namespace
 
 std::optional<double> averagedResponseFromOrder(const ModelState& model, const Parameters& stimulus,
                                                 double rotationRadians)
 {
-    if (!model.cache.neuronOrderBuilt || !model.cache.orderIsMonotone || model.PSTHStale
-        || !timeScaleUsable(model.parameters.TimeScale))
+    if (!orderServes(model))
         return std::nullopt;
     const AveragingRange range = averagingRange(model);
     const double timeScale = model.parameters.TimeScale;
     const double spontaneous = model.parameters.SpontaneousActivity;
     if (range.empty())
         return 0.0;
-    if ((range.end - 1) * timeScale > model.TurnOffTime)
-        return std::nullopt;
 
     const StimulusTest test(stimulus, rotationRadians);
     const std::int32_t n = ModelState::FieldPixelCount;
@@ -86,6 +94,96 @@ std::optional<double> averagedResponseFromOrder(const ModelState& model, const P
             total += (computed ? sum : 0.0) + spontaneous;
     }
     return total / (range.end - range.begin);
+}
+
+std::optional<std::vector<double>> centredSpotResponsesFromOrder(const ModelState& model, bool inverted,
+                                                                 std::span<const double> radii)
+{
+    if (!orderServes(model) || !std::is_sorted(radii.begin(), radii.end()))
+        return std::nullopt;
+    const AveragingRange range = averagingRange(model);
+    if (range.empty())
+        return std::vector<double>(radii.size(), 0.0);
+    const double timeScale = model.parameters.TimeScale;
+    const double spontaneous = model.parameters.SpontaneousActivity;
+
+    // The pixels arriving up to each bin, counted from FirstInsideIndex, as the one-pass
+    // response advances through them.
+    const std::int32_t n = ModelState::FieldPixelCount;
+    const std::int32_t first = model.FirstInsideIndex;
+    const double* delay = model.SortedArrivalDelay.data();
+    std::vector<std::int32_t> arrivedBy(static_cast<size_t>(range.end), 0);
+    std::int32_t arrived = first;
+    for (std::int32_t j = 1; j < range.end && j < model.ComputedBinCount; ++j) {
+        for (const double t = j * timeScale; arrived < n && delay[arrived] <= t; ++arrived) {}
+        arrivedBy[static_cast<size_t>(j)] = arrived - first;
+    }
+    const std::int32_t count = arrived - first;
+
+    // Each arriving pixel's first radius that covers it (radii.size() for none), by the same
+    // distance test as the stimulus build; the running sum of their weights; and, for the
+    // shortcuts, the largest first radius up to each pixel and the least from each pixel on.
+    const double centreX = ModelState::CentreX, centreY = ModelState::CentreY;
+    std::vector<std::int32_t> firstRadius(static_cast<size_t>(count));
+    std::vector<double> runningSum(static_cast<size_t>(count) + 1, 0.0);
+    std::vector<std::int32_t> largestUpTo(static_cast<size_t>(count));
+    std::vector<std::int32_t> leastFrom(static_cast<size_t>(count) + 1, static_cast<std::int32_t>(radii.size()));
+    const ModelState::Cache::Weights* weights = model.cache.sortedWeights.data();
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::int32_t pixel = model.DelayOrder[static_cast<size_t>(first + k)];
+        const double across = centreX - pixel / ModelState::FieldHeight;
+        const double along = centreY - pixel % ModelState::FieldHeight;
+        const double distance = std::sqrt(along * along + across * across);
+        const auto index = static_cast<size_t>(k);
+        firstRadius[index] = static_cast<std::int32_t>(
+            std::lower_bound(radii.begin(), radii.end(), distance) - radii.begin());
+        runningSum[index + 1] = runningSum[index] + weights[first + k].primary * 1.0;
+        largestUpTo[index] = std::max(firstRadius[index], k > 0 ? largestUpTo[index - 1] : 0);
+    }
+    for (std::int32_t k = count - 1; k >= 0; --k)
+        leastFrom[static_cast<size_t>(k)] = std::min(firstRadius[static_cast<size_t>(k)], leastFrom[static_cast<size_t>(k) + 1]);
+
+    std::vector<double> responses;
+    responses.reserve(radii.size());
+    for (std::int32_t r = 0; r < static_cast<std::int32_t>(radii.size()); ++r) {
+        auto lit = [&](std::int32_t k) { return (firstRadius[static_cast<size_t>(k)] <= r) != inverted; };
+        // The leading run of lit pixels, whose sums are shared: all those up to a spot's edge.
+        // An inverted spot leaves the first pixels dark, so it adds its pixels one by one.
+        const std::int32_t leading = inverted
+            ? 0
+            : static_cast<std::int32_t>(std::upper_bound(largestUpTo.begin(), largestUpTo.end(), r) - largestUpTo.begin());
+        double sum = 0.0;
+        double total = 0.0;
+        std::int32_t k = 0;
+        for (std::int32_t j = 0; j < range.end; ++j) {
+            const bool computed = j >= 1 && j < model.ComputedBinCount;
+            if (computed) {
+                const std::int32_t until = arrivedBy[static_cast<size_t>(j)];
+                if (until <= leading) {
+                    sum = runningSum[static_cast<size_t>(until)];
+                    k = until;
+                } else {
+                    if (k < leading) {
+                        sum = runningSum[static_cast<size_t>(leading)];
+                        k = leading;
+                    }
+                    // Past the leading run, a spot lights nothing beyond its last covered pixel.
+                    for (; k < until; ++k) {
+                        if (!inverted && leastFrom[static_cast<size_t>(k)] > r) {
+                            k = until;
+                            break;
+                        }
+                        if (lit(k))
+                            sum += weights[first + k].primary * 1.0;
+                    }
+                }
+            }
+            if (j >= range.begin)
+                total += (computed ? sum : 0.0) + spontaneous;
+        }
+        responses.push_back(total / (range.end - range.begin));
+    }
+    return responses;
 }
 
 }  // namespace tessaly

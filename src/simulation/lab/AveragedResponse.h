@@ -3,6 +3,8 @@
 #include "Parameters.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace tessaly {
 
@@ -21,5 +23,14 @@ struct ModelState;
 // that is zero, negative or not a number), or a range that reaches past the switch-off.
 std::optional<double> averagedResponseFromOrder(const ModelState& model, const Parameters& stimulus,
                                                 double rotationRadians);
+
+// The same averaged responses for a centred spot (inverted or not) of each radius in `radii`,
+// which ascend: the variable-radius experiment's points, bit for bit those of
+// averagedResponseFromOrder. Each pixel is tested once, for the first radius that covers it;
+// where the pixels arriving first are all lit, their running sums are shared by every radius,
+// so a radius costs its bins and the ring of pixels around its edge rather than the whole
+// field. Gives nothing where averagedResponseFromOrder would, or when the radii do not ascend.
+std::optional<std::vector<double>> centredSpotResponsesFromOrder(const ModelState& model, bool inverted,
+                                                                 std::span<const double> radii);
 
 }  // namespace tessaly

@@ -138,6 +138,11 @@ std::vector<double> protocolValues(ModelState& model, const ProtocolSettings& se
     return defaultValues(builtFieldRadius(model), settings);
 }
 
+std::vector<double> protocolValuesForField(double fieldRadius, const ProtocolSettings& settings)
+{
+    return settings.range ? rangeValues(*settings.range) : defaultValues(fieldRadius, settings);
+}
+
 Parameters protocolStimulus(const Parameters& model, const ProtocolSettings& settings, double value)
 {
     Parameters p = model;

@@ -73,6 +73,9 @@ using ProtocolProgress = std::function<bool(int done, int total)>;
 
 // The swept values the protocol will use for this model; the field is built when needed.
 std::vector<double> protocolValues(ModelState& model, const ProtocolSettings& settings);
+// The same for a field of this radius, as a build of the model's neuron left it: no new build,
+// so a PSTH just computed stays current.
+std::vector<double> protocolValuesForField(double fieldRadius, const ProtocolSettings& settings);
 
 // The whole parameter set of one point's stimulus: the model's parameters with the stimulus
 // keys the protocol sets. A single PSTH from these parameters (with the rotation in radians

@@ -3,6 +3,7 @@
 // default ON centre, an OFF centre, and a field that almost fills the view (spots and gratings
 // clipped at its edge).
 
+#include "AveragedResponse.h"
 #include "Experiment.h"
 #include "HeadlessView.h"
 #include "ModelState.h"
@@ -146,6 +147,26 @@ TEST_P(AreaSummationRows, EqualsTheVariableRadiusExperiment)
 
 INSTANTIATE_TEST_SUITE_P(Protocols, AreaSummationRows, testing::ValuesIn(neurons()),
                          [](const auto& info) { return info.param.name; });
+
+// All radii in one pass against one radius at a time (each point tested above against a single
+// run), for a spot and an inverted spot, whole bin for bin sums included.
+TEST_P(AreaSummationRows, AllRadiiInOnePassEqualEachRadiusAlone)
+{
+    for (const bool inverted : {false, true}) {
+        auto model = std::make_unique<ModelState>();
+        GetParam().setUp(model->parameters);
+        model->parameters.InvertedStimulus = inverted ? 1 : 0;
+        const ProtocolCurve curve = runProtocol(*model, {Protocol::AreaSummation});
+        const std::vector<double> radii = protocolValues(*model, {Protocol::AreaSummation});
+        QuietView view;
+        computePSTH(*model, view);
+        const std::optional<std::vector<double>> rates = centredSpotResponsesFromOrder(*model, inverted, radii);
+        ASSERT_TRUE(rates.has_value());
+        ASSERT_EQ(rates->size(), curve.points.size());
+        for (size_t r = 0; r < rates->size(); ++r)
+            EXPECT_EQ((*rates)[r], curve.points[r].response) << (inverted ? "inverted, " : "") << "radius " << r;
+    }
+}
 
 // A negative speed: delays do not ascend with the distance, and every point is a whole PSTH.
 TEST(ProtocolSweep, PointsEqualSingleRunsWhenDelaysDoNotAscend)
