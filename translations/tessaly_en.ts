@@ -750,11 +750,11 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock: the plot shows their mean and standard error, the fits 95 % bootstrap intervals. 0: the noiseless curve alone.</source>
+        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock: the plot shows their mean and standard error. With two or more, the fits are made to the means and show 95 % bootstrap intervals. 0: the noiseless curve alone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

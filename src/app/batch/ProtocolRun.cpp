@@ -2,6 +2,7 @@
 
 #include "BatchOptions.h"
 #include "FieldFits.h"
+#include "FitData.h"
 #include "NumberText.h"
 
 #include <QStringList>
@@ -90,16 +91,6 @@ QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials)
     return text;
 }
 
-std::vector<double> fitAbscissae(const ProtocolCurve& curve)
-{
-    std::vector<double> x;
-    for (const ProtocolPoint& point : curve.points)
-        x.push_back(curve.protocol == Protocol::SpatialFrequency
-                        ? cyclesPer100PixelsOfSize(point.value) / 100.0
-                        : point.value);
-    return x;
-}
-
 std::optional<std::string> fitProblem(Protocol protocol, FitModel model)
 {
     if (protocol == Protocol::Orientation)
@@ -131,22 +122,14 @@ CurveFitter protocolFitter(Protocol protocol, FitModel model)
 
 QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap)
 {
-    const std::vector<double> x = fitAbscissae(curve);
-    std::vector<double> y;
-    std::vector<std::vector<double>> trials;
-    const bool withTrials = !curve.points.empty() && !curve.points.front().trialRates.empty();
-    // With trials the fit is the one the intervals are about: the fit to the trials' means.
-    for (const ProtocolPoint& point : curve.points) {
-        y.push_back(withTrials ? point.trials.mean : point.response);
-        trials.push_back(point.trialRates);
-    }
+    const FitData data = fitDataOf(curve);
     const CurveFitter fitter = protocolFitter(curve.protocol, model);
-    const CurveFit fit = fitter(x, y, {});
+    const CurveFit fit = fitter(data.x, data.y, {});
     if (!fit.ok())
         return QStringLiteral("fit_failed: %1\n").arg(QString::fromStdString(fit.error));
     std::vector<ConfidenceInterval> intervals;
-    if (withTrials)
-        intervals = bootstrapIntervals(x, trials, fitter, bootstrap).intervals;
+    if (data.withIntervals)
+        intervals = bootstrapIntervals(data.x, data.trials, fitter, bootstrap).intervals;
     QString text;
     for (const FittedValue& value : fit.values) {
         const QString key = QString::fromStdString(value.key);

@@ -35,17 +35,14 @@ bool writesExperimentFile(const BatchOptions& options);
 // trial_mean,trial_sem; numbers in their shortest exact text.
 QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials);
 
-// The points' x as the fit takes them: radii, offsets, or cycles per pixel.
-std::vector<double> fitAbscissae(const ProtocolCurve& curve);
-
 // The fit of the protocol's curve, or why there is none (among them a protocol that has no
 // model of this kind).
 CurveFitter protocolFitter(Protocol protocol, FitModel model);
 std::optional<std::string> fitProblem(Protocol protocol, FitModel model);
 
-// "key: value" lines of the fit to the curve, and with trials (then fitted to the trials'
-// means) "key_ci_low" and "key_ci_high" after each value (bootstrap over whole trials); a
-// failed fit is the line "fit_failed: reason".
+// "key: value" lines of the fit to the curve (fitDataOf: with two or more trials, to the
+// trials' means), then "key_ci_low" and "key_ci_high" after each value (bootstrap over whole
+// trials); a failed fit is the line "fit_failed: reason".
 QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap);
 
 // The area-summation fit's keys, in the order its values come, for the sweep's columns.

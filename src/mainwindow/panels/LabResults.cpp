@@ -1,6 +1,7 @@
 #include "LabResults.h"
 
 #include "Bootstrap.h"
+#include "FitData.h"
 #include "FieldFits.h"
 #include "FieldRadius.h"
 
@@ -44,12 +45,6 @@ std::vector<NamedFitter> fittersOf(Protocol protocol)
     return {};
 }
 
-// The fits' x: cycles per pixel for the spatial frequency (a grating of size s has a period
-// of 4 s), the protocol's own values otherwise.
-double fitXOf(Protocol protocol, double value)
-{
-    return protocol == Protocol::SpatialFrequency ? cyclesPer100PixelsOfSize(value) / 100.0 : value;
-}
 double plottedXOfFitX(Protocol protocol, double fitX)
 {
     return protocol == Protocol::SpatialFrequency ? 1.0 / (2.0 * fitX) : fitX;
@@ -82,27 +77,21 @@ void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& 
         lab.fitTable.push_back({LabResults::tr("No fit for this protocol").toStdString()});
         return;
     }
-    std::vector<double> x, y;
-    std::vector<std::vector<double>> trials;
-    for (const ProtocolPoint& point : sweep.points) {
-        x.push_back(fitXOf(sweep.protocol, point.value));
-        y.push_back(point.response);
-        trials.push_back(point.trialRates);
-    }
+    const FitData data = fitDataOf(sweep);
     std::vector<std::string> heading{""};
     std::vector<std::vector<std::string>> rows;
     for (size_t f = 0; f < fitters.size(); ++f) {
         heading.push_back(fitters[f].name.toStdString());
-        const CurveFit fit = fitters[f].fitter(x, y, {});
+        const CurveFit fit = fitters[f].fitter(data.x, data.y, {});
         if (!fit.ok()) {
             lab.fitTable.push_back({(fitters[f].name + LabResults::tr(": no fit: ")).toStdString() + fit.error});
             lab.fitValues.push_back({fitters[f].exportName, "fit_failed", 0.0, std::nullopt, fit.error});
             continue;
         }
-        lab.fitCurves.push_back(sampledCurve(fit, sweep.protocol, x));
+        lab.fitCurves.push_back(sampledCurve(fit, sweep.protocol, data.x));
         std::vector<ConfidenceInterval> intervals;
-        if (settings.trials > 1)
-            intervals = bootstrapIntervals(x, trials, fitters[f].fitter, {1000, settings.seed, 0.95}).intervals;
+        if (data.withIntervals)
+            intervals = bootstrapIntervals(data.x, data.trials, fitters[f].fitter, {1000, settings.seed, 0.95}).intervals;
         for (size_t v = 0; v < fit.values.size(); ++v) {
             if (rows.size() <= v)
                 rows.push_back({fit.values[v].key});
@@ -120,7 +109,7 @@ void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& 
     }
     if (lab.fitCurves.empty())
         return;
-    if (settings.trials > 1)
+    if (data.withIntervals)
         heading.push_back(LabResults::tr("(95 % intervals)").toStdString());
     lab.fitTable.push_back(heading);
     lab.fitTable.insert(lab.fitTable.end(), rows.begin(), rows.end());

@@ -4,6 +4,7 @@
 
 #include "Bootstrap.h"
 #include "FieldFits.h"
+#include "FitData.h"
 #include "HeadlessView.h"
 #include "ModelState.h"
 #include "PoissonProcess.h"
@@ -154,6 +155,39 @@ TEST(Bootstrap, QuantilesInterpolateBetweenNeighbours)
     EXPECT_EQ(quantileOfSorted(sorted, 0.0), 1.0);
     EXPECT_EQ(quantileOfSorted(sorted, 0.75), 3.0);
     EXPECT_EQ(quantileOfSorted(sorted, 1.0), 4.0);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// What the window and the batch tool fit: the noiseless curve, or with two or more trials per
+// point the trials' means with intervals (one trial cannot vary when resampled).
+TEST(FitData, TrialMeansWithTwoOrMoreTrialsTheNoiselessCurveOtherwise)
+{
+    const auto curveWithTrials = [](Protocol protocol, std::vector<double> rates) {
+        ProtocolCurve curve{protocol, {}, true};
+        for (double value : {1.0, 2.0}) {
+            ProtocolPoint point{value, 10.0 * value, rates, {}};
+            point.trials = summarizeTrials(rates);
+            curve.points.push_back(point);
+        }
+        return curve;
+    };
+    const FitData noiseless = fitDataOf(curveWithTrials(Protocol::AreaSummation, {}));
+    EXPECT_EQ(noiseless.y, (std::vector<double>{10.0, 20.0}));
+    EXPECT_FALSE(noiseless.withIntervals);
+    const FitData one = fitDataOf(curveWithTrials(Protocol::Annulus, {4.0}));
+    EXPECT_EQ(one.y, (std::vector<double>{10.0, 20.0}));
+    EXPECT_FALSE(one.withIntervals);
+    const FitData two = fitDataOf(curveWithTrials(Protocol::PositionScan, {4.0, 8.0}));
+    EXPECT_EQ(two.y, (std::vector<double>{6.0, 6.0}));
+    EXPECT_EQ(two.x, (std::vector<double>{1.0, 2.0}));
+    EXPECT_TRUE(two.withIntervals);
+    // A grating of size s has a period of 4 s: the spatial frequency's fit runs in cycles per pixel.
+    EXPECT_EQ(fitDataOf(curveWithTrials(Protocol::SpatialFrequency, {})).x, (std::vector<double>{0.25, 0.125}));
 }
 
 }  // namespace
