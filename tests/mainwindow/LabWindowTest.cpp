@@ -17,9 +17,11 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -153,6 +155,9 @@ TEST_P(LabWindowTest, ARunTabulatesPlotsAndExportsTheProtocolsCurve)
     }
     EXPECT_TRUE(table.cellText(static_cast<int>(expected.points.size()) + 1, 1).isEmpty());
     EXPECT_EQ(window->outputImage()->picture(), window->model().ExperimentBitmap);
+    // The first column's heading is never cut.
+    const auto* grid = child<QTableView>(*window, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s);
+    EXPECT_GE(grid->columnWidth(0), grid->horizontalHeader()->sectionSizeHint(0)) << c.name;
 
     // A fit draws its curves, or says in words that there is none.
     if (c.fits) {

@@ -59,8 +59,13 @@ QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, in
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setHighlightSections(false);
-    // The design widths, widened where a heading would be cut; the values fill the rest.
-    grid->setColumnWidth(0, std::max(firstColumnWidth, grid->horizontalHeader()->sectionSizeHint(0)));
+    // The design widths, widened where a heading would be cut (also when a lab protocol
+    // renames the first column); the values fill the rest.
+    const auto fitFirstColumn = [grid, firstColumnWidth] {
+        grid->setColumnWidth(0, std::max(firstColumnWidth, grid->horizontalHeader()->sectionSizeHint(0)));
+    };
+    fitFirstColumn();
+    QObject::connect(table, &QAbstractItemModel::headerDataChanged, grid, fitFirstColumn);
     grid->setColumnWidth(1, 300);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
