@@ -1,7 +1,8 @@
 #include "Provenance.h"
 
 #include "MysteryNeuron.h"
-#include "ParameterKeys.h"
+#include "NumberText.h"
+#include "ParameterTable.h"
 
 #include <cmath>
 #include <limits>
@@ -10,20 +11,26 @@ namespace tessaly {
 
 namespace {
 
-// The keys a mapping exercise keeps secret: every value the hidden neuron sets (found by
+// The values a mapping exercise keeps secret: every value the hidden neuron sets (found by
 // setting a neuron of NaNs), and the switch-off bin, which its longest delay decides.
-bool hiddenByMystery(const ParameterKey& key)
+bool hiddenByMystery(const ParameterRow& row)
 {
-    if (key.key == QLatin1String("turn_off_signal_PSTH_response"))
+    if (row.integer == &Parameters::turn_off_signal_PSTH_response)
         return true;
-    if (key.type != ValueType::Float)
+    if (row.type != ValueType::Float)
         return false;
     constexpr double unset = std::numeric_limits<double>::quiet_NaN();
     MysteryNeuron probe;
     probe.DistanceToSoma = probe.ExponentialDecay = probe.Parameter1 = probe.Parameter2 = probe.radius = unset;
     Parameters parameters;
     applyMysteryNeuron(probe, parameters);
-    return std::isnan(parameters.*key.floatMember);
+    return std::isnan(parameters.*row.number);
+}
+
+QString valueText(const Parameters& parameters, const ParameterRow& row)
+{
+    return row.type == ValueType::Float ? formatNumber(parameters.*row.number)
+                                        : QString::number(parameters.*row.integer);
 }
 
 }  // namespace
@@ -38,9 +45,10 @@ QString provenanceText(const Provenance& provenance)
     QString text = QStringLiteral("Tessaly ") + programVersion() + u'\n';
     if (provenance.mysterySeed)
         text += QStringLiteral("MysterySeed=%1\n").arg(*provenance.mysterySeed);
-    for (const ParameterKey& key : parameterKeys())
-        if (!provenance.mysterySeed || !hiddenByMystery(key))
-            text += key.key + u'=' + parameterText(provenance.parameters, key) + u'\n';
+    for (const ParameterRow& row : parameterTable())
+        if (!provenance.mysterySeed || !hiddenByMystery(row))
+            text += QString::fromLatin1(row.key.data(), static_cast<qsizetype>(row.key.size())) + u'='
+                  + valueText(provenance.parameters, row) + u'\n';
     if (!provenance.protocol.isEmpty())
         text += QStringLiteral("Protocol=") + provenance.protocol + u'\n';
     if (provenance.seed)
