@@ -53,7 +53,7 @@ struct ProtocolSettings {
 };
 
 // The protocol and the settings that apply to it in one line, as a picture records where its
-// curve came from: "position range=-40:40:2 spot=3 angle=0 trials=20 seed=7 msPerUnit=1".
+// curve came from: "position range=-40:40:2 spot=3 angle=0 trials=20 seed=7 msPerUnit=10".
 std::string protocolSettingsText(const ProtocolSettings& settings);
 
 // One point: the swept value and the averaged response (spikes per second); with trials,
