@@ -22,6 +22,7 @@ struct LabFitValue {
 };
 
 struct LabCurve {
+    std::string protocol;  // the protocol and its settings (protocolSettingsText), for the pictures
     std::vector<double> x;
     std::vector<double> trialMean;
     std::vector<double> sem;

@@ -4,6 +4,8 @@
 #include "DarkPartsCanvas.h"
 #include "ExperimentPlot.h"
 #include "Model.h"
+#include "PdfInformation.h"
+#include "Provenance.h"
 #include "PsthPlot.h"
 #include "SpikeRaster.h"
 #include "VectorCanvas.h"
@@ -13,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QSvgGenerator>
 
 namespace tessaly {
@@ -91,7 +94,34 @@ void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::sp
     }
 }
 
+// The provenance as the SVG's metadata, placed after the description that opens the file.
+QByteArray withSvgMetadata(QByteArray svg, const QString& provenance)
+{
+    const QByteArray metadata = "<metadata>" + provenance.toHtmlEscaped().toUtf8() + "</metadata>\n";
+    const QByteArray after = "</desc>\n";
+    const qsizetype at = svg.indexOf(after);
+    if (at >= 0)
+        svg.insert(at + after.size(), metadata);
+    return svg;
+}
+
 }  // namespace
+
+QString pictureProvenance(const Model& model, Page page, std::span<const SpikeTrain> raster,
+                          const PictureSource& source)
+{
+    Provenance provenance{model.parameters, {}, {}, source.mysterySeed};
+    if (page == Page::PSTH || page == Page::Experiment) {
+        if (const std::optional<PlotCurve>& curve = plotCurveOf(model, page)) {
+            provenance.parameters = curve->parameters;
+            if (curve->lab)
+                provenance.protocol = QString::fromStdString(curve->lab->protocol);
+        }
+    }
+    if (drawsRaster(model, page, raster))
+        provenance.seed = source.rasterSeed;
+    return provenanceText(provenance);
+}
 
 QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
                     std::span<const SpikeTrain> raster, double rasterMsPerUnit)
@@ -117,7 +147,8 @@ QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
 }
 
 QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins,
-                      std::span<const SpikeTrain> raster, double rasterMsPerUnit)
+                      std::span<const SpikeTrain> raster, double rasterMsPerUnit,
+                      const PictureSource& source)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -130,11 +161,12 @@ QByteArray pictureSvg(const Model& model, Page page, std::span<const Pin> pins,
     QPainter painter(&svg);
     drawVectorPicture(painter, model, page, pins, raster, rasterMsPerUnit);
     painter.end();
-    return bytes;
+    return withSvgMetadata(bytes, pictureProvenance(model, page, raster, source));
 }
 
 QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins,
-                      std::span<const SpikeTrain> raster, double rasterMsPerUnit)
+                      std::span<const SpikeTrain> raster, double rasterMsPerUnit,
+                      const PictureSource& source)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -148,18 +180,21 @@ QByteArray picturePdf(const Model& model, Page page, std::span<const Pin> pins,
     QPainter painter(&pdf);
     drawVectorPicture(painter, model, page, pins, raster, rasterMsPerUnit);
     painter.end();
-    return bytes;
+    const QString provenance = pictureProvenance(model, page, raster, source);
+    QStringList lines = provenance.split(u'\n', Qt::SkipEmptyParts);
+    const QString program = lines.value(0);
+    return withPdfInformation(bytes, {program, program, provenance, lines.join(QStringLiteral("; "))});
 }
 
 QByteArray vectorPicture(const Model& model, Page page, PictureFormat format,
                          std::span<const Pin> pins, std::span<const SpikeTrain> raster,
-                         double rasterMsPerUnit)
+                         double rasterMsPerUnit, const PictureSource& source)
 {
     switch (format) {
     case PictureFormat::Svg:
-        return pictureSvg(model, page, pins, raster, rasterMsPerUnit);
+        return pictureSvg(model, page, pins, raster, rasterMsPerUnit, source);
     case PictureFormat::Pdf:
-        return picturePdf(model, page, pins, raster, rasterMsPerUnit);
+        return picturePdf(model, page, pins, raster, rasterMsPerUnit, source);
     case PictureFormat::Png:
     case PictureFormat::Jpeg:
     case PictureFormat::Bmp:

@@ -13,11 +13,13 @@
 #include "ValueTable.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -214,6 +216,23 @@ TEST_F(ExportTest, SvgAndPdfFilesDrawThePlotsAsPathsAndEmbedOnlyTheFieldPictures
         EXPECT_EQ(pdf.contains("/Subtype /Image"), !c.plot);
     }
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'\n').toStdString();
+}
+
+// Where the window's vector files came from: the plot's parameters, and the raster's seed
+// while the raster is drawn; the same text the batch tool writes for the same picture.
+TEST_F(ExportTest, VectorFilesRecordTheParametersAndTheRastersSeed)
+{
+    auto window = open(PsthPageSettings);
+    const QByteArray plain = svgOf(*window, "MenuSavePSTHimage");
+    EXPECT_TRUE(plain.contains("<metadata>Tessaly "));
+    EXPECT_TRUE(plain.contains("\nTimeScale=" + QByteArray::number(window->model().parameters.TimeScale) + '\n'));
+    EXPECT_FALSE(plain.contains("\nSeed="));
+
+    child<QCheckBox>(*window, "ShowSpikeRasterCheckBox")->setChecked(true);
+    child<QSpinBox>(*window, "SpikeSeedSpinBox")->setValue(9);
+    EXPECT_TRUE(svgOf(*window, "MenuSavePSTHimage").contains("\nSeed=9\n</metadata>"));
+    const QByteArray pdf = save(*window, "MenuSavePSTHimage", 5, u"chosen.pdf"_s);
+    EXPECT_TRUE(pdf.contains("\\nSeed=9\\n)\n/Keywords (Tessaly "));
 }
 
 TEST_F(ExportTest, AVectorFileReplacesOnlyAfterAskingAboutItsFinalName)

@@ -189,6 +189,9 @@ TEST_P(LabWindowTest, ARunTabulatesPlotsAndExportsTheProtocolsCurve)
               window->model().ExperimentBitmap.convertToFormat(QImage::Format_RGB32));
     const QByteArray svg = saveAs(*window, "MenuSaveExperimentImage", 4, u"chosen.svg"_s);
     EXPECT_TRUE(svg.contains(lab.xTitle.c_str())) << c.name;
+    // The file records the protocol that made the curve.
+    EXPECT_TRUE(svg.contains("\nProtocol=" + protocolName(c.protocol)))
+        << c.name;
 }
 
 TEST_P(LabWindowTest, StopEndsTheSweepMidwayAndThePointsDoneArePinnedAndExported)

@@ -180,6 +180,17 @@ TEST_F(MysteryWindowTest, SavedFieldAndStimulusPicturesGiveNothingAway)
             EXPECT_TRUE(reporter.messages.front().contains(u"mystery"_s, Qt::CaseInsensitive));
         }
     }
+    // A plot's vector file records the exercise's seed in place of the hidden neuron's values.
+    dialogs.filterIndex = 4;
+    window->findChild<QAction*>(u"MenuSavePSTHimage"_s)->trigger();
+    QFile svg(folder.filePath(u"saved.svg"_s));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray bytes = svg.readAll();
+    EXPECT_TRUE(bytes.contains("\nMysterySeed=" + QByteArray::number(Seed) + '\n'));
+    EXPECT_TRUE(bytes.contains("\nRadiusOfStimulus="));
+    for (const char* hidden : {"\nDistanceToSoma=", "\nParameter1=", "\nParameter2=", "\nExponentialDecay=",
+                               "\nRadiusOfReceptiveField="})
+        EXPECT_FALSE(bytes.contains(hidden)) << hidden;
 }
 
 TEST_F(MysteryWindowTest, SavingWritesNoParametersAndTheSettingsKeepTheOwnNeuron)

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tessaly {
 
@@ -18,7 +19,7 @@ enum class OptionKind {
     Set, Psth, Experiment, Images, Format, Summary, Example, ListExamples, Spikes, Wav, Trials, Seed,
     MsPerUnit, Sweep, Table,
     ExperimentMetrics, MetricsWindow, Jobs, Shard, MysteryAnswers, Protocol, ProtocolRange,
-    ProtocolSpot, ProtocolAngle, ProtocolSize, Fit, Resamples, Help, Version
+    ProtocolSpot, ProtocolAngle, ProtocolSize, Fit, Resamples, Manifest, Merge, Help, Version
 };
 
 struct OptionName {
@@ -55,6 +56,8 @@ constexpr OptionName Options[] = {
     {QLatin1String("--protocol-size"), OptionKind::ProtocolSize, QLatin1String("N")},
     {QLatin1String("--fit"), OptionKind::Fit, QLatin1String("dog|rog")},
     {QLatin1String("--resamples"), OptionKind::Resamples, QLatin1String("N")},
+    {QLatin1String("--manifest"), OptionKind::Manifest, QLatin1String("FILE")},
+    {QLatin1String("--merge"), OptionKind::Merge, QLatin1String("OUT")},
     {QLatin1String("--help"), OptionKind::Help, QLatin1String()},
     {QLatin1String("-h"), OptionKind::Help, QLatin1String()},
     {QLatin1String("--version"), OptionKind::Version, QLatin1String()},
@@ -408,6 +411,10 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            if (!options.mergeFile.isEmpty()) {
+                options.mergeParts.append(argument);
+                continue;
+            }
             if (const Result<void> added = addParameterFile(argument); !added)
                 return fail(added.error());
             continue;
@@ -535,6 +542,12 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
         case OptionKind::Resamples:
             taken = parseResamples(value, options.resamples);
             break;
+        case OptionKind::Manifest:
+            taken = storeOutput(options.manifestFile, *option, value);
+            break;
+        case OptionKind::Merge:
+            taken = storeOutput(options.mergeFile, *option, value);
+            break;
         case OptionKind::Help:
             options.help = true;
             return options;
@@ -546,6 +559,16 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
             return fail(taken.error());
     }
 
+    if (!options.mergeFile.isEmpty()) {
+        // A part named before --merge was taken for a parameter file.
+        if (options.parameterFile)
+            options.mergeParts.prepend(*std::exchange(options.parameterFile, std::nullopt));
+        if (given.size() > 1)
+            return fail(QStringLiteral("--merge stands alone: it merges the parts and computes nothing"));
+        if (options.mergeParts.isEmpty())
+            return fail(QStringLiteral("--merge needs the manifests of the parts after OUT"));
+        return options;
+    }
     if (options.example && options.parameterFile)
         return fail(QStringLiteral("--example takes the place of a parameter file: give one of "
                                    "them, not \"%1\" as well")
@@ -575,6 +598,8 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
     if (standardOutputs > 1)
         return fail(QStringLiteral("only one of --psth -, --experiment -, --spikes -, --wav -, "
                                    "--table - and --summary (with --fit) can write to standard output"));
+    if (standardOutputs > 0 && options.manifestFile == StandardOutputName)
+        return fail(QStringLiteral("--manifest - needs standard output to itself"));
     return options;
 }
 
@@ -608,6 +633,7 @@ QString batchUsageText()
                "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
                "                     [--experiment-metrics [--metrics-window FROM:TO] [--fit dog|rog]]\n"
                "                     [--jobs N] [--shard K/N]\n"
+               "       tessaly-batch --merge OUT PART...\n"
                "       tessaly-batch --list-examples\n"
                "       tessaly-batch --mystery-answers FROM:TO\n"
                "\n"
@@ -736,9 +762,21 @@ QString batchUsageText()
                "                     The rows come out in index order whatever N is.\n"
                "                       Example: --jobs 4\n"
                "  --shard K/N        Computes only the sets whose index is K modulo N (K from 0),\n"
-               "                     to spread a sweep over N machines or jobs; the tables\n"
-               "                     concatenate and sort back by index.\n"
-               "                       Example: --shard 0/10\n"
+               "                     to spread a sweep over N machines or jobs; --merge puts\n"
+               "                     the parts together again, given each part's --manifest.\n"
+               "                       Example: --shard 0/10 --manifest part-0.json\n"
+               "  --merge OUT PART...\n"
+               "                     Merges the parts of a sharded sweep into OUT (\"-\": standard\n"
+               "                     output), byte for byte the table one unsharded run writes.\n"
+               "                     Each PART is the manifest of a shard's run, which names its\n"
+               "                     table (a path from the manifest's folder) and the table's\n"
+               "                     SHA-256. The parts must come from one sweep definition\n"
+               "                     (parameters, --sweep, metrics and fit) and one program\n"
+               "                     version, and hold every index exactly once; otherwise every\n"
+               "                     missing shard and index, every repeated index and every\n"
+               "                     foreign part is named, OUT is not written and the exit\n"
+               "                     status is 1.\n"
+               "                       Example: tessaly-batch --merge sweep.csv parts/part-*.json\n"
                "  Progress is shown on standard error when it is a terminal; the model's\n"
                "  messages name their set there (\"set 12: ...\").\n"
                "\n"
@@ -815,6 +853,17 @@ QString batchUsageText()
                "                     Parameter1, Parameter2, RadiusOfReceptiveField and Centre (ON\n"
                "                     or OFF), the values the window's Reveal shows.\n"
                "                       Example: tessaly-batch --mystery-answers 1:30\n"
+               "\n"
+               "The record of a run:\n"
+               "  --manifest FILE    Writes, once the run has succeeded, a JSON record of it:\n"
+               "                     format \"tessaly-batch-run\", version 1, program,\n"
+               "                     programVersion, commandLine (every argument, the program\n"
+               "                     first), started (UTC) and wallSeconds; for a single run its\n"
+               "                     parameters (every settings key, once limited), protocol and,\n"
+               "                     where random numbers are drawn, seed (decimal text); for a\n"
+               "                     sweep its definition (sweep: parameters, axes, sets,\n"
+               "                     experimentMetrics, metricsWindow, fit), shard and table.\n"
+               "                       Example: --table sweep.csv --manifest sweep.json\n"
                "\n"
                "  -h, --help         Shows this text.\n"
                "  --version          Shows the version.\n"

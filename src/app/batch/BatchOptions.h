@@ -9,6 +9,7 @@
 
 #include <QtCore/qcontainerfwd.h>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -100,6 +101,12 @@ struct BatchOptions {
     std::optional<SeedRange> mysteryAnswers;
     int jobs = 0;  // 0: one worker per processor core
     ShardOption shard;
+    // "--manifest FILE": a JSON record of the run, written when it has succeeded.
+    QString manifestFile;
+    // "--merge OUT PART...": the tables of a sharded sweep's parts, named by their manifests,
+    // checked and merged into OUT, instead of any computation.
+    QString mergeFile;
+    QStringList mergeParts;
     bool operator==(const BatchOptions&) const = default;
 };
 

@@ -188,8 +188,9 @@ Result<void> prepareOutputs(const BatchOptions& options)
                 return checked;
     }
     const QString table = options.tableFile == QLatin1String("-") ? QString() : options.tableFile;
+    const QString manifest = options.manifestFile == StandardOutputName ? QString() : options.manifestFile;
     for (const QString* path : {&options.psthFile, &options.experimentFile, &table,
-                                &options.spikesFile, &options.wavFile})
+                                &options.spikesFile, &options.wavFile, &manifest})
         if (!path->isEmpty())
             if (const Result<void> checked = checkOutputFile(*path); !checked)
                 return checked;

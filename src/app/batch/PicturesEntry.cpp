@@ -31,7 +31,8 @@ void quietStartupHandler(QtMsgType type, const QMessageLogContext& context, cons
 
 class ModelImages : public PictureEncoder {
 public:
-    explicit ModelImages(const Model& model) : model_(model) {}
+    // rasterSeed: the seed of the trains drawn over the PSTH, which its picture records.
+    ModelImages(const Model& model, std::uint64_t rasterSeed) : model_(model), source_{rasterSeed, {}} {}
 
     std::optional<QByteArray> encode(Page page, ImageFormat format) const override
     {
@@ -50,7 +51,7 @@ private:
     {
         const PictureFormatRow& row = pictureFormatRow(format);
         if (row.vector)
-            return vectorPicture(model_, page, format, {}, raster, msPerUnit);
+            return vectorPicture(model_, page, format, {}, raster, msPerUnit, source_);
         return encodedBitmap(pictureImage(model_, page, {}, raster, msPerUnit), row.bitmapEncoder);
     }
 
@@ -65,6 +66,7 @@ private:
     }
 
     const Model& model_;
+    const PictureSource source_;
 };
 
 }  // namespace
@@ -87,7 +89,7 @@ extern "C" Q_DECL_EXPORT int tessalyRunBatchWithPictures(const tessaly::BatchOpt
 
     // The model holds several megabytes of per-pixel arrays: keep it off the stack.
     auto model = std::make_unique<Model>();
-    const ModelImages pictures(*model);
+    const ModelImages pictures(*model, options->seed);
     StandardErrorView view;
     *result = runBatch(*options, *parameters, view, *model, &pictures);
     return 0;

@@ -7,9 +7,13 @@
 #include "ParameterLimits.h"
 #include "Parameters.h"
 #include "PicturesModule.h"
+#include "RunManifest.h"
 #include "StandardErrorView.h"
+#include "SweepMerge.h"
 #include "SweepRun.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <cstdio>
@@ -41,6 +45,14 @@ int exitStatus(const tessaly::Result<void>& outcome)
     return ExitFailure;
 }
 
+// The bytes into the file, or onto standard output for "-".
+tessaly::Result<void> writeOutput(const QString& path, const QByteArray& bytes)
+{
+    if (path == tessaly::StandardOutputName)
+        return tessaly::writeStandardOutput(bytes);
+    return tessaly::writeFileAtomically(path, bytes);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -49,9 +61,13 @@ int main(int argc, char* argv[])
 
     // The user's arguments are read here, from the original argv; no Qt application sees them,
     // so none of them is taken for one of Qt's own options.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    RunRecord record;
+    record.started = QDateTime::currentDateTimeUtc();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < argc; ++i)
+        record.commandLine.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = record.commandLine.mid(1);
 
     const Result<BatchOptions> parsed = parseBatchOptions(arguments);
     if (!parsed) {
@@ -78,6 +94,14 @@ int main(int argc, char* argv[])
                 return QByteArray::fromStdString(mysteryAnswerLine(drawMysteryNeuron(next++)));
             }));
     }
+    if (!options.mergeFile.isEmpty()) {
+        const Result<QByteArray> merged = mergeSweepParts(options.mergeParts);
+        if (!merged) {
+            printError(merged.error());
+            return ExitFailure;
+        }
+        return exitStatus(writeOutput(options.mergeFile, *merged));
+    }
     if (options.version) {
         print(stdout, QStringLiteral("tessaly-batch (Tessaly) " TESSALY_VERSION "\n"));
         return 0;
@@ -91,11 +115,23 @@ int main(int argc, char* argv[])
     Parameters parameters = *loaded;
     if (const Result<void> prepared = prepareOutputs(options); !prepared)
         return exitStatus(prepared);
+    // The record of a run that has succeeded, last, so that it never describes a failed one.
+    auto writeManifest = [&]() -> Result<void> {
+        if (options.manifestFile.isEmpty())
+            return {};
+        record.wallSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const Result<QByteArray> manifest = runManifest(options, parameters, record);
+        if (!manifest)
+            return Failure{manifest.error()};
+        return writeOutput(options.manifestFile, *manifest);
+    };
     if (!options.tableFile.isEmpty()) {
         // Each set is limited on its own, after its values are applied.
         SweepStreams streams;
         streams.progress = isatty(fileno(stderr)) != 0;
-        return exitStatus(runSweep(options, parameters, streams));
+        if (const Result<void> swept = runSweep(options, parameters, streams); !swept)
+            return exitStatus(swept);
+        return exitStatus(writeManifest());
     }
     limitLoadedParameters(parameters);
 
@@ -112,5 +148,7 @@ int main(int argc, char* argv[])
         printError(result.error());
         return ExitFailure;
     }
-    return exitStatus(writeStandardOutput(result->toLocal8Bit()));
+    if (const Result<void> written = writeStandardOutput(result->toLocal8Bit()); !written)
+        return exitStatus(written);
+    return exitStatus(writeManifest());
 }

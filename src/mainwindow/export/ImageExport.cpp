@@ -39,11 +39,11 @@ Result<void> saveImage(const QImage& image, const ImageTarget& target)
 
 Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
                           std::span<const SpikeTrain> raster, double rasterMsPerUnit,
-                          const ImageTarget& target)
+                          const PictureSource& source, const ImageTarget& target)
 {
     if (pictureFormatRow(target.type).vector)
-        return writeFileAtomically(
-            target.fileName, vectorPicture(model, page, target.type, pins, raster, rasterMsPerUnit));
+        return writeFileAtomically(target.fileName, vectorPicture(model, page, target.type, pins, raster,
+                                                                  rasterMsPerUnit, source));
     return saveImage(pictureImage(model, page, pins, raster, rasterMsPerUnit), target);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Page.h"
+#include "PictureExport.h"
 #include "PictureFormats.h"
 #include "Result.h"
 #include "SpikeTrains.h"
@@ -40,9 +41,9 @@ Result<void> saveImage(const QImage& image, const ImageTarget& target);
 // A page's picture, with the pins given for a plot and the raster given for the PSTH (drawn at
 // rasterMsPerUnit ms per time unit), in the
 // target's type: a bitmap type gets pictureImage, SVG and PDF the vector drawing of the same
-// picture. Atomic as saveImage.
+// picture, which records where it came from (the source's seeds among it). Atomic as saveImage.
 Result<void> savePicture(const Model& model, Page page, std::span<const Pin> pins,
                           std::span<const SpikeTrain> raster, double rasterMsPerUnit,
-                          const ImageTarget& target);
+                          const PictureSource& source, const ImageTarget& target);
 
 }  // namespace tessaly

@@ -154,6 +154,7 @@ LabCurve LabResults::curveOf(const ProtocolCurve& sweep, const ProtocolSettings&
     static const char* const csvKeys[] = {"radius", "inner_radius", "offset", "stripe_width",
                                           "rotation_degrees"};
     LabCurve lab;
+    lab.protocol = protocolSettingsText(settings);
     lab.x = plottedValues(sweep);
     lab.spontaneous = model.SpontaneousActivity;
     lab.csvKey = csvKeys[static_cast<int>(sweep.protocol)];

@@ -37,6 +37,7 @@ namespace tessaly {
 struct EditorSpec;
 struct Example;
 struct ImageTarget;
+struct PictureSource;
 class ExperimentPanel;
 class FileDialogs;
 class GuideWindow;
@@ -228,6 +229,7 @@ private:
     void menuCopyPSTHDataClick();
     void saveImageOf(Page page);
     Result<void> saveShownPicture(Page page, const ImageTarget& target) const;
+    PictureSource pictureSource() const;
 
     // The experiment's results out of the window (MainWindowExperimentExports.cpp): its table as
     // CSV or tab-separated text and its plot as an image, each usable once a run has ended.

@@ -147,13 +147,24 @@ Result<void> MainWindow::saveShownPicture(Page page, const ImageTarget& target) 
         mystery_->active() && (page == Page::ReceptiveField || page == Page::Stimulus);
     if (!hiddenPicture)
         return savePicture(*model_, page, pinsOf(page), rasterOf(page), spikes_->msPerUnit(),
-                           target);
+                           pictureSource(), target);
     if (target.type == ImageFileType::Svg || target.type == ImageFileType::Pdf)
         return Failure{tr("While the mystery neuron lasts, the receptive field and stimulus "
                           "pictures can be saved as PNG, JPG or BMP images only.")};
     return saveImage(shownBitmap(page == Page::ReceptiveField ? &Model::ReceptiveFieldBitmap
                                                               : &Model::StimulusBitmap),
                      target);
+}
+
+// The seeds a saved picture records: the spike controls' for a raster, the exercise's while a
+// mystery neuron is hidden.
+PictureSource MainWindow::pictureSource() const
+{
+    PictureSource source;
+    source.rasterSeed = spikes_->settings().seed;
+    if (mystery_->active())
+        source.mysterySeed = mystery_->exercise().neuron.seed;
+    return source;
 }
 
 void MainWindow::menuSaveNeuronReceptiveFieldImageClick()

@@ -2,6 +2,7 @@
 
 #include "AveragedResponse.h"
 #include "HeadlessView.h"
+#include "NumberFormat.h"
 #include "ModelState.h"
 #include "ParameterLimits.h"
 #include "Psth.h"
@@ -121,6 +122,25 @@ std::string protocolName(Protocol protocol)
         if (value == protocol)
             return name;
     return {};
+}
+
+std::string protocolSettingsText(const ProtocolSettings& settings)
+{
+    std::string text = protocolName(settings.protocol);
+    if (settings.range)
+        text += " range=" + numberText(settings.range->from) + ':' + numberText(settings.range->to) + ':'
+              + numberText(settings.range->step);
+    if (settings.protocol == Protocol::PositionScan)
+        text += " spot=" + numberText(settings.spotSize) + " angle=" + numberText(settings.angleDegrees);
+    if (settings.protocol == Protocol::Orientation) {
+        if (settings.gratingSize)
+            text += " size=" + numberText(*settings.gratingSize);
+        text += " step=" + numberText(settings.stepDegrees);
+    }
+    if (settings.trials > 0)
+        text += " trials=" + std::to_string(settings.trials) + " seed=" + std::to_string(settings.seed)
+              + " msPerUnit=" + numberText(settings.msPerUnit);
+    return text;
 }
 
 std::optional<Protocol> protocolNamed(const std::string& name)

@@ -52,6 +52,10 @@ struct ProtocolSettings {
     double msPerUnit = DefaultMsPerUnit; // the spike clock, as the spike controls'
 };
 
+// The protocol and the settings that apply to it in one line, as a picture records where its
+// curve came from: "position range=-40:40:2 spot=3 angle=0 trials=20 seed=7 msPerUnit=10".
+std::string protocolSettingsText(const ProtocolSettings& settings);
+
 // One point: the swept value and the averaged response (spikes per second); with trials,
 // each trial's rate in the averaging window (trialRates in TrialNoise.h) and their summary.
 struct ProtocolPoint {

@@ -121,6 +121,16 @@ std::vector<GoodLine> goodLines()
         lines.push_back({"TableOfOneSet", args({"--table", "t.csv"}), table});
     }
     {
+        // A part named before --merge is a part as well, not a parameter file.
+        BatchOptions merge;
+        merge.mergeFile = q("sweep.csv");
+        merge.mergeParts = QStringList{q("p0.json"), q("p1.json"), q("p2.json")};
+        lines.push_back({"MergeOfParts", args({"p0.json", "--merge", "sweep.csv", "p1.json", "p2.json"}), merge});
+        BatchOptions recorded = summaryOnly();
+        recorded.manifestFile = q("run.json");
+        lines.push_back({"SummaryWithItsManifest", args({"--summary", "--manifest", "run.json"}), recorded});
+    }
+    {
         BatchOptions o;
         o.spikesFile = q("-");
         o.spikeTrains = true;
@@ -402,6 +412,11 @@ std::vector<BadLine> badLines()
         {"SpikesAndPsthOnStandardOutput", args({"--spikes", "-", "--psth", "-"}),
          "only one of --psth -, --experiment -, --spikes -, --wav -"},
         {"SoundAndSummaryOnStandardOutput", args({"--wav", "-", "--summary"}), "can write to standard output"},
+        {"ManifestAndPsthOnStandardOutput", args({"--manifest", "-", "--psth", "-"}),
+         "--manifest - needs standard output to itself"},
+        {"MergeWithOtherWork", args({"--merge", "t.csv", "p0.json", "--summary"}),
+         "--merge stands alone: it merges the parts and computes nothing"},
+        {"MergeWithoutParts", args({"--merge", "t.csv"}), "--merge needs the manifests of the parts after OUT"},
         // The lab.
         {"UnknownProtocol", args({"--protocol", "bars", "--experiment", "e.csv"}),
          "--protocol needs area-summation, annulus, position, spatial-frequency or orientation, got \"bars\""},
@@ -482,7 +497,8 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
                                "inner_radius", "offset", "stripe_width", "rotation_degrees",
                                "average_spike_frequency", "trial_mean", "trial_sem", "_ci_low", "_ci_high",
                                "centre_size", "zero_crossing", "peak_frequency", "band_pass_index",
-                               "fit_failed", "fit_failure"})
+                               "fit_failed", "fit_failure", "--merge OUT PART...",
+                               "--manifest FILE", "wallSeconds"})
         EXPECT_TRUE(usage.contains(QString::fromUtf8(option))) << option;
     EXPECT_GE(usage.count(QStringLiteral("Example")), 17);
 }

@@ -557,7 +557,8 @@ TEST_F(BatchProgram, RasterFollowsTheImageFormat)
     const auto model = computedHere(DefaultParameters);
     EXPECT_EQ(readAll(out("plots/psth-raster.svg")),
               pictureSvg(*model, Page::PSTH, {},
-                         drawSpikeTrains(*model, 12, DefaultSpikeSeed, DefaultMsPerUnit)));
+                         drawSpikeTrains(*model, 12, DefaultSpikeSeed, DefaultMsPerUnit),
+                         DefaultMsPerUnit, PictureSource{DefaultSpikeSeed, {}}));
 }
 
 TEST_F(BatchProgram, DevicesFifosAndLinksAreWrittenWhereTheyAre)

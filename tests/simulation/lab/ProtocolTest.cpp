@@ -216,5 +216,30 @@ TEST(ProtocolSweep, NamesRoundTrip)
     EXPECT_EQ(protocolNamed("Annulus"), std::nullopt);
 }
 
+// The line a picture records: the settings that change its curve, and no others.
+TEST(ProtocolSweep, SettingsTextNamesWhatAppliesToTheProtocol)
+{
+    struct Case {
+        ProtocolSettings settings;
+        const char* text;
+    };
+    ProtocolSettings position;
+    position.protocol = Protocol::PositionScan;
+    position.range = SweepRange{-40.0, 40.0, 2.5};
+    position.trials = 20;
+    position.seed = 7;
+    ProtocolSettings orientation;
+    orientation.protocol = Protocol::Orientation;
+    orientation.gratingSize = 12.0;
+    orientation.spotSize = 9.0;  // a position scan's setting: not named
+    const Case cases[] = {
+        {ProtocolSettings{}, "area-summation"},
+        {position, "position range=-40:40:2.5 spot=3 angle=0 trials=20 seed=7 msPerUnit=10"},
+        {orientation, "orientation size=12 step=5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(protocolSettingsText(c.settings), c.text);
+}
+
 }  // namespace
 }  // namespace tessaly
