@@ -754,7 +754,7 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock: the plot shows their mean and standard error. With two or more, the fits are made to the means and show 95 % bootstrap intervals. 0: the noiseless curve alone.</source>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means and show 95 % bootstrap intervals.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -34,9 +34,9 @@ constexpr const char* AngleHelp = QT_TRANSLATE_NOOP("ToolTip",
 constexpr const char* StepHelp =
     QT_TRANSLATE_NOOP("ToolTip", "Degrees between the orientations the grating is turned to.");
 constexpr const char* LabTrialsHelp = QT_TRANSLATE_NOOP("ToolTip",
-    "Single Poisson trials per point, with the spike controls' seed and clock: the plot shows "
-    "their mean and standard error. With two or more, the fits are made to the means and show "
-    "95 % bootstrap intervals. 0: the noiseless curve alone.");
+    "Single Poisson trials per point, with the spike controls' seed and clock, shown as their "
+    "mean and standard error (0: the noiseless curve alone). With two or more, the fits are "
+    "made to the means and show 95 % bootstrap intervals.");
 constexpr const char* SeedHelp = QT_TRANSLATE_NOOP("ToolTip",
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
     "to see and hear other trials of the same neuron.");
