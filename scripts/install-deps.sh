@@ -4,7 +4,8 @@
 # desktop-file-validate, appstreamcli and groff, the Debian package takes its dependencies
 # from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh system, the
 # simulation core is built for the browser with emscripten and run with node, and lupdate
-# (qt6-l10n-tools) collects the window's texts for translators.
+# (qt6-l10n-tools) collects the window's texts for translators. The Python module is bound
+# with pybind11 on NumPy and tested with pytest.
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,7 @@ packages=(
   libgsl-dev
   librsvg2-bin gzip groff-base desktop-file-utils appstream
   dpkg-dev debootstrap
+  python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
 )
 
 missing=()
