@@ -30,3 +30,17 @@ def csv_rows(text):
 def exact(field):
     """A field of the batch tool's CSV: empty is no value (NaN)."""
     return float(field) if field != "" else float("nan")
+
+
+def assert_same_table(table, batch_table_text):
+    """A sweep's arrays hold the batch tool's CSV table, column for column, to the last bit."""
+    import numpy
+
+    header, rows = csv_rows(batch_table_text)
+    assert list(table) == header
+    for column, key in enumerate(header):
+        if table[key].dtype == object:
+            assert list(table[key]) == [row[column] for row in rows], key
+        else:
+            assert numpy.array_equal(table[key], [exact(row[column]) for row in rows],
+                                     equal_nan=True), key

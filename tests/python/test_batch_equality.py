@@ -3,11 +3,10 @@
 import pathlib
 import shutil
 
-import numpy
 import pytest
 
 import tessaly
-from conftest import csv_rows, exact, general_number
+from conftest import assert_same_table, csv_rows, general_number
 
 EXAMPLES = tessaly.examples()
 
@@ -112,12 +111,5 @@ SWEEP_CASES = [
 
 @pytest.mark.parametrize("name, grid, keywords, options", SWEEP_CASES)
 def test_sweeps_equal_the_batch_tools_table(batch, name, grid, keywords, options):
-    header, rows = csv_rows(batch("--example", name, *options, "--jobs", "2", "--table", "-"))
     table = tessaly.sweep(grid, base=tessaly.example(name), jobs=2, **keywords)
-    assert list(table) == header
-    for column, key in enumerate(header):
-        if table[key].dtype == object:
-            assert list(table[key]) == [row[column] for row in rows]
-        else:
-            assert numpy.array_equal(table[key], [exact(row[column]) for row in rows],
-                                     equal_nan=True), key
+    assert_same_table(table, batch("--example", name, *options, "--jobs", "2", "--table", "-"))
