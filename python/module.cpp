@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,11 +34,27 @@ using namespace tessaly;
 
 namespace {
 
-// Messages of the model are not errors; a run keeps them to itself.
-class QuietView : public HeadlessView {
+// The model's messages (an unusable time scale, a stimulus that covers nothing) are no
+// errors: they are kept while the GIL is released and become Python warnings afterwards.
+class CollectingView : public HeadlessView {
 public:
-    void report(const std::string&) override {}
+    void report(const std::string& message) override { messages.push_back(message); }
+
+    std::vector<std::string> messages;
 };
+
+// As the batch tool prints them: line feeds alone in a single run; in a sweep one line each,
+// after the set's index.
+void warn(const std::vector<std::string>& messages, const std::string& prefix = {},
+          const std::string& lineBreak = "\n")
+{
+    for (std::string message : messages) {
+        for (size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at))
+            message.replace(at, 2, lineBreak);
+        if (PyErr_WarnEx(PyExc_UserWarning, (prefix + message).c_str(), 1) != 0)
+            throw py::error_already_set();
+    }
+}
 
 std::string withoutUnderscores(std::string_view name)
 {
@@ -112,9 +129,12 @@ Parameters limited(Parameters parameters)
 std::unique_ptr<ModelState> computedModel(const Parameters& parameters)
 {
     auto model = std::make_unique<ModelState>();  // megabytes of arrays: off the stack
-    py::gil_scoped_release released;
-    QuietView view;
-    computeDisplayPSTH(*model, limited(parameters), view);
+    CollectingView view;
+    {
+        py::gil_scoped_release released;
+        computeDisplayPSTH(*model, limited(parameters), view);
+    }
+    warn(view.messages);
     return model;
 }
 
@@ -241,6 +261,9 @@ py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::
             throw py::value_error("fit in a sweep needs metrics: it fits each set's area summation");
         fit = fitModelOf(*fitName);
     }
+    if (!std::isfinite(window.first) || !std::isfinite(window.second) || window.first < 0.0
+        || !(window.second > window.first))
+        throw py::value_error("window needs (FROM, TO) in time units with 0 <= FROM < TO");
     const std::optional<TimeWindow> metricsWindow =
         metrics ? std::optional(TimeWindow{window.first, window.second}) : std::nullopt;
 
@@ -248,6 +271,7 @@ py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::
     for (std::int64_t index = shardIndex; index < size; index += shardCount)
         indices.push_back(index);
     std::vector<SetMeasures> measures(indices.size());
+    std::vector<std::vector<std::string>> messages(indices.size());
     const int workers = static_cast<int>(std::clamp<std::int64_t>(
         jobs.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))), 1,
         std::max<std::int64_t>(static_cast<std::int64_t>(indices.size()), 1)));
@@ -267,8 +291,8 @@ py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::
             std::mutex failureMutex;
             for (int w = 0; w < workers; ++w)
                 threads.emplace_back([&, w] {
-                    QuietView view;
                     for (size_t p = next++; p < end; p = next++) {
+                        CollectingView view;
                         try {
                             measures[p] = measureSet(*models[static_cast<size_t>(w)],
                                                      limited(setOf(base, axes, indices[p])),
@@ -277,11 +301,14 @@ py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::
                             std::lock_guard lock(failureMutex);
                             failure = "set " + std::to_string(indices[p]) + " failed: " + error.what();
                         }
+                        messages[p] = std::move(view.messages);
                     }
                 });
             for (std::thread& thread : threads)
                 thread.join();
         }
+        for (size_t p = begin; p < end; ++p)
+            warn(messages[p], "set " + std::to_string(indices[p]) + ": ", " ");
         if (!failure.empty())
             throw std::runtime_error(failure);
         if (PyErr_CheckSignals() != 0)

@@ -19,7 +19,8 @@ def load_parameters(path: Union[str, PathLike[str]]) -> Parameters: ...
 def examples() -> list[str]: ...
 def example(name: str) -> Parameters: ...
 def psth(parameters: Parameters) -> numpy.ndarray:
-    """The display-mode PSTH: 1024 bins (float64), spikes per second."""
+    """The display-mode PSTH: 1024 bins (float64), spikes per second. The parameters are
+    limited as tessaly-batch limits a file's; the model's messages become UserWarnings."""
 def summary(parameters: Parameters) -> dict[str, Union[int, float]]:
     """tessaly-batch --summary's keys and values."""
 def receptive_field(parameters: Parameters) -> numpy.ndarray:
@@ -33,7 +34,8 @@ def fit(parameters: Parameters, model: str = "dog", protocol: str = "area-summat
         range: Optional[tuple[float, float, float]] = None, spot: Optional[float] = None,
         angle: Optional[float] = None, size: Optional[float] = None, trials: int = 0,
         seed: int = 1, ms_per_unit: float = 10.0, resamples: int = 1000) -> dict[str, float]:
-    """tessaly-batch --fit's values; with two or more trials, each with _ci_low and _ci_high."""
+    """tessaly-batch --fit's values; with two or more trials, each with _ci_low and _ci_high.
+    A fit that fails (too few points, a flat curve) raises ValueError with the reason."""
 def spikes(parameters: Parameters, trials: int = 20, seed: int = 1,
            ms_per_unit: float = 10.0) -> list[numpy.ndarray]:
     """Trials 1 .. trials of the seed: spike times in ms."""
@@ -41,4 +43,6 @@ def sweep(grid: Mapping[str, Sequence[Union[int, float]]], base: Optional[Parame
           metrics: bool = True, fit: Optional[str] = None, jobs: Optional[int] = None,
           shard: Optional[tuple[int, int]] = None,
           window: tuple[float, float] = (0.0, 9.0), as_frame: bool = False) -> Any:
-    """One array per column of tessaly-batch --table, rows in index order."""
+    """One array per column of tessaly-batch --table, rows in index order: index as int64,
+    Polarity and fit_failure as str, the rest float64 with NaN for an empty field. The model's
+    messages become UserWarnings "set N: ..."; Ctrl+C raises KeyboardInterrupt."""

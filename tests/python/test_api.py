@@ -44,6 +44,8 @@ def test_bad_parameters_raise_with_the_batch_tools_message(keywords, error, mess
     (lambda p: tessaly.spikes(p, trials=0), "trials needs a whole number"),
     (lambda p: tessaly.sweep({"Parameter1": [5]}, shard=(2, 2)), "shard needs"),
     (lambda p: tessaly.sweep({"Parameter1": []}), "no values to sweep"),
+    (lambda p: tessaly.sweep({"Parameter1": [5]}, window=(3, 3)), "0 <= FROM < TO"),
+    (lambda p: tessaly.sweep({"Parameter1": [5]}, metrics=False, fit="dog"), "fit in a sweep needs metrics"),
     (lambda p: tessaly.example("nobody"), 'unknown example "nobody"'),
 ])
 def test_bad_options_raise_value_error(call, message):

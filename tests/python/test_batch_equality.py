@@ -1,7 +1,9 @@
 """Every number of the module equals tessaly-batch's, run on the same parameters."""
 
+import os
 import pathlib
 import shutil
+import subprocess
 
 import pytest
 
@@ -113,3 +115,17 @@ SWEEP_CASES = [
 def test_sweeps_equal_the_batch_tools_table(batch, name, grid, keywords, options):
     table = tessaly.sweep(grid, base=tessaly.example(name), jobs=2, **keywords)
     assert_same_table(table, batch("--example", name, *options, "--jobs", "2", "--table", "-"))
+
+
+def test_the_models_messages_are_the_batch_tools_as_warnings():
+    def printed(*options):
+        return subprocess.run([os.environ["TESSALY_BATCH"], "--set", "StimulusXOffset=1000", *options],
+                              capture_output=True, text=True, check=True).stderr.splitlines()
+
+    p = tessaly.Parameters(StimulusXOffset=1000)  # a spot beside the field
+    with pytest.warns(UserWarning) as warned:
+        tessaly.psth(p)
+    assert [line for w in warned for line in str(w.message).splitlines()] == printed("--summary")
+    with pytest.warns(UserWarning) as warned:
+        tessaly.sweep({"Parameter1": [11]}, base=p, metrics=False)
+    assert [str(w.message) for w in warned] == printed("--sweep", "Parameter1=11:11:1", "--table", "-")
