@@ -18,6 +18,8 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -513,6 +515,23 @@ PYBIND11_MODULE(_tessaly, m)
         return arrays;
     }, "parameters"_a, "trials"_a = DefaultTrials, "seed"_a = DefaultSpikeSeed,
        "ms_per_unit"_a = DefaultMsPerUnit);
+
+    // The pictures come from the batch tool's picture module, which links Qt Gui: loaded here
+    // on the first call only, and kept loaded as the batch tool keeps it.
+    m.def("_pictures", [](const Parameters& p, const std::string& modulePath) {
+        constexpr int side = 500;  // the pictures' side, as the module draws them
+        void* module = dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+        using DrawPictures = int (*)(const Parameters*, unsigned char*);
+        const auto draw = module ? reinterpret_cast<DrawPictures>(dlsym(module, "tessalyDrawPictures")) : nullptr;
+        if (!draw)
+            throw std::runtime_error("Cannot draw the pictures: " + modulePath + " was not loaded ("
+                                     + dlerror() + ")");
+        py::array_t<std::uint8_t> pixels({4, side, side, 3});
+        const Parameters parameters = limited(p);
+        if (draw(&parameters, pixels.mutable_data()) != 0)
+            throw std::runtime_error("Cannot draw the pictures: a picture has another size");
+        return pixels;
+    });
 
     m.def("_sweep", &sweep, "grid"_a, "base"_a, "metrics"_a, "fit"_a, "jobs"_a, "shard"_a, "window"_a);
     m.attr("default_metrics_window") = py::make_tuple(DefaultMetricsWindow.from, DefaultMetricsWindow.to);

@@ -13,7 +13,7 @@ from ._tessaly import (Parameters, default_metrics_window, experiment, fit, keys
 from . import _tessaly
 
 __all__ = ["Parameters", "load_parameters", "examples", "example", "keys", "psth", "summary",
-           "receptive_field", "experiment", "fit", "spikes", "sweep"]
+           "receptive_field", "pictures", "experiment", "fit", "spikes", "sweep"]
 
 _EXAMPLES = _Path(__file__).parent / "examples"
 
@@ -35,6 +35,29 @@ def example(name):
         raise ValueError('unknown example "%s"; the examples are: %s'
                          % (name, ", ".join(examples())))
     return load_parameters(_EXAMPLES / (name + ".txt"))
+
+
+# The batch tool's picture module: installed in lib/tessaly beside this package's
+# lib/python3/dist-packages, or in the build folder's bin beside its python folder.
+_PICTURES_MODULES = [_Path(__file__).parents[3] / "tessaly" / "tessaly-batch-pictures.so",
+                     _Path(__file__).parents[2] / "bin" / "tessaly-batch-pictures.so"]
+_PICTURE_NAMES = ["receptive-field", "stimulus", "psth", "experiment"]
+
+
+def pictures(parameters):
+    """The four pictures tessaly-batch --images DIR --experiment FILE writes, as 500 x 500 x 3
+    uint8 arrays (rows top down, RGB) under the names of its files. Drawn by the batch tool's
+    picture module, which brings Qt: call it from the main thread."""
+    import threading
+
+    if threading.current_thread() is not threading.main_thread():
+        raise RuntimeError("tessaly.pictures draws with Qt and must be called from the main thread")
+    found = [path for path in _PICTURES_MODULES if path.exists()]
+    if not found:
+        raise RuntimeError("Cannot draw the pictures: tessaly-batch-pictures.so was not found in "
+                           + " or ".join(str(path.parent) for path in _PICTURES_MODULES))
+    drawn = _tessaly._pictures(parameters, str(found[0]))
+    return dict(zip(_PICTURE_NAMES, drawn))
 
 
 def sweep(grid, base=None, metrics=True, fit=None, jobs=None, shard=None,

@@ -25,7 +25,11 @@ def summary(parameters: Parameters) -> dict[str, Union[int, float]]:
     """tessaly-batch --summary's keys and values."""
 def receptive_field(parameters: Parameters) -> numpy.ndarray:
     """The field's weights, 500 x 500 float64, indexed [y, x]."""
-def experiment(parameters: Parameters, protocol: str = "area-summation",
+def pictures(parameters: Parameters) -> dict[str, numpy.ndarray]:
+    """receptive-field, stimulus, psth and experiment as tessaly-batch --images draws them:
+    500 x 500 x 3 uint8 (RGB, rows top down). Needs the batch tool's picture module (Qt);
+    call it from the main thread."""
+parameters: Parameters, protocol: str = "area-summation",
                range: Optional[tuple[float, float, float]] = None, spot: Optional[float] = None,
                angle: Optional[float] = None, size: Optional[float] = None, trials: int = 0,
                seed: int = 1, ms_per_unit: float = 10.0) -> tuple[numpy.ndarray, ...]:

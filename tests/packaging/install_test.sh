@@ -109,7 +109,9 @@ if [ -n "$python" ]; then
     "$python" -c 'import sys, tessaly
 written = [float(line.split(", ")[1]) for line in open(sys.argv[1])]
 computed = [float("%.15g" % value) for value in tessaly.psth(tessaly.Parameters())]
-sys.exit(written != computed)' "$work/psth.txt") || fail "the installed module's PSTH differs from tessaly-batch's"
+# The pictures come from the picture module installed in lib/tessaly.
+assert tessaly.pictures(tessaly.Parameters())["psth"].shape == (500, 500, 3)
+sys.exit(written != computed)' "$work/psth.txt") || fail "the installed module's PSTH or pictures differ from tessaly-batch's"
 fi
 version=$(run_clean "$prefix/bin/tessaly" --version)
 [ "$version" = "Tessaly $(run_clean "$prefix/bin/tessaly-batch" --version | awk '{print $NF}')" ] \

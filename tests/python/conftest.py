@@ -44,3 +44,50 @@ def assert_same_table(table, batch_table_text):
         else:
             assert numpy.array_equal(table[key], [exact(row[column]) for row in rows],
                                      equal_nan=True), key
+
+
+def png_pixels(path):
+    """The pixels of an 8-bit RGB PNG, as rows of RGB bytes (the batch tool's pictures)."""
+    import struct
+    import zlib
+
+    import numpy
+
+    data = open(path, "rb").read()
+    position, chunks, header = 8, [], None
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        body = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            chunks.append(body)
+        position += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert (depth, colour, interlace) == (8, 2, 0), "not an 8-bit RGB PNG without interlacing"
+    raw = zlib.decompress(b"".join(chunks))
+    stride = 3 * width
+    rows = numpy.zeros((height, stride), dtype=numpy.int32)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind = raw[start]
+        line = numpy.frombuffer(raw, dtype=numpy.uint8, count=stride, offset=start + 1).astype(numpy.int32)
+        above = rows[y - 1] if y > 0 else numpy.zeros(stride, dtype=numpy.int32)
+        if kind in (0, 2):
+            rows[y] = (line + (above if kind == 2 else 0)) % 256
+            continue
+        out = numpy.zeros(stride, dtype=numpy.int32)
+        for x in range(stride):  # Sub, Average and Paeth depend on the left byte just made
+            left = out[x - 3] if x >= 3 else 0
+            upper_left = above[x - 3] if x >= 3 else 0
+            if kind == 1:
+                predicted = left
+            elif kind == 3:
+                predicted = (left + above[x]) // 2
+            else:
+                p = left + above[x] - upper_left
+                pa, pb, pc = abs(p - left), abs(p - above[x]), abs(p - upper_left)
+                predicted = left if pa <= pb and pa <= pc else above[x] if pb <= pc else upper_left
+            out[x] = (line[x] + predicted) % 256
+        rows[y] = out
+    return rows.astype(numpy.uint8).reshape(height, width, 3)

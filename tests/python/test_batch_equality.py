@@ -8,7 +8,7 @@ import subprocess
 import pytest
 
 import tessaly
-from conftest import assert_same_table, csv_rows, general_number
+from conftest import assert_same_table, csv_rows, general_number, png_pixels
 
 EXAMPLES = tessaly.examples()
 
@@ -129,3 +129,13 @@ def test_the_models_messages_are_the_batch_tools_as_warnings():
     with pytest.warns(UserWarning) as warned:
         tessaly.sweep({"Parameter1": [11]}, base=p, metrics=False)
     assert [str(w.message) for w in warned] == printed("--sweep", "Parameter1=11:11:1", "--table", "-")
+
+
+@pytest.mark.parametrize("name", ["default", "grating-horizontal"])
+def test_pictures_equal_the_batch_tools_images(batch, name, tmp_path):
+    batch("--example", name, "--images", tmp_path, "--experiment", tmp_path / "experiment.txt")
+    drawn = tessaly.pictures(tessaly.example(name))
+    assert list(drawn) == ["receptive-field", "stimulus", "psth", "experiment"]
+    for picture, pixels in drawn.items():
+        assert pixels.shape == (500, 500, 3)
+        assert (pixels == png_pixels(tmp_path / (picture + ".png"))).all(), picture
