@@ -3,7 +3,8 @@
 # bootstrapped into a folder, the package is installed there with apt, which has to pull in
 # Qt and everything else from Debian (without recommended packages, so that its dependencies
 # alone must do), and both installed programs run inside it: tessaly-batch prints the same
-# summary and draws the same plots as on the build machine, and tessaly shows its window on a
+# summary and draws the same plots as on the build machine, "import tessaly" in the system's
+# Python gives the batch tool's PSTH, and tessaly shows its window on a
 # virtual X server, closes through "File", "Exit" and keeps its settings in the user's
 # configuration folder.
 # Needs root (debootstrap, chroot, mounts) and Debian's package servers; takes a few minutes.
@@ -81,6 +82,12 @@ for plot in receptive-field stimulus psth; do
   cmp -s "$root/tmp/plots/$plot.png" "$host_out/plots/$plot.png" \
     || fail "$plot.png inside differs from the one drawn on this machine"
 done
+# The Python module from the same package, on the system's Python, with the same PSTH.
+in_root sh -c 'cd /tmp && tessaly-batch --psth psth.txt && python3 -c "import sys, tessaly
+written = [float(line.split(\", \")[1]) for line in open(\"psth.txt\")]
+computed = [float(\"%.15g\" % value) for value in tessaly.psth(tessaly.Parameters())]
+sys.exit(written != computed)"' || fail "import tessaly inside failed or gave another PSTH than tessaly-batch"
+echo "import tessaly: the same PSTH as tessaly-batch"
 [ "$(in_root tessaly --version)" = "Tessaly $(in_root tessaly-batch --version | awk '{print $NF}')" ] \
   || fail "tessaly --version gave: $(in_root tessaly --version)"
 

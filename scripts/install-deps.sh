@@ -4,7 +4,9 @@
 # desktop-file-validate, appstreamcli and groff, the Debian package takes its dependencies
 # from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh system, the
 # simulation core is built for the browser with emscripten and run with node, and lupdate
-# (qt6-l10n-tools) collects the window's texts for translators.
+# (qt6-l10n-tools) collects the window's texts for translators. The Python module is bound
+# with pybind11 on NumPy and tested with pytest; the tests also run its notebook (nbclient,
+# ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed).
 set -euo pipefail
 
 packages=(
@@ -19,6 +21,8 @@ packages=(
   libgsl-dev
   librsvg2-bin gzip groff-base desktop-file-utils appstream
   dpkg-dev debootstrap
+  python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
+  python3-nbclient python3-nbformat python3-ipykernel python3-matplotlib python3-distributed
 )
 
 missing=()

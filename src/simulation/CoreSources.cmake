@@ -23,4 +23,6 @@ set(TESSALY_CORE_SOURCES
   SpikeTrains.cpp
   SpikeSound.cpp
   SpikeCount.cpp
+  ParameterFileReader.cpp
+  RunSummary.cpp
 )

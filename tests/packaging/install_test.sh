@@ -4,12 +4,15 @@
 # manual pages, the icon sizes), then runs the installed programs: tessaly-batch --summary
 # without a display, and tessaly under a virtual X server, which must keep its settings in
 # the user's configuration folder and write nothing beside itself. Last, a copy of tessaly in
-# a read-only folder must keep its settings in the user's configuration folder too.
-# Usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT
+# a read-only folder must keep its settings in the user's configuration folder too. With
+# PYTHON, the build's Python package must be installed whole and import from the prefix with
+# the installed batch tool's PSTH.
+# Usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT [PYTHON]
 set -euo pipefail
 
-build=${1:?usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT}
-run_and_close=${2:?usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT}
+build=${1:?usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT [PYTHON]}
+run_and_close=${2:?usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT [PYTHON]}
+python=${3:-}
 for tool in desktop-file-validate appstreamcli groff; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
@@ -43,6 +46,11 @@ share/man/man1/tessaly-batch.1.gz
 share/man/man1/tessaly.1.gz
 share/metainfo/$id.metainfo.xml
 share/tessaly/installed"
+python_packages=lib/python3/dist-packages
+if [ -n "$python" ]; then
+  expected_files=$( (echo "$expected_files"; cd "$build/python" \
+    && find tessaly -type f -not -path '*/__pycache__/*' -printf "$python_packages/%p\n") | LC_ALL=C sort)
+fi
 files=$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 [ "$files" = "$expected_files" ] || fail "installed files differ from the expected ones:
 $(diff <(echo "$expected_files") <(echo "$files") || true)"
@@ -95,6 +103,16 @@ grep -qx 'RadiusOfReceptiveField: 106' <<<"$summary" || fail "installed tessaly-
 (cd "$work" && run_clean "$prefix/bin/tessaly-batch" --images "$work/vector" --format svg) \
   || fail "installed tessaly-batch --format svg failed"
 [ -s "$work/vector/psth.svg" ] || fail "installed tessaly-batch --format svg wrote no psth.svg"
+if [ -n "$python" ]; then
+  (cd "$work" && run_clean "$prefix/bin/tessaly-batch" --psth "$work/psth.txt")
+  (cd "$work" && run_clean env PYTHONPATH="$prefix/$python_packages" PYTHONDONTWRITEBYTECODE=1 \
+    "$python" -c 'import sys, tessaly
+written = [float(line.split(", ")[1]) for line in open(sys.argv[1])]
+computed = [float("%.15g" % value) for value in tessaly.psth(tessaly.Parameters())]
+# The pictures come from the picture module installed in lib/tessaly.
+assert tessaly.pictures(tessaly.Parameters())["psth"].shape == (500, 500, 3)
+sys.exit(written != computed)' "$work/psth.txt") || fail "the installed module's PSTH or pictures differ from tessaly-batch's"
+fi
 version=$(run_clean "$prefix/bin/tessaly" --version)
 [ "$version" = "Tessaly $(run_clean "$prefix/bin/tessaly-batch" --version | awk '{print $NF}')" ] \
   || fail "installed tessaly --version gave: $version"

@@ -3,6 +3,7 @@
 #include "AreaSummation.h"
 #include "PictureFormats.h"
 #include "Protocol.h"
+#include "ProtocolFitter.h"
 #include "Result.h"
 #include "SpikeTrains.h"
 #include "SweepGrid.h"
@@ -56,9 +57,6 @@ struct ProtocolOption {
     std::optional<double> gratingSize{};
     bool operator==(const ProtocolOption&) const = default;
 };
-
-// "--fit dog|rog": the difference or the ratio of Gaussians.
-enum class FitModel { DifferenceOfGaussians, RatioOfGaussians };
 
 // The file type of the images: "--format png|svg|pdf".
 using ImageFormat = PictureFormat;

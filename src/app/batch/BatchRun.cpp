@@ -14,6 +14,7 @@
 #include "ProtocolRun.h"
 #include "Psth.h"
 #include "QtText.h"
+#include "RunSummary.h"
 #include "SpikeSound.h"
 #include "SpikeTable.h"
 #include "WaveFile.h"
@@ -219,27 +220,13 @@ Result<void> writeStandardOutput(const NextPiece& nextPiece)
 
 QString summaryText(const ModelState& model)
 {
-    const Parameters& p = model.parameters;
-    const std::pair<const char*, QString> lines[] = {
-        {"RadiusOfReceptiveField", formatNumber(p.RadiusOfReceptiveField)},
-        {"MaximumArrivalDelay", formatNumber(model.MaximumArrivalDelay)},
-        {"TurnOffTime", formatNumber(model.TurnOffTime)},
-        {"ResponseDuration", formatNumber(model.ResponseDuration)},
-        {"turn_off_signal_PSTH_response", QString::number(p.turn_off_signal_PSTH_response)},
-        {"ComputedBinCount", QString::number(model.ComputedBinCount)},
-    };
     QString text;
-    for (const auto& [key, value] : lines)
-        text += QLatin1String(key) + QLatin1String(": ") + value + u'\n';
+    for (const SummaryValue& line : runSummary(model))
+        text += QLatin1String(line.key) + QLatin1String(": ")
+            + (line.whole ? QString::number(static_cast<std::int32_t>(line.value))
+                          : formatNumber(line.value))
+            + u'\n';
     return text;
-}
-
-void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view)
-{
-    model.parameters = parameters;
-    model.StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
-    model.PSTHDisplayEnabled = true;
-    computePSTH(model, view);
 }
 
 void runExperiment(ModelState& model, ModelView& view)

@@ -4,6 +4,7 @@
 #include "Page.h"
 #include "Parameters.h"
 #include "Result.h"
+#include "SetMeasures.h"
 #include "SpikeTrains.h"
 
 #include <QByteArray>
@@ -36,10 +37,6 @@ Result<void> writeStandardOutput(const NextPiece& nextPiece);
 
 // "key: value" lines of the derived quantities of the last PSTH computation.
 QString summaryText(const ModelState& model);
-
-// The start of every run and of every set of a sweep: the parameters (already limited) into
-// the model, then one display-mode PSTH.
-void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view);
 
 // The variable-radius experiment that --experiment runs after the display-mode PSTH.
 void runExperiment(ModelState& model, ModelView& view);

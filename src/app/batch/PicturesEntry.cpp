@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace tessaly {
@@ -69,14 +70,10 @@ private:
     const PictureSource source_;
 };
 
-}  // namespace
-}  // namespace tessaly
-
-extern "C" Q_DECL_EXPORT int tessalyRunBatchWithPictures(const tessaly::BatchOptions* options,
-                                                         const tessaly::Parameters* parameters,
-                                                         tessaly::BatchResult* result, char* programName)
+// Runs the drawing inside a QGuiApplication, made for the plots' text.
+template <class Drawing>
+void withGuiApplication(char* programName, Drawing draw)
 {
-    using namespace tessaly;
     // Without a platform chosen by the user, the offscreen one serves (ssh sessions, CI).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,11 +83,54 @@ extern "C" Q_DECL_EXPORT int tessalyRunBatchWithPictures(const tessaly::BatchOpt
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication application(qtArgc, qtArgv);
     qInstallMessageHandler(nullptr);
+    draw();
+}
 
-    // The model holds several megabytes of per-pixel arrays: keep it off the stack.
-    auto model = std::make_unique<Model>();
-    const ModelImages pictures(*model, options->seed);
-    StandardErrorView view;
-    *result = runBatch(*options, *parameters, view, *model, &pictures);
+}  // namespace
+}  // namespace tessaly
+
+extern "C" Q_DECL_EXPORT int tessalyRunBatchWithPictures(const tessaly::BatchOptions* options,
+                                                         const tessaly::Parameters* parameters,
+                                                         tessaly::BatchResult* result, char* programName)
+{
+    using namespace tessaly;
+    withGuiApplication(programName, [&] {
+        // The model holds several megabytes of per-pixel arrays: keep it off the stack.
+        auto model = std::make_unique<Model>();
+        const ModelImages pictures(*model, options->seed);
+        StandardErrorView view;
+        *result = runBatch(*options, *parameters, view, *model, &pictures);
+    });
     return 0;
+}
+
+extern "C" Q_DECL_EXPORT int tessalyDrawPictures(const tessaly::Parameters* parameters,
+                                                 unsigned char* pixels)
+{
+    using namespace tessaly;
+    static char programName[] = "tessaly";
+    bool sizesFit = true;
+    withGuiApplication(programName, [&] {
+        auto model = std::make_unique<Model>();
+        StandardErrorView view;
+        const auto copy = [&](Page page, int slot) {
+            const QImage image = pictureImage(*model, page, {}, {}, DefaultMsPerUnit)
+                                     .convertToFormat(QImage::Format_RGB888);
+            if (image.width() != PictureSide || image.height() != PictureSide) {
+                sizesFit = false;
+                return;
+            }
+            constexpr size_t rowBytes = 3 * PictureSide;
+            unsigned char* picture = pixels + size_t(slot) * rowBytes * PictureSide;
+            for (int y = 0; y < PictureSide; ++y)
+                std::memcpy(picture + size_t(y) * rowBytes, image.constScanLine(y), rowBytes);
+        };
+        computeDisplayPSTH(*model, *parameters, view);
+        copy(Page::ReceptiveField, 0);
+        copy(Page::Stimulus, 1);
+        copy(Page::PSTH, 2);
+        runExperiment(*model, view);
+        copy(Page::Experiment, 3);
+    });
+    return sizesFit ? 0 : 1;
 }

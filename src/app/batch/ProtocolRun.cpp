@@ -1,7 +1,6 @@
 #include "ProtocolRun.h"
 
 #include "BatchOptions.h"
-#include "FieldFits.h"
 #include "FitData.h"
 #include "NumberText.h"
 
@@ -14,18 +13,7 @@ namespace tessaly {
 
 namespace {
 
-// The area-summation and annulus fits take a ratio or a difference of Gaussians.
-AreaModel areaModelOf(FitModel model)
-{
-    return model == FitModel::RatioOfGaussians ? AreaModel::RatioOfGaussians
-                                               : AreaModel::DifferenceOfGaussians;
-}
-
 QString exactText(double value) { return QString::fromLatin1(shortestNumberText(value)); }
-
-constexpr const char* AreaFitKeys[] = {"baseline",      "centre_gain",    "centre_size",
-                                       "surround_gain", "surround_size",  "optimal_radius",
-                                       "suppression_index", "r_squared",  "rmse"};
 
 }  // namespace
 
@@ -91,35 +79,6 @@ QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials)
     return text;
 }
 
-std::optional<std::string> fitProblem(Protocol protocol, FitModel model)
-{
-    if (protocol == Protocol::Orientation)
-        return "the orientation protocol has no fit: a circular field is not tuned to orientation";
-    if (model == FitModel::RatioOfGaussians
-        && (protocol == Protocol::PositionScan || protocol == Protocol::SpatialFrequency))
-        return "the ratio of Gaussians fits area summation and the annulus only; use --fit dog";
-    return std::nullopt;
-}
-
-CurveFitter protocolFitter(Protocol protocol, FitModel model)
-{
-    switch (protocol) {
-    case Protocol::AreaSummation:
-    case Protocol::Annulus:
-        return [area = areaModelOf(model), annulus = protocol == Protocol::Annulus](
-                   std::span<const double> x, std::span<const double> y, std::span<const double> start) {
-            return fitAreaSummation(area, x, y, annulus, start);
-        };
-    case Protocol::PositionScan:
-        return fitPositionProfile;
-    case Protocol::SpatialFrequency:
-        return fitSpatialFrequency;
-    case Protocol::Orientation:
-        break;
-    }
-    return {};
-}
-
 QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap)
 {
     const FitData data = fitDataOf(curve);
@@ -141,7 +100,5 @@ QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSetti
     }
     return text;
 }
-
-std::span<const char* const> areaFitKeys() { return AreaFitKeys; }
 
 }  // namespace tessaly

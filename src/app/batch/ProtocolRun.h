@@ -3,6 +3,7 @@
 #include "Bootstrap.h"
 #include "CurveFit.h"
 #include "Protocol.h"
+#include "ProtocolFitter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +18,6 @@ namespace tessaly {
 struct BatchOptions;
 struct ModelState;
 struct ProtocolOption;
-enum class FitModel;
 
 // The lab's settings from the command line: the range is given in the unit of the file's
 // first column (the spatial frequency's in stripe width, twice the grating size it sweeps).
@@ -35,17 +35,9 @@ bool writesExperimentFile(const BatchOptions& options);
 // trial_mean,trial_sem; numbers in their shortest exact text.
 QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials);
 
-// The fit of the protocol's curve, or why there is none (among them a protocol that has no
-// model of this kind).
-CurveFitter protocolFitter(Protocol protocol, FitModel model);
-std::optional<std::string> fitProblem(Protocol protocol, FitModel model);
-
 // "key: value" lines of the fit to the curve (fitDataOf: with two or more trials, to the
 // trials' means), then "key_ci_low" and "key_ci_high" after each value (bootstrap over whole
 // trials); a failed fit is the line "fit_failed: reason".
 QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap);
-
-// The area-summation fit's keys, in the order its values come, for the sweep's columns.
-std::span<const char* const> areaFitKeys();
 
 }  // namespace tessaly

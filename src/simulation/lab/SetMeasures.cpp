@@ -1,0 +1,120 @@
+#include "SetMeasures.h"
+
+#include "AveragedResponse.h"
+#include "Experiment.h"
+#include "FieldRadius.h"
+#include "ModelState.h"
+#include "ParameterLimits.h"
+#include "Protocol.h"
+#include "Psth.h"
+#include "Stimulus.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* PSTHColumns[] = {"RadiusOfReceptiveField", "turn_off_signal_PSTH_response",
+                                       "ComputedBinCount", "PSTHPeak", "PSTHPeakBin",
+                                       "PSTHTrough", "PSTHTroughBin"};
+constexpr const char* ExperimentColumns[] = {
+    "Polarity", "OptimalRadius", "OptimalRate", "LargestRadiusRate", "SuppressionIndex",
+    "OptimalRateRaw", "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",
+    "LargestRadiusRateAboveSpontaneous"};
+constexpr double AreaSummation::* AreaSummationRates[] = {
+    &AreaSummation::optimalRate, &AreaSummation::largestRadiusRate,
+    &AreaSummation::suppressionIndex, &AreaSummation::optimalRateRaw,
+    &AreaSummation::largestRadiusRateRaw, &AreaSummation::optimalRateAboveSpontaneous,
+    &AreaSummation::largestRadiusRateAboveSpontaneous};
+
+// The first bin holding the largest (or, with the other comparison, the smallest) value.
+template <class Better>
+SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
+{
+    SetMeasures::Extreme extreme{model.PSTHValues[1], 1};
+    for (std::int32_t j = 2; j < model.ComputedBinCount; ++j)
+        if (better(model.PSTHValues[static_cast<size_t>(j)], extreme.value))
+            extreme = {model.PSTHValues[static_cast<size_t>(j)], j};
+    return extreme;
+}
+
+// The experiment of the metrics: the window's bins as the averaging range, and the stimulus
+// that drives the centre. The radii are the experiment's, each point the same mean of the same
+// PSTH, but taken from the neuron's delay order (for a spot, all radii in one pass over it);
+// this is what makes thousands of sets affordable. Where the delay order cannot serve, the
+// lab's sweep computes whole PSTHs.
+std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& window, bool onCentre)
+{
+    Parameters& p = model.parameters;
+    const BinWindow bins = binsOfWindow(window, p.TimeScale);
+    p.begin_PSTH_circular_stimulus_of_variable_radius_experiment = bins.begin;
+    p.end_PSTH_circular_stimulus_of_variable_radius_experiment = bins.end;
+    p.InvertedStimulus = onCentre ? 0 : 1;
+    const ProtocolSettings areaSummation;
+    const std::vector<double> radii = protocolValuesForField(p.RadiusOfReceptiveField, areaSummation);
+    if (p.StimulusType == CircularStimulus)
+        if (std::optional<std::vector<double>> rates = centredSpotResponsesFromOrder(model, !onCentre, radii))
+            return *rates;
+    std::vector<double> rates;
+    for (double radius : radii) {
+        const Parameters spot = protocolStimulus(model.parameters, areaSummation, radius);
+        const std::optional<double> rate = averagedResponseFromOrder(model, spot, model.StimulusRotationRadians);
+        if (!rate) {
+            rates.clear();
+            for (const ProtocolPoint& point : runProtocol(model, areaSummation).points)
+                rates.push_back(point.response);
+            return rates;
+        }
+        rates.push_back(*rate);
+    }
+    return rates;
+}
+
+}  // namespace
+
+void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelView& view)
+{
+    model.parameters = parameters;
+    model.StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
+    model.PSTHDisplayEnabled = true;
+    computePSTH(model, view);
+}
+
+SetMeasures measureSet(ModelState& model, const Parameters& parameters,
+                       const std::optional<TimeWindow>& metricsWindow, ModelView& view,
+                       std::optional<FitModel> fit)
+{
+    computeDisplayPSTH(model, parameters, view);
+    SetMeasures measures;
+    measures.RadiusOfReceptiveField = model.parameters.RadiusOfReceptiveField;
+    measures.turn_off_signal_PSTH_response = model.parameters.turn_off_signal_PSTH_response;
+    measures.ComputedBinCount = model.ComputedBinCount;
+    if (model.ComputedBinCount > 1) {
+        measures.peak = extremeBin(model, [](double a, double b) { return a > b; });
+        measures.trough = extremeBin(model, [](double a, double b) { return a < b; });
+    }
+    const Parameters& p = model.parameters;
+    measures.onCentre = centreZoneIsOn(p.DistanceToSoma, p.Parameter1, p.Parameter2);
+    if (metricsWindow) {
+        const std::vector<double> rates = metricsExperimentRates(model, *metricsWindow, measures.onCentre);
+        const auto radii = static_cast<size_t>(
+            std::max(lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1, 0));
+        const std::span<const double> tabulated = std::span<const double>(rates).first(std::min(radii, rates.size()));
+        measures.areaSummation = areaSummationOf(tabulated, model.parameters.SpontaneousActivity);
+        if (fit) {
+            std::vector<double> radiiSwept(tabulated.size());
+            for (size_t r = 0; r < radiiSwept.size(); ++r)
+                radiiSwept[r] = static_cast<double>(r);
+            measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit)(radiiSwept, tabulated, {});
+        }
+    }
+    return measures;
+}
+
+std::span<const char* const> psthMeasureColumns() { return PSTHColumns; }
+std::span<const char* const> experimentMeasureColumns() { return ExperimentColumns; }
+std::span<double AreaSummation::* const> areaSummationRates() { return AreaSummationRates; }
+
+}  // namespace tessaly
