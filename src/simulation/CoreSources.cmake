@@ -23,4 +23,5 @@ set(TESSALY_CORE_SOURCES
   SpikeTrains.cpp
   SpikeSound.cpp
   SpikeCount.cpp
+  ProtocolSettings.cpp
 )
