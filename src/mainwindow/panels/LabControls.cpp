@@ -58,6 +58,11 @@ LabControls::LabControls(QWidget* page, int top) : QObject(page)
     trials_->setValue(defaults.trials);
 
     connect(protocol_, &QComboBox::currentIndexChanged, this, &LabControls::showApplicableControls);
+    connect(protocol_, &QComboBox::currentIndexChanged, this, &LabControls::changed);
+    for (QDoubleSpinBox* box : {spotSize_, angle_, step_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &LabControls::changed);
+    connect(trials_, &QSpinBox::valueChanged, this, &LabControls::changed);
+    connect(fit_, &QCheckBox::toggled, this, &LabControls::changed);
     showApplicableControls();
 }
 
@@ -82,6 +87,16 @@ ProtocolSettings LabControls::settings(std::uint64_t seed, double msPerUnit) con
     settings.seed = seed;
     settings.msPerUnit = msPerUnit;
     return settings;
+}
+
+void LabControls::show(const ProtocolSettings& settings, bool fit)
+{
+    protocol_->setCurrentIndex(static_cast<int>(settings.protocol));
+    spotSize_->setValue(settings.spotSize);
+    angle_->setValue(settings.angleDegrees);
+    step_->setValue(settings.stepDegrees);
+    trials_->setValue(settings.trials);
+    fit_->setChecked(fit);
 }
 
 void LabControls::setEnabled(bool enabled)
