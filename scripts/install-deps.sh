@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing, packaging and running Tessaly needs:
 # the icons are rendered with rsvg-convert, the install test validates with
-# desktop-file-validate, appstreamcli and groff, the Debian package takes its dependencies
-# from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh system, the
-# simulation core is built for the browser with emscripten and run with node, and lupdate
-# (qt6-l10n-tools) collects the window's texts for translators.
+# desktop-file-validate, appstreamcli, groff and xmllint, the Debian package takes its
+# dependencies from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh
+# system, the simulation core is built for the browser with emscripten and run with node, and
+# lupdate (qt6-l10n-tools) collects the window's texts for translators.
 set -euo pipefail
 
 packages=(
@@ -17,7 +17,7 @@ packages=(
   clang libclang-rt-14-dev
   emscripten nodejs
   libgsl-dev
-  librsvg2-bin gzip groff-base desktop-file-utils appstream
+  librsvg2-bin gzip groff-base desktop-file-utils appstream libxml2-utils
   dpkg-dev debootstrap
 )
 
