@@ -13,7 +13,7 @@ packages=(
   qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool imagemagick libx11-dev
   clang libclang-rt-14-dev
   emscripten nodejs
   libgsl-dev

@@ -26,11 +26,9 @@ QStringList readRecentSessions(const IniDocument& document)
 
 void writeRecentSessions(IniDocument& document, const QStringList& paths)
 {
-    if (paths.isEmpty() && !document.contains(Section, keyOf(0)))
-        return;
-    // Every key, so that a shorter list leaves no older entry behind.
-    for (int i = 0; i < MostRecentSessions; ++i)
-        document.setValue(Section, keyOf(i), i < paths.size() ? paths[i] : QString());
+    // The list only grows, up to its length, so every key written stays in use.
+    for (int i = 0; i < paths.size() && i < MostRecentSessions; ++i)
+        document.setValue(Section, keyOf(i), paths[i]);
 }
 
 QStringList withRecentSession(QStringList paths, const QString& path)
