@@ -18,7 +18,8 @@ inline constexpr char SessionFormatName[] = "tessaly-session";
 // The file's text: indented JSON, every number as a JSON number.
 QByteArray sessionFileText(const Session& session);
 
-// Writes the session through writeFileAtomically.
+// Writes the session through writeFileAtomically, unless parseSessionFile would refuse its
+// text (a value out of its range): then nothing is written and the error says why.
 Result<void> saveSessionFile(const QString& path, const Session& session);
 
 // The session a file's text holds. A missing key takes its default and an unknown one is

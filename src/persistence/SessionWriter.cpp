@@ -129,7 +129,13 @@ QByteArray sessionFileText(const Session& session)
 
 Result<void> saveSessionFile(const QString& path, const Session& session)
 {
-    return writeFileAtomically(path, sessionFileText(session));
+    // A value the reader refuses (one loaded from a parameter file beyond its control's range,
+    // a NaN) would make a file that never opens again: nothing is written then.
+    const QByteArray text = sessionFileText(session);
+    if (const Result<Session> check = parseSessionFile(text, path); !check)
+        return Failure{QStringLiteral("The session was not saved, as it could not be opened again. %1")
+                           .arg(check.error())};
+    return writeFileAtomically(path, text);
 }
 
 }  // namespace tessaly

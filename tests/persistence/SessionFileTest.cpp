@@ -4,11 +4,13 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace tessaly {
 namespace {
@@ -259,6 +261,20 @@ TEST_F(SessionFile, RefusesAFileLargerThan16MiBBeforeParsingIt)
     // One byte less is still read.
     writeBytes(path, text.chopped(1));
     EXPECT_TRUE(readSessionFile(path));
+}
+
+TEST_F(SessionFile, ASessionThatWouldNotOpenAgainIsNotWritten)
+{
+    for (const double value : {60.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(value);
+        Session session;
+        session.parameters.DistanceToSoma = value;  // as a parameter file may give it
+        const Result<void> saved = saveSessionFile(path, session);
+        ASSERT_FALSE(saved);
+        EXPECT_NE(saved.error().toStdString().find("\"DistanceToSoma\""), std::string::npos)
+            << saved.error().toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 TEST_F(SessionFile, IsToldApartFromAParameterFile)

@@ -417,6 +417,7 @@ private:
     QString sessionToOpen_;  // at the end of start-up
     QStringList recentSessions_;
     bool applyingSession_ = false;
+    bool unsavedChanges_ = false;  // since the session was opened or saved
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;

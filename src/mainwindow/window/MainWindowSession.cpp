@@ -168,7 +168,7 @@ bool MainWindow::openSession(const QString& path)
     applySession(*read, tr("Open session %1").arg(QFileInfo(path).fileName()));
     sessionPath_ = QFileInfo(path).absoluteFilePath();
     rememberRecentSession(sessionPath_);
-    setWindowModified(false);
+    unsavedChanges_ = false;
     showTitle();
     return true;
 }
@@ -187,7 +187,7 @@ bool MainWindow::saveSession(const QString& path)
         return false;
     sessionPath_ = QFileInfo(path).absoluteFilePath();
     rememberRecentSession(sessionPath_);
-    setWindowModified(false);
+    unsavedChanges_ = false;
     showTitle();
     return true;
 }
@@ -213,7 +213,7 @@ void MainWindow::menuSaveSessionClick()
         written = true;
     });
     if (written) {
-        setWindowModified(false);
+        unsavedChanges_ = false;
         showTitle();
     }
 }
@@ -253,22 +253,27 @@ void MainWindow::markSessionChanged()
 {
     if (applyingSession_ || !startupDone_)
         return;
-    setWindowModified(true);
+    unsavedChanges_ = true;
+    // Qt's marker stands in a session's title only.
+    if (!sessionPath_.isEmpty())
+        setWindowModified(true);
     Q_EMIT sessionChanged();
 }
 
 void MainWindow::showTitle()
 {
     // Without a session the title stays the program's name alone.
-    if (sessionPath_.isEmpty())
+    if (sessionPath_.isEmpty()) {
         setWindowTitle(tr("Tessaly"));
-    else
-        setWindowTitle(tr("%1[*] – Tessaly").arg(QFileInfo(sessionPath_).fileName()));
+        return;
+    }
+    setWindowTitle(tr("%1[*] – Tessaly").arg(QFileInfo(sessionPath_).fileName()));
+    setWindowModified(unsavedChanges_);
 }
 
 bool MainWindow::sessionMayClose()
 {
-    if (sessionPath_.isEmpty() || !isWindowModified())
+    if (sessionPath_.isEmpty() || !unsavedChanges_)
         return true;
     QMessageBox box(QMessageBox::Question, tr("Tessaly"),
                     tr("The session \"%1\" has unsaved changes. Save them?")
@@ -279,7 +284,7 @@ bool MainWindow::sessionMayClose()
     switch (box.exec()) {
     case QMessageBox::Save:
         menuSaveSessionClick();
-        return !isWindowModified();
+        return !unsavedChanges_;
     case QMessageBox::Discard:
         return true;
     default:
