@@ -1,13 +1,16 @@
-// libFuzzer target: any bytes as an INI document, as a parameter file and as a settings file.
+// libFuzzer target: any bytes as an INI document, as a parameter file, as a settings file and
+// as a session file.
 // Besides crashes, leaks and undefined behaviour it checks what the program relies on:
 // - a value that is set reads back as set, whatever else the document holds;
 // - the text a document writes reads back as the same parameters;
 // - the loaders read a file as the document reads its bytes, refuse one beyond the size limit,
-//   and a save merged into any file reads back as saved.
+//   and a save merged into any file reads back as saved;
+// - a session that is read writes a text that reads back as the same text.
 
 #include "IniDocument.h"
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
+#include "SessionFile.h"
 #include "SettingsFile.h"
 
 #include <QByteArray>
@@ -102,6 +105,18 @@ void checkFiles(const QString& folder, const QByteArray& bytes)
             "a saved parameter file reads back");
 }
 
+void checkSession(const QByteArray& bytes)
+{
+    const Result<Session> read = parseSessionFile(bytes, QStringLiteral("input.tessaly"));
+    if (!read) {
+        require(!read.error().isEmpty(), "a refusal says why");
+        return;
+    }
+    const QByteArray text = sessionFileText(*read);
+    const Result<Session> again = parseSessionFile(text, QStringLiteral("again.tessaly"));
+    require(again && sessionFileText(*again) == text, "a session's text reads back as itself");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -110,5 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     checkDocument(bytes);
     checkFiles(folder.path(), bytes);
+    checkSession(bytes);
     return 0;
 }

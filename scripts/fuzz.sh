@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the fuzzer of the INI reader and the parameter and settings file loaders with clang,
-# in build/fuzz apart from the two g++ builds, and runs it for the given number of seconds
-# (60 by default) from the seed files in fuzz/corpus. A crash, a leak, a sanitizer report, a
-# hang or a broken check fails the run; the input that caused it is kept in build/fuzz/.
+# Builds the fuzzer of the INI reader, the parameter and settings file loaders and the session
+# reader with clang, in build/fuzz apart from the two g++ builds, and runs it for the given
+# number of seconds (60 by default) from the seed files in fuzz/corpus. A crash, a leak, a
+# sanitizer report, a hang or a broken check fails the run; the input that caused it is kept in
+# build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -16,7 +17,7 @@ mkdir -p build/fuzz/corpus
 scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )/tessaly-fuzz.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 log=build/fuzz/fuzz.log
-echo "Fuzzing the parameter file readers for ${seconds} s (log: $log)"
+echo "Fuzzing the parameter, settings and session file readers for ${seconds} s (log: $log)"
 if ! TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build/fuzz/tessaly_parameter_file_fuzzer -max_total_time="$seconds" -timeout=10 \
     -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus >"$log" 2>&1; then

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing, packaging and running Tessaly needs:
 # the icons are rendered with rsvg-convert, the install test validates with
-# desktop-file-validate, appstreamcli and groff, the Debian package takes its dependencies
-# from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh system, the
-# simulation core is built for the browser with emscripten and run with node, and lupdate
-# (qt6-l10n-tools) collects the window's texts for translators. The Python module is bound
-# with pybind11 on NumPy and tested with pytest; the tests also run its notebook (nbclient,
-# ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed).
+# desktop-file-validate, appstreamcli, groff and xmllint, the Debian package takes its
+# dependencies from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh
+# system, the simulation core is built for the browser with emscripten and run with node, and
+# lupdate (qt6-l10n-tools) collects the window's texts for translators. The Python module is
+# bound with pybind11 on NumPy and tested with pytest; the tests also run its notebook
+# (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed).
 set -euo pipefail
 
 packages=(
@@ -15,11 +15,11 @@ packages=(
   qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool imagemagick libx11-dev
   clang libclang-rt-14-dev
   emscripten nodejs
   libgsl-dev
-  librsvg2-bin gzip groff-base desktop-file-utils appstream
+  librsvg2-bin gzip groff-base desktop-file-utils appstream libxml2-utils
   dpkg-dev debootstrap
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
   python3-nbclient python3-nbformat python3-ipykernel python3-matplotlib python3-distributed

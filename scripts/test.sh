@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a Release build, and in
-# a build with AddressSanitizer and UndefinedBehaviorSanitizer. Then fuzzes the INI reader and
-# the parameter and settings file loaders for 60 seconds (scripts/fuzz.sh, built with clang).
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer. Then fuzzes the INI reader, the
+# parameter and settings file loaders and the session reader for 60 seconds (scripts/fuzz.sh,
+# built with clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

@@ -5,6 +5,7 @@
 #include "NumberText.h"
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
+#include "RecentSessions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,11 +47,13 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
         settings.graphicsEngine = parseInteger(*text).value_or(DefaultGraphicsEngine);
     settings.parameters = readParameters(document);
     settings.spikes = readSpikeSettings(document);
+    settings.recentSessions = readRecentSessions(document);
     return settings;
 }
 
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
-                           std::optional<qint64> sizeLimit, const SpikeSettings& spikes)
+                           std::optional<qint64> sizeLimit, const SpikeSettings& spikes,
+                           const QStringList& recentSessions)
 {
     const FileText file = readSettingsText(path, sizeLimit);
     if (!file)
@@ -62,6 +65,7 @@ Result<void> writeSettings(const QString& path, const Parameters& parameters,
             document.setValue(key->section, key->key, parameterText(parameters, *key));
     }
     writeSpikeSettings(document, spikes);
+    writeRecentSessions(document, recentSessions);
     // A differing value may still be written as the same text (a NaN, or a double that the
     // 15-digit format rounds); a file whose text would not change is left alone.
     const QByteArray text = document.toText();

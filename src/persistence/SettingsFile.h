@@ -5,6 +5,7 @@
 #include "SpikeSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,7 @@ struct SettingsRead {
     Parameters parameters = DefaultParameters;
     int graphicsEngine = DefaultGraphicsEngine;
     SpikeSettings spikes;
+    QStringList recentSessions;
 };
 
 // Every key with its start-up default when missing or unparsable. A missing file is no
@@ -28,9 +30,11 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
 // and a missing folder is made first. An unreadable file, one larger than the size limit or an
 // unwritable folder gives an error message and writes nothing.
 // The spike controls' section is written as writeSpikeSettings says: not at all while the
-// file lacks it and they stand at their defaults.
+// file lacks it and they stand at their defaults; the recent sessions as writeRecentSessions
+// says.
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
                            std::optional<qint64> sizeLimit = {},
-                           const SpikeSettings& spikes = {});
+                           const SpikeSettings& spikes = {},
+                           const QStringList& recentSessions = {});
 
 }  // namespace tessaly

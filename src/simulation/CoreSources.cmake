@@ -25,4 +25,5 @@ set(TESSALY_CORE_SOURCES
   SpikeCount.cpp
   ParameterFileReader.cpp
   RunSummary.cpp
+  ProtocolSettings.cpp
 )

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProtocolSettings.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +40,14 @@ struct LabCurve {
     std::vector<std::vector<std::pair<double, double>>> fitCurves;
     std::vector<std::vector<std::string>> fitTable;
     std::vector<LabFitValue> fitValues;
+    // The sweep itself, so that a saved session can show the curve again without running it:
+    // the protocol's settings, whether it was fitted, its own swept values (grating sizes for
+    // the spatial frequency), each point's single trials, and whether it ran to its end.
+    ProtocolSettings settings{};
+    bool fitted = false;
+    std::vector<double> swept{};
+    std::vector<std::vector<double>> trialRates{};
+    bool complete = true;
 };
 
 }  // namespace tessaly

@@ -22,6 +22,10 @@ inline constexpr int MaximumBatchTrials = 100000;
 // Ten milliseconds per time unit put the default neuron's first response at 16 ms and its
 // flash at about 0.6 s, the order of a real cell's latency and response.
 inline constexpr double DefaultMsPerUnit = 10.0;
+// The clock's range in the window: from a hundred times faster than a real cell to a hundred
+// times slower.
+inline constexpr double LeastMsPerUnit = 0.1;
+inline constexpr double MostMsPerUnit = 1000.0;
 inline constexpr int DefaultTrials = 20;
 // Fixed, so that the same parameters give the same trials every time.
 inline constexpr std::uint64_t DefaultSpikeSeed = 1;

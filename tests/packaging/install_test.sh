@@ -13,7 +13,7 @@ set -euo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT [PYTHON]}
 run_and_close=${2:?usage: install_test.sh BUILD_DIR RUN_AND_CLOSE_SCRIPT [PYTHON]}
 python=${3:-}
-for tool in desktop-file-validate appstreamcli groff; do
+for tool in desktop-file-validate appstreamcli groff xmllint; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -45,6 +45,7 @@ share/icons/hicolor/scalable/apps/$id.svg
 share/man/man1/tessaly-batch.1.gz
 share/man/man1/tessaly.1.gz
 share/metainfo/$id.metainfo.xml
+share/mime/packages/$id.xml
 share/tessaly/installed"
 python_packages=lib/python3/dist-packages
 if [ -n "$python" ]; then
@@ -61,6 +62,13 @@ desktop_report=$(desktop-file-validate "$prefix/share/applications/$id.desktop" 
 if grep -E '(error|warning):' <<<"$desktop_report"; then
   fail "the desktop entry is not clean"
 fi
+# Session files are a type of their own, and the desktop entry opens them.
+xmllint --noout "$prefix/share/mime/packages/$id.xml" || fail "the MIME type file is no XML"
+grep -q '<glob pattern="\*.tessaly"/>' "$prefix/share/mime/packages/$id.xml" \
+  || fail "the MIME type file does not claim *.tessaly"
+mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$prefix/share/mime/packages/$id.xml")
+grep -qx "MimeType=$mime_type;" "$prefix/share/applications/$id.desktop" \
+  || fail "the desktop entry does not declare $mime_type"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
   || { appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >&2; fail "the metainfo is not valid"; }
 

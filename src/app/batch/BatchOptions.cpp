@@ -4,6 +4,8 @@
 #include "NumberText.h"
 #include "ParameterKeys.h"
 #include "ProtocolRun.h"
+#include "SessionFile.h"
+#include "SessionOptions.h"
 
 #include <QStringList>
 
@@ -576,6 +578,12 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
     for (const char* setting : {"--protocol-range", "--protocol-spot", "--protocol-angle", "--protocol-size"})
         if (given.contains(QLatin1String(setting)) && !protocolNamedOnce)
             return fail(QStringLiteral("%1 needs --protocol NAME").arg(QLatin1String(setting)));
+    if (options.parameterFile && holdsSession(*options.parameterFile)) {
+        const Result<Session> session = readSessionFile(*options.parameterFile);
+        if (!session)
+            return fail(session.error());
+        takeSessionDefaults(*session, given, options, protocol, protocolNamedOnce);
+    }
     // A fit alone fits the variable-radius experiment's curve.
     if (protocolNamedOnce || (options.fit && options.tableFile.isEmpty()))
         options.protocol = protocol;

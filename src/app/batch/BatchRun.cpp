@@ -10,6 +10,7 @@
 #include "ModelState.h"
 #include "NumberText.h"
 #include "ParameterFile.h"
+#include "SessionFile.h"
 #include "ParameterKeys.h"
 #include "ProtocolRun.h"
 #include "Psth.h"
@@ -156,7 +157,12 @@ Result<void> writeOutput(const OutputFile& file)
 Result<Parameters> loadBatchParameters(const BatchOptions& options)
 {
     Parameters parameters = DefaultParameters;
-    if (options.parameterFile || options.example) {
+    if (options.parameterFile && holdsSession(*options.parameterFile)) {
+        const Result<Session> session = readSessionFile(*options.parameterFile);
+        if (!session)
+            return Failure{session.error()};
+        parameters = session->parameters;
+    } else if (options.parameterFile || options.example) {
         const Result<ParameterFileRead> read = options.example
                                                    ? readExample(*findExample(*options.example))
                                                    : readParameterFile(*options.parameterFile);

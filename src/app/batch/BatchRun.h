@@ -20,7 +20,8 @@ struct BatchOptions;
 struct ModelState;
 class ModelView;
 
-// Start-up defaults, then the parameter file or the example, then every --set in order. A
+// Start-up defaults, then the parameter file (or session file) or the example, then every --set
+// in order. A
 // failure names the file and the reason.
 Result<Parameters> loadBatchParameters(const BatchOptions& options);
 

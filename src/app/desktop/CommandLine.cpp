@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "SessionFile.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +28,8 @@ struct Options {
             "tessaly-batch computes the same results without a window."_s);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addPositionalArgument(u"session"_s, u"A session file to open (FILE.tessaly)."_s,
+                                     u"[FILE.tessaly]"_s);
     }
 
     QCommandLineParser parser;
@@ -66,17 +70,25 @@ std::optional<int> answerInformationOptions(int argc, char** argv)
     return 0;
 }
 
-Result<void> checkArguments(const QStringList& arguments)
+Result<QString> checkArguments(const QStringList& arguments)
 {
     if (arguments.size() < 2)
-        return {};
+        return QString();
     Options options;
     if (!options.parser.parse(arguments))
         return Failure{options.parser.errorText()};
-    if (!options.parser.positionalArguments().isEmpty())
-        return Failure{
-            u"Unexpected argument '%1'."_s.arg(options.parser.positionalArguments().constFirst())};
-    return {};
+    // One session file, named as one or holding one; a parameter file is loaded from the menu.
+    QStringList positional = options.parser.positionalArguments();
+    if (!positional.isEmpty()
+        && (positional.constFirst().endsWith(u".tessaly"_s, Qt::CaseInsensitive)
+            || holdsSession(positional.constFirst()))) {
+        const QString session = positional.takeFirst();
+        if (positional.isEmpty())
+            return session;
+    }
+    if (!positional.isEmpty())
+        return Failure{u"Unexpected argument '%1'."_s.arg(positional.constFirst())};
+    return QString();
 }
 
 }  // namespace tessaly

@@ -17,8 +17,9 @@ void nameApplication();
 // line, which the application checks once Qt has taken its own options.
 std::optional<int> answerInformationOptions(int argc, char** argv);
 
-// The arguments left once Qt has taken its own options (-platform, -style, ...): a failure
-// names the first one that the program does not take.
-Result<void> checkArguments(const QStringList& arguments);
+// The arguments left once Qt has taken its own options (-platform, -style, ...): the session
+// file to open (empty: none), or a failure naming the first argument the program does not
+// take.
+Result<QString> checkArguments(const QStringList& arguments);
 
 }  // namespace tessaly

@@ -14,12 +14,14 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TESSALY_APP_ID));
-    if (const tessaly::Result<void> checked = tessaly::checkArguments(QApplication::arguments());
-        !checked) {
+    const tessaly::Result<QString> checked = tessaly::checkArguments(QApplication::arguments());
+    if (!checked) {
         std::fprintf(stderr, "tessaly: %s (see tessaly --help)\n", qPrintable(checked.error()));
         return 2;
     }
-    tessaly::MainWindow window;
+    tessaly::MainWindowOptions options;
+    options.sessionFilePath = *checked;
+    tessaly::MainWindow window(options);
     window.show();
     return QApplication::exec();
 }

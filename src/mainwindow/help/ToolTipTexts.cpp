@@ -195,6 +195,17 @@ constexpr Entry Controls[] = {
      "colours"},
 
     // Menu items.
+    {"MenuOpenSession", QT_TRANSLATE_NOOP("ToolTip",
+     "Opens a session file (.tessaly): the parameters, the lab's protocol, the pins, the "
+     "experiment's last results and the spike controls, as they were saved. Ctrl+O."), "files"},
+    {"MenuOpenRecentSession", QT_TRANSLATE_NOOP("ToolTip",
+     "The last five sessions opened or saved; choose one to open it."), "files"},
+    {"MenuSaveSession", QT_TRANSLATE_NOOP("ToolTip",
+     "Saves the whole lab to the open session's file, or asks for a name when none is open. "
+     "Ctrl+S."), "files"},
+    {"MenuSaveSessionAs", QT_TRANSLATE_NOOP("ToolTip",
+     "Saves the whole lab to a new session file (.tessaly) that Open session reads back. "
+     "Ctrl+Shift+S."), "files"},
     {"menuLoadNeuronParameters", QT_TRANSLATE_NOOP("ToolTip",
      "Loads a parameter file and computes every plot with its values."), "files"},
     {"menuSaveNeuronParameters", QT_TRANSLATE_NOOP("ToolTip",

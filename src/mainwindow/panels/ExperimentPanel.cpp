@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -137,12 +138,31 @@ void ExperimentPanel::runLab(ModelView& view, std::uint64_t seed, double msPerUn
     model_.ExperimentStopRequested = false;
     progressBar_->setValue(100);
 
+    showLabSweep(view, sweep, settings, model_.parameters, lab_->fit());
+}
+
+void ExperimentPanel::showLabSweep(ModelView& view, const ProtocolCurve& sweep,
+                                   const ProtocolSettings& settings, const Parameters& parameters,
+                                   bool fit)
+{
     std::vector<double> responses;
     for (const ProtocolPoint& point : sweep.points)
         responses.push_back(point.response);
-    LabCurve lab = LabResults::curveOf(sweep, settings, model_.parameters, lab_->fit());
+    LabCurve lab = LabResults::curveOf(sweep, settings, parameters, fit);
     table_.fillPoints(LabResults::xHeading(settings.protocol), lab.x, responses);
-    showLabCurve(model_, {Page::Experiment, model_.parameters, responses, 0.0, 0.0, 0, std::move(lab)});
+    showLabCurve(model_, {Page::Experiment, parameters, responses, 0.0, 0.0, 0, std::move(lab)});
+    view.showBitmap(Page::Experiment);
+}
+
+void ExperimentPanel::showExperimentValues(ModelView& view, const std::vector<double>& values,
+                                           const Parameters& parameters)
+{
+    std::vector<double> all(ModelState::ExperimentLength, 0.0);
+    std::copy_n(values.begin(), std::min(values.size(), all.size()), all.begin());
+    model_.ExperimentValues = all;
+    table_.clear();
+    table_.fill(all, 1, floorToInt(parameters.RadiusOfReceptiveField) - 1);
+    showLabCurve(model_, {Page::Experiment, parameters, std::move(all), 0.0, 0.0, 0, std::nullopt});
     view.showBitmap(Page::Experiment);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Protocol.h"
+
 #include <QObject>
 
 #include <cstdint>
+#include <vector>
 
 class QProgressBar;
 class QPushButton;
@@ -45,6 +48,13 @@ public:
     // the editors; trials are drawn with the spike controls' seed and clock. Stop ends it after
     // the point in progress, and the points done are tabulated and plotted.
     void runLab(ModelView& view, std::uint64_t seed, double msPerUnit);
+    // Tabulates and plots a protocol's sweep as the end of its run does; parameters are the
+    // ones it ran with.
+    void showLabSweep(ModelView& view, const ProtocolCurve& sweep, const ProtocolSettings& settings,
+                      const Parameters& parameters, bool fit);
+    // The same for the variable-radius experiment's averages by radius.
+    void showExperimentValues(ModelView& view, const std::vector<double>& values,
+                              const Parameters& parameters);
     // Ends a running sweep after the radius in progress, as Stop does; idle, it does nothing.
     void stop();
 

@@ -26,11 +26,11 @@ Box* placeBox(QWidget* page, const QString& name, const QString& caption, int le
 }
 
 QDoubleSpinBox* placeNumberBox(QWidget* page, const QString& name, const QString& caption, int left,
-                               int top, double low, double high, double value)
+                               int top, LabControlRange range, double value)
 {
     auto* box = placeBox<QDoubleSpinBox>(page, name, caption, left, top, 64);
     box->setDecimals(0);
-    box->setRange(low, high);
+    box->setRange(range.least, range.most);
     box->setValue(value);
     return box;
 }
@@ -44,20 +44,25 @@ LabControls::LabControls(QWidget* page, int top) : QObject(page)
     protocol_->addItems({tr("Area summation"), tr("Annulus"), tr("Position scan"),
                          tr("Spatial frequency"), tr("Orientation")});
     const ProtocolSettings defaults;
-    spotSize_ = placeNumberBox(page, u"ProtocolSpotSizeSpinBox"_s, tr("Spot size"), 230, top, 1, 50,
+    spotSize_ = placeNumberBox(page, u"ProtocolSpotSizeSpinBox"_s, tr("Spot size"), 230, top, SpotSizeRange,
                                defaults.spotSize);
-    angle_ = placeNumberBox(page, u"ProtocolAngleSpinBox"_s, tr("Angle (°)"), 360, top, -180, 180,
+    angle_ = placeNumberBox(page, u"ProtocolAngleSpinBox"_s, tr("Angle (°)"), 360, top, AngleRange,
                             defaults.angleDegrees);
-    step_ = placeNumberBox(page, u"ProtocolStepSpinBox"_s, tr("Step (°)"), 230, top, 1, 90,
+    step_ = placeNumberBox(page, u"ProtocolStepSpinBox"_s, tr("Step (°)"), 230, top, StepRange,
                            defaults.stepDegrees);
     fit_ = new QCheckBox(tr("Fit"), page);
     fit_->setObjectName(u"ProtocolFitCheckBox"_s);
     fit_->move(3, top + 30);
     trials_ = placeBox<QSpinBox>(page, u"ProtocolTrialsSpinBox"_s, tr("Trials"), 80, top + 30, 64);
-    trials_->setRange(0, 1000);
+    trials_->setRange(0, MostLabTrials);
     trials_->setValue(defaults.trials);
 
     connect(protocol_, &QComboBox::currentIndexChanged, this, &LabControls::showApplicableControls);
+    connect(protocol_, &QComboBox::currentIndexChanged, this, &LabControls::changed);
+    for (QDoubleSpinBox* box : {spotSize_, angle_, step_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &LabControls::changed);
+    connect(trials_, &QSpinBox::valueChanged, this, &LabControls::changed);
+    connect(fit_, &QCheckBox::toggled, this, &LabControls::changed);
     showApplicableControls();
 }
 
@@ -82,6 +87,16 @@ ProtocolSettings LabControls::settings(std::uint64_t seed, double msPerUnit) con
     settings.seed = seed;
     settings.msPerUnit = msPerUnit;
     return settings;
+}
+
+void LabControls::show(const ProtocolSettings& settings, bool fit)
+{
+    protocol_->setCurrentIndex(static_cast<int>(settings.protocol));
+    spotSize_->setValue(settings.spotSize);
+    angle_->setValue(settings.angleDegrees);
+    step_->setValue(settings.stepDegrees);
+    trials_->setValue(settings.trials);
+    fit_->setChecked(fit);
 }
 
 void LabControls::setEnabled(bool enabled)

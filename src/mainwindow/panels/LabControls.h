@@ -27,6 +27,13 @@ public:
     // The protocol's settings, the trials drawn with the spike controls' seed and clock.
     ProtocolSettings settings(std::uint64_t seed, double msPerUnit) const;
     void setEnabled(bool enabled);
+    // Shows a saved choice: the protocol, its settings and Fit (the trials' seed and clock
+    // are the spike controls').
+    void show(const ProtocolSettings& settings, bool fit);
+
+Q_SIGNALS:
+    // A choice changed by the user or by show().
+    void changed();
 
 private:
     void showApplicableControls();

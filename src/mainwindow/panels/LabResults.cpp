@@ -157,6 +157,13 @@ LabCurve LabResults::curveOf(const ProtocolCurve& sweep, const ProtocolSettings&
     lab.protocol = protocolSettingsText(settings);
     lab.x = plottedValues(sweep);
     lab.spontaneous = model.SpontaneousActivity;
+    lab.settings = settings;
+    lab.fitted = fit;
+    lab.complete = sweep.complete;
+    for (const ProtocolPoint& point : sweep.points) {
+        lab.swept.push_back(point.value);
+        lab.trialRates.push_back(point.trialRates);
+    }
     lab.csvKey = csvKeys[static_cast<int>(sweep.protocol)];
     lab.xTitle = xHeading(sweep.protocol).toStdString();
     lab.yTitle = tr("Average spike frequency (spikes/s); dashed: spontaneous rate").toStdString();

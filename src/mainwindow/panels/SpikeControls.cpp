@@ -20,10 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The clock's range: from a hundred times faster than a real cell to a hundred times slower.
-constexpr double LeastMsPerUnit = 0.1;
-constexpr double MostMsPerUnit = 1000.0;
-
 QSpinBox* spinBox(QWidget* parent, const QString& name, int minimum, int maximum, int value)
 {
     auto* box = new QSpinBox(parent);

@@ -35,6 +35,7 @@
 #include <QUndoStack>
 
 #include <array>
+#include <utility>
 
 namespace tessaly {
 
@@ -93,6 +94,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     createMysteryPanel();
     createMenus();
     connect(undoStack_, &QUndoStack::indexChanged, this, &MainWindow::updateUndoActions);
+    connect(undoStack_, &QUndoStack::indexChanged, this, &MainWindow::markSessionChanged);
     updateUndoActions();
     createOutputImage(central);
     createPages(central, options.soundOutput);
@@ -102,6 +104,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
 
     outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
 
+    sessionToOpen_ = options.sessionFilePath;
     settingsFilePath_ = options.settingsFilePath.isEmpty()
         ? settingsFilePathForProgram(QCoreApplication::applicationFilePath())
         : options.settingsFilePath;
@@ -110,6 +113,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
         model_->parameters = settings->parameters;
         model_->GraphicsEngine = settings->graphicsEngine;
         spikes_->setSettings(settings->spikes);
+        recentSessions_ = settings->recentSessions;
+        updateRecentSessionsMenu();
     } else {
         settingsReadError_ = settings.error();
     }
@@ -186,12 +191,15 @@ void MainWindow::runDeferredStartup()
     guarded([this] { applySettingsToControls(); });
     startupDone_ = true;
     updatePinButtons();
-    setWindowTitle(tr("Tessaly"));
+    showTitle();
     // Told once, after the window is usable; the defaults stand.
     if (!settingsReadError_.isEmpty()) {
         reporter_->report(settingsReadError_ + u'\n' + tr("The default settings are used."));
         settingsReadError_.clear();
     }
+    // A session named on the command line, once the window is usable.
+    if (!sessionToOpen_.isEmpty())
+        openSession(std::exchange(sessionToOpen_, QString()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -215,11 +223,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (!sessionMayClose()) {
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written costs the settings, not the close.
     // A file refused at start-up as too large is left as it is.
     if (const Result<void> written =
             writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit,
-                          spikes_->settings());
+                          spikes_->settings(), recentSessions_);
         !written)
         reporter_->report(written.error() + u'\n' + tr("The settings were not saved."));
     // The guide belongs to this window: it goes with it.

@@ -6,6 +6,7 @@
 #include "PinList.h"
 #include "PlotSources.h"
 #include "Result.h"
+#include "Session.h"
 #include "SpikeTrains.h"
 #include "StimulusPointer.h"
 
@@ -13,6 +14,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -66,6 +68,8 @@ struct MainWindowOptions {
     FileDialogs* fileDialogs = nullptr;
     // Where "Play spikes" plays; null: the machine's default audio output.
     SoundOutput* soundOutput = nullptr;
+    // A session file opened once the window has started; empty: none.
+    QString sessionFilePath;
 };
 
 // The program's one window: the output image with its colour key on the left, the five pages
@@ -122,6 +126,22 @@ public:
     void revealMystery();
     bool mysteryActive() const;
 
+    // Sessions (MainWindowSession.cpp). The window as a session: what Save session writes.
+    Session currentSession() const;
+    // Writes currentSession() to any path, without a dialog and without changing the window.
+    Result<void> saveSessionTo(const QString& path) const;
+    // Puts a session into the window: the parameters as one undo step of this name (empty:
+    // "Open session"), the lab's choice, the spike controls, the pins computed again, the
+    // results shown as they were saved, and an exercise started again from its seed. Nothing
+    // happens during a run or an exercise.
+    void applySession(const Session& session, const QString& stepName = {});
+    // Reads and applies the file, which becomes the open session; a file that is refused is
+    // reported and changes nothing. False when nothing was opened.
+    bool openSession(const QString& path);
+    // The open session's file; empty: none.
+    const QString& sessionPath() const { return sessionPath_; }
+    const QStringList& recentSessions() const { return recentSessions_; }
+
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
@@ -131,6 +151,11 @@ public:
     void psthComputed() override;
     void psthRangeMaximumChanged(int maximum) override;
     void report(const std::string& message) override;
+
+Q_SIGNALS:
+    // Something a session keeps has changed: a parameter, a pin, a run's results, the lab's
+    // choice, a spike control.
+    void sessionChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -304,6 +329,22 @@ private:
     void redoClick();
     void updateUndoActions();
 
+    // The session commands; saveSession writes to a chosen path (asking before it replaces
+    // another file) and makes it the open session.
+    void menuSaveSessionClick();
+    void menuSaveSessionAsClick();
+    void menuOpenSessionClick();
+    bool saveSession(const QString& path);
+    bool saveSessionAs();
+    void rememberRecentSession(const QString& path);
+    void updateRecentSessionsMenu();
+    void markSessionChanged();
+    // "Tessaly" without a session, "NAME[*] – Tessaly" with one.
+    void showTitle();
+    // Asks Save / Discard / Cancel when the open session has unsaved changes; false: Cancel
+    // (or a save that failed).
+    bool sessionMayClose();
+
     // A parameter set read from a file or an example replaces the model's and is applied, as
     // one undo step of this name.
     void loadParameterSet(const Parameters& parameters, const QString& stepName);
@@ -372,6 +413,13 @@ private:
     // Save and copy experiment image, save and copy experiment data: usable once a run ended.
     std::array<QAction*, 4> experimentExportActions_{};
     QAction* loadParametersAction_ = nullptr;
+    QAction* openSessionAction_ = nullptr;
+    QMenu* recentSessionsMenu_ = nullptr;
+    QString sessionPath_;
+    QString sessionToOpen_;  // at the end of start-up
+    QStringList recentSessions_;
+    bool applyingSession_ = false;
+    bool unsavedChanges_ = false;  // since the session was opened or saved
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;

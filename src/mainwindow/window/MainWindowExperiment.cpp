@@ -80,6 +80,8 @@ void MainWindow::runExperimentSweep()
             window_.experiment_->setRunning(false);
             window_.setExperimentLocked(false);
             load_->setEnabled(loadWasEnabled_);
+            // The run's results belong to the session.
+            window_.markSessionChanged();
         }
         RunLock(const RunLock&) = delete;
         RunLock& operator=(const RunLock&) = delete;

@@ -118,7 +118,7 @@ void MainWindow::loadParameterSet(const Parameters& parameters, const QString& s
     model_->parameters = parameters;
 
     setWindowTitle(tr("Loading... Tessaly"));
-    const auto restoreTitle = qScopeGuard([this] { setWindowTitle(tr("Tessaly")); });
+    const auto restoreTitle = qScopeGuard([this] { showTitle(); });
     const BusyCursor busy(this);
     applySettingsToControls();
 }

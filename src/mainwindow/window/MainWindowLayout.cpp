@@ -5,6 +5,7 @@
 #include "ColourLegend.h"
 #include "EditorTable.h"
 #include "ExperimentPanel.h"
+#include "LabControls.h"
 #include "MysteryPanel.h"
 #include "Model.h"
 #include "OutputImage.h"
@@ -107,6 +108,17 @@ void MainWindow::createMenus()
 {
     using W = MainWindow;
     QMenu* file = addMenu(tr("File"), "FileMenu");
+    addMenuItems(file, {{"MenuOpenSession", tr("Open session…"), &W::menuOpenSessionClick,
+                         &openSessionAction_, QKeySequence(Qt::CTRL | Qt::Key_O)}});
+    recentSessionsMenu_ = file->addMenu(tr("Open recent"));
+    recentSessionsMenu_->setObjectName(u"OpenRecentSessionMenu"_s);
+    recentSessionsMenu_->menuAction()->setObjectName(u"MenuOpenRecentSession"_s);
+    updateRecentSessionsMenu();
+    addMenuItems(file, {{"MenuSaveSession", tr("Save session"), &W::menuSaveSessionClick, nullptr,
+                         QKeySequence(Qt::CTRL | Qt::Key_S)},
+                        {"MenuSaveSessionAs", tr("Save session as…"), &W::menuSaveSessionAsClick,
+                         nullptr, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}});
+    file->addSeparator();
     addMenuItems(file, {{"menuLoadNeuronParameters", tr("Load neuron parameters"),
                          &W::menuLoadNeuronParametersClick, &loadParametersAction_}});
     createExamplesMenu(file);
@@ -315,6 +327,7 @@ void MainWindow::createExperimentPage(QWidget* page)
     createEditors(page, rangeEditorSpecs(), Page::Experiment);
 
     experiment_ = new ExperimentPanel(page, *model_, *table);
+    connect(&experiment_->lab(), &LabControls::changed, this, &MainWindow::markSessionChanged);
     connect(experiment_, &ExperimentPanel::runClicked, this,
             &MainWindow::circularStimulusOfVariableRadiusExperimentButtonClick);
 

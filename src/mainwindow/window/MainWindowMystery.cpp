@@ -114,6 +114,8 @@ void MainWindow::updateMysteryControls()
     // A new neuron from a file, an example or the reset would end the mystery unrevealed.
     resetButton(Page::ReceptiveField)->setEnabled(!hidden && idle);
     loadParametersAction_->setEnabled(!hidden && idle);
+    openSessionAction_->setEnabled(!hidden && idle);
+    updateRecentSessionsMenu();
     examplesMenu_->menuAction()->setEnabled(!hidden && idle);
 }
 

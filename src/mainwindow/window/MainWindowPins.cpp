@@ -62,6 +62,7 @@ void MainWindow::pinClick(Page plot)
     if (pageControl_->currentWidget() == page(plot))
         showBitmap(plot);
     updatePinButtons();
+    markSessionChanged();
 }
 
 void MainWindow::clearPinsClick(Page plot)
@@ -73,6 +74,7 @@ void MainWindow::clearPinsClick(Page plot)
     if (pageControl_->currentWidget() == page(plot))
         showBitmap(plot);
     updatePinButtons();
+    markSessionChanged();
 }
 
 void MainWindow::updatePinButtons()

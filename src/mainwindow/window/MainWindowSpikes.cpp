@@ -23,6 +23,7 @@ void MainWindow::createSpikePanel(QWidget* page, SoundOutput* soundOutput)
 {
     spikes_ = new SpikePanel(page, *model_, soundOutput);
     connect(spikes_, &SpikePanel::rasterChanged, this, &MainWindow::spikeRasterChanged);
+    connect(spikes_, &SpikePanel::rasterChanged, this, &MainWindow::markSessionChanged);
     connect(spikes_, &SpikePanel::playClicked, this, &MainWindow::playSpikesButtonClick);
 }
 

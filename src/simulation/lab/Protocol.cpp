@@ -8,7 +8,6 @@
 #include "Psth.h"
 #include "ReceptiveField.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -23,14 +22,6 @@ class QuietView : public HeadlessView {
 public:
     void report(const std::string&) override {}
 };
-
-constexpr std::array<std::pair<Protocol, const char*>, 5> Names{{
-    {Protocol::AreaSummation, "area-summation"},
-    {Protocol::Annulus, "annulus"},
-    {Protocol::PositionScan, "position"},
-    {Protocol::SpatialFrequency, "spatial-frequency"},
-    {Protocol::Orientation, "orientation"},
-}};
 
 // Puts back what the sweep changed in the model, on every way out.
 class SweepGuard {
@@ -116,14 +107,6 @@ std::vector<double> defaultValues(double fieldRadius, const ProtocolSettings& se
 
 }  // namespace
 
-std::string protocolName(Protocol protocol)
-{
-    for (const auto& [value, name] : Names)
-        if (value == protocol)
-            return name;
-    return {};
-}
-
 std::string protocolSettingsText(const ProtocolSettings& settings)
 {
     std::string text = protocolName(settings.protocol);
@@ -141,14 +124,6 @@ std::string protocolSettingsText(const ProtocolSettings& settings)
         text += " trials=" + std::to_string(settings.trials) + " seed=" + std::to_string(settings.seed)
               + " msPerUnit=" + numberText(settings.msPerUnit);
     return text;
-}
-
-std::optional<Protocol> protocolNamed(const std::string& name)
-{
-    for (const auto& [value, text] : Names)
-        if (name == text)
-            return value;
-    return std::nullopt;
 }
 
 std::vector<double> protocolValues(ModelState& model, const ProtocolSettings& settings)

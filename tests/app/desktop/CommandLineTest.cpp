@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownOption", {"-platform", "offscreen", "--bogus"}, 2, {},
                         "tessaly: Unknown option 'bogus'."},
         CommandLineCase{"StrayArgument", {"-platform", "offscreen", "neuron.txt"}, 2, {},
-                        "tessaly: Unexpected argument 'neuron.txt'."}),
+                        "tessaly: Unexpected argument 'neuron.txt'."},
+        // One session file is opened; a second one is refused.
+        CommandLineCase{"SecondSession", {"-platform", "offscreen", "a.tessaly", "b.tessaly"}, 2, {},
+                        "tessaly: Unexpected argument 'b.tessaly'."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

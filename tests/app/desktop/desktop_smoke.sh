@@ -7,8 +7,11 @@
 # - clicks on the receptive field plot and saves the PSTH data again: the click changes nothing;
 # - runs the variable-radius experiment from its page and saves its results through "File",
 #   "Save experiment data": the CSV must hold the batch tool's experiment for the same neuron;
+# - saves the whole lab as a session through "File", "Save session as…";
 # - opens "File" with the mouse and leaves it, then quits with Ctrl+Q while an edit has the focus,
-#   and checks the settings file written beside the copy.
+#   and checks the settings file written beside the copy;
+# - starts the program again with the session file on its command line: the plot it shows must
+#   be the one shown when the session was saved, pixel for pixel.
 # Usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH
 set -euo pipefail
 
@@ -68,6 +71,22 @@ if [ "${1:-}" = "--inside-display" ]; then
     done
     return 1
   }
+  # The output image's plot as raw pixels (no file date to differ): a region inside it, below
+  # the menu bar whatever its height.
+  plot_picture() {
+    import -window "$window" -crop 480x440+10+40 +repage ppm:"$1" \
+      || fail "no picture of the window was taken"
+  }
+  wait_for_end() {
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "tessaly did not close on Ctrl+Q"
+    fi
+    wait "$pid"
+  }
   save_psth_data() {
     save_above_exit "$1"
     wait_for_file "$1" || fail "Save PSTH data wrote no $1"
@@ -108,24 +127,44 @@ if [ "${1:-}" = "--inside-display" ]; then
   [ -n "$saved" ] || fail "Save experiment data wrote no experiment.csv"
   sleep 0.5
 
+  # The session: "File", then Down three times from no item: "Open session…", "Save session"
+  # ("Open recent" is disabled before the first session), "Save session as…". The window's
+  # title then names the session.
+  click_at "${file_menu[@]}"
+  sleep 0.5
+  xdotool key Down Down Down Return
+  dialog=$(wait_for_window "Save As")
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$folder/lab"
+  xdotool key Return
+  wait_for_file "$folder/lab.tessaly" || fail "Save session as wrote no lab.tessaly"
+  window=$(wait_for_window "lab.tessaly – Tessaly")
+  sleep 0.5
+  plot_picture "$folder/plot-saved.ppm"
+
   # The window's shortcut works from inside an edit.
   click_at "${period_edit[@]}"
   xdotool key ctrl+q
+  wait_for_end
 
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "tessaly did not close on Ctrl+Q"
-  fi
-  wait "$pid"
+  # Opened again from the command line, as a file manager does.
+  "$folder/tessaly" "$folder/lab.tessaly" >"$folder/output.txt" 2>&1 &
+  pid=$!
+  window=$(wait_for_window "lab.tessaly – Tessaly")
+  sleep 1
+  plot_picture "$folder/plot-opened.ppm"
+  cmp -s "$folder/plot-saved.ppm" "$folder/plot-opened.ppm" \
+    || fail "the reopened session shows another plot than the one saved"
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+q
+  wait_for_end
   exit $?
 fi
 
 program=${1:?usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH}
 batch=${2:?usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH}
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -148,7 +187,7 @@ if [ -e "$folder/config/tessaly" ]; then
   exit 1
 fi
 sections=$(grep '^\[' "$settings" | tr '\n' ' ')
-expected="[TessalyDemo] [ReceptiveField] [Stimulus] [PSTH] [CircularStimulusExperiment] "
+expected="[TessalyDemo] [ReceptiveField] [Stimulus] [PSTH] [CircularStimulusExperiment] [RecentSessions] "
 if [ "$sections" != "$expected" ]; then
   echo "sections in the wrong order: $sections" >&2
   cat "$settings" >&2
@@ -156,6 +195,8 @@ if [ "$sections" != "$expected" ]; then
 fi
 grep -qx 'ActivePage=4' "$settings" || { echo "ActivePage=4 missing" >&2; cat "$settings" >&2; exit 1; }
 grep -qx 'Parameter2=7' "$settings" || { echo "the typed Parameter #2 was not kept" >&2; cat "$settings" >&2; exit 1; }
+grep -qx "Session1=$folder/lab.tessaly" "$settings" \
+  || { echo "the saved session is not under Open recent" >&2; cat "$settings" >&2; exit 1; }
 
 # The PSTH of the new neuron, computed without a window.
 "$batch" --set Parameter2=7 --psth "$folder/psth-expected.txt"
@@ -205,4 +246,5 @@ if ! awk -F', ' -v rows="$(( ${field_radius%.*} - 1 ))" '
   exit 1
 fi
 echo "tessaly started, saved the PSTH of a typed parameter, ignored a stray click, ran the"
-echo "experiment, saved its results as CSV and quit"
+echo "experiment, saved its results as CSV and the lab as a session, quit, and showed the same"
+echo "plot when started again with the session"
