@@ -1143,6 +1143,18 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <source>The session &quot;%1&quot; has unsaved changes. Save them?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Restore session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the session from %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovered session</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tessaly::MysteryPanel</name>

@@ -309,3 +309,115 @@ TEST_F(SessionWindowTest, DuringAMappingExerciseOnlyItsSeedIsKeptAndOpeningStart
 
 }  // namespace
 }  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+// Answers the first modal message box that shows, whenever it does (at start-up, a box opens
+// inside the window's start).
+void answerMessageBoxWhenShown(QMessageBox::StandardButton answer, QString* text)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *text = box->text();
+        poll->stop();
+        poll->deleteLater();
+        QAbstractButton* button = box->button(answer);
+        if (!button) {
+            ADD_FAILURE() << "the box has no such button: " << text->toStdString();
+            box->reject();
+            return;
+        }
+        button->click();
+    });
+    poll->start();
+}
+
+class RecoveryWindowTest : public SessionWindowTest {
+protected:
+    QString recoveryPath() const { return folder.filePath(u"state/tessaly/recovery.tessaly"_s); }
+    std::unique_ptr<MainWindow> openKeepingACopy()
+    {
+        writeSettingsText(SmallNeuronSettings);
+        MainWindowOptions options;
+        options.fileDialogs = &dialogs;
+        options.recoveryFilePath = recoveryPath();
+        return openWindowWith(options);
+    }
+};
+
+TEST_F(RecoveryWindowTest, AChangeIsKeptAndACleanCloseRemovesTheCopy)
+{
+    const auto window = openKeepingACopy();
+    EXPECT_FALSE(QFile::exists(recoveryPath()));  // nothing changed yet
+    saveThroughTheMenu(*window);
+    typeAndReturn(*window, u"DistanceToSomaEdit"_s, u"20"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryPath()), 10000);
+    const Result<Session> copy = readSessionFile(recoveryPath());
+    ASSERT_TRUE(copy) << copy.error().toStdString();
+    EXPECT_EQ(copy->parameters.DistanceToSoma, 20.0);
+
+    QString asked;
+    answerMessageBoxWhenShown(QMessageBox::Discard, &asked);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(QFile::exists(recoveryPath()));
+}
+
+// What a crash left, offered at the next start: restored into the session it came from, or
+// into a session without a file; or removed.
+TEST_F(RecoveryWindowTest, ACopyLeftByACrashIsOfferedAtStart)
+{
+    struct Case {
+        const char* name;
+        bool fromSavedSession;
+        QMessageBox::StandardButton answer;
+    };
+    for (const Case& c : {Case{"saved session, Yes", true, QMessageBox::Yes},
+                          Case{"never saved, Yes", false, QMessageBox::Yes},
+                          Case{"No", true, QMessageBox::No}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(sessionPath());
+        {
+            // The crash: the copy written, the window never closed.
+            const auto crashed = openKeepingACopy();
+            if (c.fromSavedSession)
+                saveThroughTheMenu(*crashed);
+            typeAndReturn(*crashed, u"DistanceToSomaEdit"_s, u"23"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryPath()), 10000);
+            ASSERT_TRUE(QFile::copy(recoveryPath(), recoveryPath() + u".kept"_s));
+            QString ignored;
+            if (c.fromSavedSession)
+                answerMessageBoxWhenShown(QMessageBox::Discard, &ignored);
+            crashed->close();
+            ASSERT_TRUE(QFile::rename(recoveryPath() + u".kept"_s, recoveryPath()));
+        }
+        QString asked;
+        answerMessageBoxWhenShown(c.answer, &asked);
+        const auto window = openKeepingACopy();
+        EXPECT_TRUE(asked.startsWith(u"Restore the session from "_s)) << asked.toStdString();
+        if (c.answer == QMessageBox::No) {
+            EXPECT_FALSE(QFile::exists(recoveryPath()));
+            EXPECT_NE(window->model().parameters.DistanceToSoma, 23.0);
+            EXPECT_EQ(window->windowTitle(), u"Tessaly"_s);
+            continue;
+        }
+        EXPECT_EQ(window->model().parameters.DistanceToSoma, 23.0);
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_EQ(window->windowTitle(), c.fromSavedSession ? u"lab.tessaly[*] – Tessaly"_s
+                                                            : u"Recovered session[*] – Tessaly"_s);
+        // Restored, not saved: closing asks, and Save writes where the session came from (or
+        // asks where, for one never saved).
+        answerMessageBoxWhenShown(QMessageBox::Save, &asked);
+        dialogs.nextSave = ChosenFile{folder.filePath(u"lab"_s), 1};
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(readSessionFile(sessionPath())->parameters.DistanceToSoma, 23.0);
+        EXPECT_FALSE(QFile::exists(recoveryPath()));
+    }
+}
+
+}  // namespace
+}  // namespace tessaly::test

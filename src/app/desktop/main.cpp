@@ -1,6 +1,7 @@
 // Tessaly: one window that simulates a model neuron's receptive field and its response.
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "RecoveryFile.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     }
     tessaly::MainWindowOptions options;
     options.sessionFilePath = *checked;
+    options.recoveryFilePath = tessaly::recoveryFilePath();
     tessaly::MainWindow window(options);
     window.show();
     return QApplication::exec();

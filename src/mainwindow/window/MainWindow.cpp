@@ -16,6 +16,7 @@
 #include "Psth.h"
 #include "QtText.h"
 #include "ReceptiveField.h"
+#include "RecoverySaver.h"
 #include "Reporter.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
@@ -105,6 +106,9 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     outputImage_->showCopyOf(model_->ReceptiveFieldBitmap);
 
     sessionToOpen_ = options.sessionFilePath;
+    if (!options.recoveryFilePath.isEmpty())
+        recovery_ = new RecoverySaver(options.recoveryFilePath, [this] { return recoveryText(); },
+                                      RecoverySaver::DefaultIntervalMs, RecoverySaver::DefaultSettleMs, this);
     settingsFilePath_ = options.settingsFilePath.isEmpty()
         ? settingsFilePathForProgram(QCoreApplication::applicationFilePath())
         : options.settingsFilePath;
@@ -200,6 +204,11 @@ void MainWindow::runDeferredStartup()
     // A session named on the command line, once the window is usable.
     if (!sessionToOpen_.isEmpty())
         openSession(std::exchange(sessionToOpen_, QString()));
+    // What a crash left, once the window is usable; from here on the session is kept.
+    if (recovery_) {
+        offerRecovery();
+        connect(this, &MainWindow::sessionChanged, recovery_, &RecoverySaver::changed);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -237,6 +246,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The guide belongs to this window: it goes with it.
     if (guide_)
         guide_->close();
+    // A clean close: nothing to recover.
+    if (recovery_)
+        recovery_->discard();
     event->accept();
 }
 

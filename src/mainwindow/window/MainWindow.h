@@ -51,6 +51,7 @@ struct Parameters;
 class OutputImage;
 class ParameterEditor;
 class PinBar;
+class RecoverySaver;
 class Reporter;
 class SoundOutput;
 class SpikePanel;
@@ -70,6 +71,9 @@ struct MainWindowOptions {
     SoundOutput* soundOutput = nullptr;
     // A session file opened once the window has started; empty: none.
     QString sessionFilePath;
+    // Where the session is kept for the next start after a crash (recoveryFilePath()); a copy
+    // found there at start-up is offered back. Empty: no copy is kept.
+    QString recoveryFilePath;
 };
 
 // The program's one window: the output image with its colour key on the left, the five pages
@@ -344,6 +348,14 @@ private:
     // Asks Save / Discard / Cancel when the open session has unsaved changes; false: Cancel
     // (or a save that failed).
     bool sessionMayClose();
+    // A session is open: a file opened or saved, or one restored after a crash.
+    bool sessionOpen() const { return !sessionPath_.isEmpty() || recoveredSession_; }
+    // The open session's name in the title and the questions.
+    QString sessionName() const;
+    // Crash recovery (MainWindowRecovery.cpp): the copy's text, with the open session's file,
+    // and the offer at start-up to restore a copy that a crash left.
+    QByteArray recoveryText() const;
+    void offerRecovery();
 
     // A parameter set read from a file or an example replaces the model's and is applied, as
     // one undo step of this name.
@@ -420,6 +432,8 @@ private:
     QStringList recentSessions_;
     bool applyingSession_ = false;
     bool unsavedChanges_ = false;  // since the session was opened or saved
+    bool recoveredSession_ = false;  // restored after a crash from a session never saved
+    RecoverySaver* recovery_ = nullptr;  // null: no copy is kept
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;

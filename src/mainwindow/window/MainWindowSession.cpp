@@ -167,6 +167,7 @@ bool MainWindow::openSession(const QString& path)
     }
     applySession(*read, tr("Open session %1").arg(QFileInfo(path).fileName()));
     sessionPath_ = QFileInfo(path).absoluteFilePath();
+    recoveredSession_ = false;
     rememberRecentSession(sessionPath_);
     unsavedChanges_ = false;
     showTitle();
@@ -186,6 +187,7 @@ bool MainWindow::saveSession(const QString& path)
     if (!written)
         return false;
     sessionPath_ = QFileInfo(path).absoluteFilePath();
+    recoveredSession_ = false;
     rememberRecentSession(sessionPath_);
     unsavedChanges_ = false;
     showTitle();
@@ -255,7 +257,7 @@ void MainWindow::markSessionChanged()
         return;
     unsavedChanges_ = true;
     // Qt's marker stands in a session's title only.
-    if (!sessionPath_.isEmpty())
+    if (sessionOpen())
         setWindowModified(true);
     Q_EMIT sessionChanged();
 }
@@ -263,21 +265,25 @@ void MainWindow::markSessionChanged()
 void MainWindow::showTitle()
 {
     // Without a session the title stays the program's name alone.
-    if (sessionPath_.isEmpty()) {
+    if (!sessionOpen()) {
         setWindowTitle(tr("Tessaly"));
         return;
     }
-    setWindowTitle(tr("%1[*] – Tessaly").arg(QFileInfo(sessionPath_).fileName()));
+    setWindowTitle(tr("%1[*] – Tessaly").arg(sessionName()));
     setWindowModified(unsavedChanges_);
+}
+
+QString MainWindow::sessionName() const
+{
+    return sessionPath_.isEmpty() ? tr("Recovered session") : QFileInfo(sessionPath_).fileName();
 }
 
 bool MainWindow::sessionMayClose()
 {
-    if (sessionPath_.isEmpty() || !unsavedChanges_)
+    if (!sessionOpen() || !unsavedChanges_)
         return true;
     QMessageBox box(QMessageBox::Question, tr("Tessaly"),
-                    tr("The session \"%1\" has unsaved changes. Save them?")
-                        .arg(QFileInfo(sessionPath_).fileName()),
+                    tr("The session \"%1\" has unsaved changes. Save them?").arg(sessionName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(u"UnsavedSessionMessageBox"_s);
     box.setDefaultButton(QMessageBox::Save);

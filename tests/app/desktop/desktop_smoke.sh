@@ -11,7 +11,9 @@
 # - opens "File" with the mouse and leaves it, then quits with Ctrl+Q while an edit has the focus,
 #   and checks the settings file written beside the copy;
 # - starts the program again with the session file on its command line: the plot it shows must
-#   be the one shown when the session was saved, pixel for pixel.
+#   be the one shown when the session was saved, pixel for pixel;
+# - types a change and kills the program (SIGKILL) once the session's recovery copy is kept: the
+#   next start offers the session back, Yes restores the change, and a clean quit removes the copy.
 # Usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH
 set -euo pipefail
 
@@ -21,6 +23,7 @@ file_menu=(18 10)
 period_edit=(638 458)
 plot_point=(100 100)
 experiment_tab=(769 40)
+receptive_field_tab=(577 40)
 run_experiment_button=(616 535)
 
 if [ "${1:-}" = "--inside-display" ]; then
@@ -156,10 +159,37 @@ if [ "${1:-}" = "--inside-display" ]; then
   plot_picture "$folder/plot-opened.ppm"
   cmp -s "$folder/plot-saved.ppm" "$folder/plot-opened.ppm" \
     || fail "the reopened session shows another plot than the one saved"
+
+  # A crash: Parameter #2 typed again, the session's copy kept within seconds, and the program
+  # killed. The next start offers the copy back; Yes restores it as unsaved changes of the
+  # session, Save writes them to its file, and a clean quit removes the copy.
+  recovery="$XDG_STATE_HOME/tessaly/recovery.tessaly"
+  [ ! -e "$recovery" ] || fail "a clean quit left the session's recovery copy"
   xdotool windowfocus --sync "$window"
+  click_at "${receptive_field_tab[@]}"
+  sleep 0.5
+  click_at "${period_edit[@]}"
+  xdotool key BackSpace BackSpace BackSpace BackSpace 9 Return
+  click_at "${experiment_tab[@]}"
+  wait_for_file "$recovery" || fail "no recovery copy of the session after a change"
+  sleep 0.5
+  grep -q '"Parameter2": 9' "$recovery" || fail "the recovery copy lacks the typed Parameter #2"
+  kill -KILL "$pid"
+  wait "$pid" 2>/dev/null || true
+  "$folder/tessaly" >"$folder/output.txt" 2>&1 &
+  pid=$!
+  dialog=$(wait_for_window "Restore session")
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Return
+  window=$(wait_for_window 'lab\.tessaly\* – Tessaly')
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+s
+  wait_for_window 'lab\.tessaly – Tessaly' >/dev/null
+  grep -q '"Parameter2": 9' "$folder/lab.tessaly" || fail "Save did not write the restored session"
   xdotool key ctrl+q
   wait_for_end
-  exit $?
+  [ ! -e "$recovery" ] || fail "a clean quit left the session's recovery copy"
+  exit 0
 fi
 
 program=${1:?usage: desktop_smoke.sh PATH_TO_TESSALY PATH_TO_TESSALY_BATCH}
@@ -173,7 +203,7 @@ trap 'rm -rf "$folder"' EXIT
 cp "$program" "$folder/tessaly"
 
 # A copy on its own keeps its settings beside itself, never in the user's configuration folder.
-XDG_CONFIG_HOME="$folder/config" xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside-display "$folder"
+XDG_CONFIG_HOME="$folder/config" XDG_STATE_HOME="$folder/state" xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" --inside-display "$folder"
 
 settings="$folder/tessaly.ini"
 if [ ! -f "$settings" ]; then
@@ -194,7 +224,7 @@ if [ "$sections" != "$expected" ]; then
   exit 1
 fi
 grep -qx 'ActivePage=4' "$settings" || { echo "ActivePage=4 missing" >&2; cat "$settings" >&2; exit 1; }
-grep -qx 'Parameter2=7' "$settings" || { echo "the typed Parameter #2 was not kept" >&2; cat "$settings" >&2; exit 1; }
+grep -qx 'Parameter2=9' "$settings" || { echo "the last typed Parameter #2 was not kept" >&2; cat "$settings" >&2; exit 1; }
 grep -qx "Session1=$folder/lab.tessaly" "$settings" \
   || { echo "the saved session is not under Open recent" >&2; cat "$settings" >&2; exit 1; }
 
@@ -246,5 +276,5 @@ if ! awk -F', ' -v rows="$(( ${field_radius%.*} - 1 ))" '
   exit 1
 fi
 echo "tessaly started, saved the PSTH of a typed parameter, ignored a stray click, ran the"
-echo "experiment, saved its results as CSV and the lab as a session, quit, and showed the same"
-echo "plot when started again with the session"
+echo "experiment, saved its results as CSV and the lab as a session, quit, showed the same"
+echo "plot when started again with the session, and restored it after being killed"
