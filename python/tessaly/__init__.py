@@ -6,6 +6,7 @@
     x, y = tessaly.experiment(p, protocol="annulus")
 """
 
+import json as _json
 from pathlib import Path as _Path
 
 from ._tessaly import (Parameters, default_metrics_window, experiment, fit, keys, psth,
@@ -18,10 +19,47 @@ __all__ = ["Parameters", "load_parameters", "examples", "example", "keys", "psth
 _EXAMPLES = _Path(__file__).parent / "examples"
 
 
+# Session files (.tessaly): JSON, refused beyond this size or when a newer program wrote them.
+_SESSION_SIZE_LIMIT = 16 * 1024 * 1024
+_SESSION_VERSION = 1
+
+
+def _session_parameters(path, text):
+    """The parameters of a session file's text; ValueError with tessaly-batch's message for a
+    file that is no session."""
+    def refused(problem):
+        return ValueError('The file "%s" is not a Tessaly session: %s.' % (path, problem))
+    if len(text) > _SESSION_SIZE_LIMIT:
+        raise refused("it is larger than 16 MiB")
+    try:
+        root = _json.loads(text.decode("utf-8-sig"))
+    except ValueError as error:
+        # Where the text stops being JSON is worded as Python's reader words it.
+        raise refused("it is no JSON (%s)" % error) from None
+    if not isinstance(root, dict):
+        raise refused("it is no JSON object")
+    version = root.get("version", _SESSION_VERSION)
+    if isinstance(version, (int, float)) and not isinstance(version, bool) \
+            and version > _SESSION_VERSION:
+        raise ValueError('The file "%s" was saved by a newer Tessaly (session version %s); this '
+                         'one opens sessions up to version %d.' % (path, "%.15g" % version,
+                                                                   _SESSION_VERSION))
+    if root.get("format") != "tessaly-session":
+        raise refused('it does not say "format": "tessaly-session"')
+    parameters = root.get("parameters", {})
+    if not isinstance(parameters, dict):
+        raise refused('"parameters" is not an object')
+    return Parameters(**parameters)
+
+
 def load_parameters(path):
-    """The parameters of a parameter file, read as tessaly-batch reads it: keys it lacks keep
-    their start-up defaults."""
-    return _tessaly._parameters_from_text(_Path(path).read_bytes())
+    """The parameters of a parameter file or of a session file (.tessaly, the window's whole
+    lab), read as tessaly-batch reads them: keys a file lacks keep their start-up defaults."""
+    text = _Path(path).read_bytes()
+    # A session begins with a JSON object, as tessaly-batch tells them apart.
+    if text.lstrip()[:1] == b"{" or text[:3] == b"\xef\xbb\xbf" and text[3:].lstrip()[:1] == b"{":
+        return _session_parameters(path, text)
+    return _tessaly._parameters_from_text(text)
 
 
 def examples():

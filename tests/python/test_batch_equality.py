@@ -1,5 +1,6 @@
 """Every number of the module equals tessaly-batch's, run on the same parameters."""
 
+import json
 import os
 import pathlib
 import shutil
@@ -139,3 +140,30 @@ def test_pictures_equal_the_batch_tools_images(batch, name, tmp_path):
     for picture, pixels in drawn.items():
         assert pixels.shape == (500, 500, 3)
         assert (pixels == png_pixels(tmp_path / (picture + ".png"))).all(), picture
+
+
+def test_a_session_gives_the_batch_tools_parameters(batch, tmp_path):
+    # A session holds the window's whole lab; its parameters are what both read from it.
+    path = tmp_path / "lab.tessaly"
+    path.write_text(json.dumps({"format": "tessaly-session", "version": 1, "parameters": {
+        "DistanceToSoma": 25, "Parameter2": 9, "StimulusType": 2, "StimulusRotationAngle": 30,
+        "RadiusOfStimulus": 12, "InvertedStimulus": 1, "TimeScale": 0.25}, "unknown": [1, 2]}))
+    p = tessaly.load_parameters(path)
+    assert p.DistanceToSoma == 25 and p.StimulusRotationAngle == 30
+    lines = batch(path, "--psth", "-").splitlines()
+    assert [general_number(v) for v in tessaly.psth(p)] == [float(l.split(", ")[1]) for l in lines]
+
+
+@pytest.mark.parametrize("text", [b'{"format": "tessaly-session", "version": 2}', b"{ not json",
+                                  b'{"format": "tessaly-session", "parameters": [1]}',
+                                  b'{"version": 1}'])
+def test_a_refused_session_gives_the_batch_tools_message(text, tmp_path):
+    path = tmp_path / "bad.tessaly"
+    path.write_bytes(text)
+    with pytest.raises(ValueError) as raised:
+        tessaly.load_parameters(path)
+    refused = subprocess.run([os.environ["TESSALY_BATCH"], path, "--psth", "-"], capture_output=True,
+                             text=True)
+    assert refused.returncode != 0
+    # Where JSON breaks off is worded by each language's own reader.
+    assert str(raised.value).split(" (")[0] in refused.stderr
