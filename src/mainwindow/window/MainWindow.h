@@ -339,6 +339,8 @@ private:
     void menuSaveSessionAsClick();
     void menuOpenSessionClick();
     bool saveSession(const QString& path);
+    // The file just opened or saved becomes the open session, with nothing unsaved.
+    void becomeOpenSession(const QString& path);
     bool saveSessionAs();
     void rememberRecentSession(const QString& path);
     void updateRecentSessionsMenu();

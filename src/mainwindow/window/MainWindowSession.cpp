@@ -166,12 +166,17 @@ bool MainWindow::openSession(const QString& path)
         return false;
     }
     applySession(*read, tr("Open session %1").arg(QFileInfo(path).fileName()));
+    becomeOpenSession(path);
+    return true;
+}
+
+void MainWindow::becomeOpenSession(const QString& path)
+{
     sessionPath_ = QFileInfo(path).absoluteFilePath();
     recoveredSession_ = false;
     rememberRecentSession(sessionPath_);
     unsavedChanges_ = false;
     showTitle();
-    return true;
 }
 
 bool MainWindow::saveSession(const QString& path)
@@ -186,11 +191,7 @@ bool MainWindow::saveSession(const QString& path)
     });
     if (!written)
         return false;
-    sessionPath_ = QFileInfo(path).absoluteFilePath();
-    recoveredSession_ = false;
-    rememberRecentSession(sessionPath_);
-    unsavedChanges_ = false;
-    showTitle();
+    becomeOpenSession(path);
     return true;
 }
 
