@@ -908,118 +908,6 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guide	F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lecturer notes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open session…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save session</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save session as…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load neuron parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save neuron parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save neuron receptive field image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save stimulus image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save PSTH image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save PSTH data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save experiment image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save experiment data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save spikes as sound…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy neuron receptive field image to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy stimulus image to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy PSTH image to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy PSTH data to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy experiment image to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy experiment data to clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1148,30 +1036,146 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo %1</source>
+        <source>E&amp;xamples</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Redo %1</source>
+        <source>&amp;Guide	F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Lecturer notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open session…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session &amp;as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load neuron parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;neuron parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save neuron receptive &amp;field image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save s&amp;timulus image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;PSTH image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save PSTH &amp;data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;experiment image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save experi&amp;ment data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save spikes as so&amp;und…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ex&amp;it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy neuron receptive &amp;field image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;stimulus image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;PSTH image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy PSTH &amp;data to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;experiment image to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy experi&amp;ment data to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tessaly::MysteryPanel</name>
     <message>
-        <source>Mystery neuron…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guess…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reveal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mystery neuron, seed %1: probe it with the stimulus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mystery neuron…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G&amp;uess…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

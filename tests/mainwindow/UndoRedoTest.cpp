@@ -346,16 +346,16 @@ TEST_F(UndoTest, TheEditMenuNamesTheChangeAndOffersUndoFirst)
 
     QAction* undoItem = action(*window, "MenuUndo");
     QAction* redoItem = action(*window, "MenuRedo");
-    EXPECT_EQ(undoItem->text(), u"Undo"_s);
+    EXPECT_EQ(undoItem->text(), u"&Undo"_s);
     EXPECT_FALSE(undoItem->isEnabled());
     EXPECT_FALSE(redoItem->isEnabled());
 
     typeAndReturn(*window, u"DistanceToSomaEdit"_s, u"25"_s);
-    EXPECT_EQ(undoItem->text(), u"Undo Distance to soma 18 \u2192 25"_s);
+    EXPECT_EQ(undoItem->text(), u"&Undo Distance to soma 18 \u2192 25"_s);
     EXPECT_TRUE(undoItem->isEnabled());
     undo();
-    EXPECT_EQ(undoItem->text(), u"Undo"_s);
-    EXPECT_EQ(redoItem->text(), u"Redo Distance to soma 18 \u2192 25"_s);
+    EXPECT_EQ(undoItem->text(), u"&Undo"_s);
+    EXPECT_EQ(redoItem->text(), u"&Redo Distance to soma 18 \u2192 25"_s);
 
     // Texts of other kinds of change: captions and the values as the edits write them.
     const struct {
@@ -373,9 +373,9 @@ TEST_F(UndoTest, TheEditMenuNamesTheChangeAndOffersUndoFirst)
     };
     for (const auto& kind : kinds) {
         kind.change();
-        EXPECT_EQ(undoItem->text(), u"Undo "_s + kind.text);
+        EXPECT_EQ(undoItem->text(), u"&Undo "_s + kind.text);
     }
-    EXPECT_EQ(redoItem->text(), u"Redo"_s);  // a new change ends what could be redone
+    EXPECT_EQ(redoItem->text(), u"&Redo"_s);  // a new change ends what could be redone
 }
 
 TEST_F(UndoTest, TheKeysWorkInAParameterEditToo)

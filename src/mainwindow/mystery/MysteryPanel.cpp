@@ -23,9 +23,9 @@ MysteryPanel::MysteryPanel(QWidget* window) : QObject(window), dialogParent_(win
         item->setObjectName(QString::fromLatin1(name));
         return item;
     };
-    startAction_ = action("MenuMysteryNeuron", tr("Mystery neuron…"));
-    guessAction_ = action("MenuGuessMysteryNeuron", tr("Guess…"));
-    revealAction_ = action("MenuRevealMysteryNeuron", tr("Reveal"));
+    startAction_ = action("MenuMysteryNeuron", tr("&Mystery neuron…"));
+    guessAction_ = action("MenuGuessMysteryNeuron", tr("G&uess…"));
+    revealAction_ = action("MenuRevealMysteryNeuron", tr("Re&veal"));
     connect(startAction_, &QAction::triggered, this, &MysteryPanel::startClicked);
     connect(guessAction_, &QAction::triggered, this, &MysteryPanel::guessClicked);
     connect(revealAction_, &QAction::triggered, this, &MysteryPanel::revealClicked);
@@ -45,9 +45,9 @@ void MysteryPanel::placeControls(QWidget* fieldPage)
     label_->setObjectName(u"MysteryNeuronLabel"_s);
     label_->setGeometry(3, 522, 490, 24);
     guessButton_ =
-        placeButton(fieldPage, u"GuessMysteryNeuronButton"_s, tr("Guess…"), {290, 552, 100, 32});
+        placeButton(fieldPage, u"GuessMysteryNeuronButton"_s, tr("G&uess…"), {290, 552, 100, 32});
     revealButton_ =
-        placeButton(fieldPage, u"RevealMysteryNeuronButton"_s, tr("Reveal"), {395, 552, 100, 32});
+        placeButton(fieldPage, u"RevealMysteryNeuronButton"_s, tr("Re&veal"), {395, 552, 100, 32});
     connect(guessButton_, &QPushButton::clicked, this, &MysteryPanel::guessClicked);
     connect(revealButton_, &QPushButton::clicked, this, &MysteryPanel::revealClicked);
     for (QWidget* widget : {static_cast<QWidget*>(label_), static_cast<QWidget*>(guessButton_),

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 void MainWindow::createExamplesMenu(QMenu* file)
 {
-    examplesMenu_ = file->addMenu(tr("Examples"));
+    examplesMenu_ = file->addMenu(tr("E&xamples"));
     examplesMenu_->setObjectName(u"ExamplesMenu"_s);
     examplesMenu_->menuAction()->setObjectName(u"MenuExamples"_s);
     for (const Example& example : examples()) {
@@ -40,8 +40,8 @@ void MainWindow::createHelpMenuItems(QMenu* help)
     using W = MainWindow;
     // The menu item opens the guide at its beginning and shows F1, which opens it at the topic
     // of the control with the focus; the menu itself would take the focus's place.
-    addMenuItems(help, {{"MenuGuide", tr("Guide	F1"), &W::menuGuideClick},
-                        {"MenuLecturerNotes", tr("Lecturer notes"), &W::menuLecturerNotesClick}});
+    addMenuItems(help, {{"MenuGuide", tr("&Guide	F1"), &W::menuGuideClick},
+                        {"MenuLecturerNotes", tr("&Lecturer notes"), &W::menuLecturerNotesClick}});
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     f1->setObjectName(u"GuideShortcut"_s);
     connect(f1, &QShortcut::activated, this, &MainWindow::guideForFocusClick);

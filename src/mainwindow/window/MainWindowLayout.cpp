@@ -107,60 +107,60 @@ void MainWindow::addMenuItems(QMenu* menu, std::initializer_list<MenuItem> items
 void MainWindow::createMenus()
 {
     using W = MainWindow;
-    QMenu* file = addMenu(tr("File"), "FileMenu");
-    addMenuItems(file, {{"MenuOpenSession", tr("Open session…"), &W::menuOpenSessionClick,
+    QMenu* file = addMenu(tr("&File"), "FileMenu");
+    addMenuItems(file, {{"MenuOpenSession", tr("&Open session…"), &W::menuOpenSessionClick,
                          &openSessionAction_, QKeySequence(Qt::CTRL | Qt::Key_O)}});
-    recentSessionsMenu_ = file->addMenu(tr("Open recent"));
+    recentSessionsMenu_ = file->addMenu(tr("Open &recent"));
     recentSessionsMenu_->setObjectName(u"OpenRecentSessionMenu"_s);
     recentSessionsMenu_->menuAction()->setObjectName(u"MenuOpenRecentSession"_s);
     updateRecentSessionsMenu();
-    addMenuItems(file, {{"MenuSaveSession", tr("Save session"), &W::menuSaveSessionClick, nullptr,
+    addMenuItems(file, {{"MenuSaveSession", tr("&Save session"), &W::menuSaveSessionClick, nullptr,
                          QKeySequence(Qt::CTRL | Qt::Key_S)},
-                        {"MenuSaveSessionAs", tr("Save session as…"), &W::menuSaveSessionAsClick,
+                        {"MenuSaveSessionAs", tr("Save session &as…"), &W::menuSaveSessionAsClick,
                          nullptr, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}});
     file->addSeparator();
-    addMenuItems(file, {{"menuLoadNeuronParameters", tr("Load neuron parameters"),
+    addMenuItems(file, {{"menuLoadNeuronParameters", tr("&Load neuron parameters"),
                          &W::menuLoadNeuronParametersClick, &loadParametersAction_}});
     createExamplesMenu(file);
     addMenuItems(file,
-            {{"menuSaveNeuronParameters", tr("Save neuron parameters"),
+            {{"menuSaveNeuronParameters", tr("Save &neuron parameters"),
               &W::menuSaveNeuronParametersClick},
-             {"MenuSaveNeuronReceptiveFieldImage", tr("Save neuron receptive field image"),
+             {"MenuSaveNeuronReceptiveFieldImage", tr("Save neuron receptive &field image"),
               &W::menuSaveNeuronReceptiveFieldImageClick},
-             {"MenuSaveStimulusImage", tr("Save stimulus image"), &W::menuSaveStimulusImageClick},
-             {"MenuSavePSTHimage", tr("Save PSTH image"), &W::menuSavePSTHimageClick},
-             {"MenuSavePSTHdata", tr("Save PSTH data"), &W::menuSavePSTHdataClick},
-             {"MenuSaveExperimentImage", tr("Save experiment image"),
+             {"MenuSaveStimulusImage", tr("Save s&timulus image"), &W::menuSaveStimulusImageClick},
+             {"MenuSavePSTHimage", tr("Save &PSTH image"), &W::menuSavePSTHimageClick},
+             {"MenuSavePSTHdata", tr("Save PSTH &data"), &W::menuSavePSTHdataClick},
+             {"MenuSaveExperimentImage", tr("Save &experiment image"),
               &W::menuSaveExperimentImageClick, &experimentExportActions_[0]},
-             {"MenuSaveExperimentData", tr("Save experiment data"),
+             {"MenuSaveExperimentData", tr("Save experi&ment data"),
               &W::menuSaveExperimentDataClick, &experimentExportActions_[1]},
-             {"MenuSaveSpikesAsSound", tr("Save spikes as sound…"),
+             {"MenuSaveSpikesAsSound", tr("Save spikes as so&und…"),
               &W::menuSaveSpikesAsSoundClick},
-             {"menuExit", tr("Exit"), &W::menuExitClick, nullptr, QKeySequence::Quit}});
+             {"menuExit", tr("Ex&it"), &W::menuExitClick, nullptr, QKeySequence::Quit}});
 
-    QMenu* edit = addMenu(tr("Edit"), "EditMenu");
-    addMenuItems(edit, {{"MenuUndo", tr("Undo"), &W::undoClick, &undoAction_},
-                        {"MenuRedo", tr("Redo"), &W::redoClick, &redoAction_}});
+    QMenu* edit = addMenu(tr("&Edit"), "EditMenu");
+    addMenuItems(edit, {{"MenuUndo", tr("&Undo"), &W::undoClick, &undoAction_},
+                        {"MenuRedo", tr("&Redo"), &W::redoClick, &redoAction_}});
     // Wherever the focus is: the parameter edits leave these keys to the window.
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addSeparator();
     addMenuItems(edit,
-            {{"MenuCopyNeuronFieldImage", tr("Copy neuron receptive field image to clipboard"),
+            {{"MenuCopyNeuronFieldImage", tr("Copy neuron receptive &field image to clipboard"),
               &W::menuCopyNeuronFieldImageClick},
-             {"MenuCopyStimulusImage", tr("Copy stimulus image to clipboard"),
+             {"MenuCopyStimulusImage", tr("Copy &stimulus image to clipboard"),
               &W::menuCopyStimulusImageClick},
-             {"MenuCopyPSTHImage", tr("Copy PSTH image to clipboard"), &W::menuCopyPSTHImageClick},
-             {"MenuCopyPSTHData", tr("Copy PSTH data to clipboard"), &W::menuCopyPSTHDataClick},
-             {"MenuCopyExperimentImage", tr("Copy experiment image to clipboard"),
+             {"MenuCopyPSTHImage", tr("Copy &PSTH image to clipboard"), &W::menuCopyPSTHImageClick},
+             {"MenuCopyPSTHData", tr("Copy PSTH &data to clipboard"), &W::menuCopyPSTHDataClick},
+             {"MenuCopyExperimentImage", tr("Copy &experiment image to clipboard"),
               &W::menuCopyExperimentImageClick, &experimentExportActions_[2]},
-             {"MenuCopyExperimentData", tr("Copy experiment data to clipboard"),
+             {"MenuCopyExperimentData", tr("Copy experi&ment data to clipboard"),
               &W::menuCopyExperimentDataClick, &experimentExportActions_[3]}});
 
-    QMenu* help = addMenu(tr("Help"), "HelpMenu");
+    QMenu* help = addMenu(tr("&Help"), "HelpMenu");
     createHelpMenuItems(help);
-    addMenuItems(help, {{"MenuAbout", tr("About"), &W::menuAboutClick}});
+    addMenuItems(help, {{"MenuAbout", tr("&About"), &W::menuAboutClick}});
     // Nothing to export before the first run.
     updateExperimentExportItems();
 }

@@ -280,10 +280,10 @@ void MainWindow::updateUndoActions()
     const bool usable = !experimentRunning();
     undoAction_->setEnabled(usable && undoStack_->canUndo());
     redoAction_->setEnabled(usable && undoStack_->canRedo());
-    undoAction_->setText(undoStack_->canUndo() ? tr("Undo %1").arg(undoStack_->undoText())
-                                               : tr("Undo"));
-    redoAction_->setText(undoStack_->canRedo() ? tr("Redo %1").arg(undoStack_->redoText())
-                                               : tr("Redo"));
+    undoAction_->setText(undoStack_->canUndo() ? tr("&Undo %1").arg(undoStack_->undoText())
+                                               : tr("&Undo"));
+    redoAction_->setText(undoStack_->canRedo() ? tr("&Redo %1").arg(undoStack_->redoText())
+                                               : tr("&Redo"));
 }
 
 }  // namespace tessaly
