@@ -851,7 +851,7 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     </message>
     <message>
         <source>Spot size</source>
-        <translation>Tamaño punto</translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Angle (°)</source>

@@ -432,11 +432,11 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     </message>
     <message>
         <source>Radius in pixels of the position scan&apos;s spot.</source>
-        <translation>Raio em pixels do ponto da varredura de posição.</translation>
+        <translation>Raio em pixels do ponto da varredura em linha.</translation>
     </message>
     <message>
         <source>Direction of the position scan&apos;s line through the field&apos;s centre: 0 to the right, 90 upwards.</source>
-        <translation>Direção da linha da varredura de posição através do centro do campo: 0 para a direita, 90 para cima.</translation>
+        <translation>Direção da linha da varredura em linha através do centro do campo: 0 para a direita, 90 para cima.</translation>
     </message>
     <message>
         <source>Degrees between the orientations the grating is turned to.</source>
@@ -839,7 +839,7 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     </message>
     <message>
         <source>Position scan</source>
-        <translation>Varredura de posição</translation>
+        <translation>Varredura em linha</translation>
     </message>
     <message>
         <source>Spatial frequency</source>
@@ -851,7 +851,7 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     </message>
     <message>
         <source>Spot size</source>
-        <translation>Tam. do ponto</translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Angle (°)</source>
@@ -1195,7 +1195,7 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     </message>
     <message>
         <source>Clear pins</source>
-        <translation>Limpar fixadas</translation>
+        <translation>Desafixar</translation>
     </message>
 </context>
 <context>
