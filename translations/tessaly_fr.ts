@@ -254,7 +254,7 @@
         <source>Seed of the mystery neuron. Everyone who types the same seed
 maps the same neuron; keep this one for a neuron of your own.</source>
         <translation>Graine du neurone mystère. Tous ceux qui saisissent la même graine
-cartographient le même neurone ; gardez celle-ci pour un neurone à vous.</translation>
+cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.</translation>
     </message>
     <message>
         <source>Guess the mystery neuron</source>
@@ -356,11 +356,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone à vous.</tra
     </message>
     <message>
         <source>begin from (PSTH output starting point)</source>
-        <translation>début (premier bin du PSTH)</translation>
+        <translation>début (point de départ du PSTH)</translation>
     </message>
     <message>
         <source>end at (PSTH output ending point)</source>
-        <translation>fin (dernier bin du PSTH)</translation>
+        <translation>fin (point d&apos;arrivée du PSTH)</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone à vous.</tra
     </message>
     <message>
         <source>Stops the running experiment after the radius in progress; the radii done so far are kept.</source>
-        <translation>Arrête l&apos;expérience en cours après le rayon en cours de calcul ; les rayons déjà calculés sont conservés.</translation>
+        <translation>Arrête l&apos;expérience après le rayon en cours de calcul ; les rayons déjà calculés sont conservés.</translation>
     </message>
     <message>
         <source>How far the running experiment has come.</source>
@@ -628,11 +628,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone à vous.</tra
     </message>
     <message>
         <source>Saves the experiment&apos;s plot, with its pinned curves, as a PNG, JPEG or BMP image or an SVG or PDF drawing. Usable once an experiment has run.</source>
-        <translation>Enregistre le tracé de l&apos;expérience, avec ses courbes épinglées, en image PNG, JPEG ou BMP ou en dessin SVG ou PDF. Disponible une fois une expérience lancée.</translation>
+        <translation>Enregistre le tracé de l&apos;expérience, avec ses courbes épinglées, en image PNG, JPEG ou BMP ou en dessin SVG ou PDF. Disponible après une première expérience.</translation>
     </message>
     <message>
         <source>Saves the experiment&apos;s table as a CSV file: one line per stimulus radius with its average spike frequency. Usable once an experiment has run.</source>
-        <translation>Enregistre le tableau de l&apos;expérience en fichier CSV : une ligne par rayon du stimulus avec sa fréquence de décharge moyenne. Disponible une fois une expérience lancée.</translation>
+        <translation>Enregistre le tableau de l&apos;expérience en fichier CSV : une ligne par rayon du stimulus avec sa fréquence de décharge moyenne. Disponible après une première expérience.</translation>
     </message>
     <message>
         <source>Saves the trials&apos; clicks as a WAV sound file (44.1 kHz, mono), the sound Play spikes plays.</source>
@@ -994,7 +994,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone à vous.</tra
     </message>
     <message>
         <source>Restore the session from %1?</source>
-        <translation>Restaurer la session de %1 ?</translation>
+        <translation>Restaurer la session enregistrée à %1 ?</translation>
     </message>
     <message>
         <source>Tessaly session (*.tessaly)</source>
