@@ -5,7 +5,7 @@
     <name>AboutText</name>
     <message>
         <source>Tessaly compiled for Linux 64-bit, compilation date: %1, time: %2</source>
-        <translation>Tessaly compilé pour Linux 64 bits, date de compilation : %1, heure : %2</translation>
+        <translation>Tessaly compilé pour Linux 64 bits, date de compilation&#xa0;: %1, heure&#xa0;: %2</translation>
     </message>
     <message>
         <source>Tessaly v. </source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Tessaly simulates the following features of real biological neuron:</source>
-        <translation>Tessaly simule les propriétés suivantes d&apos;un neurone biologique réel :</translation>
+        <translation>Tessaly simule les propriétés suivantes d&apos;un neurone biologique réel&#xa0;:</translation>
     </message>
     <message>
         <source>1) antagonistic Receptive Fields (RF)</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Full description is available at the address:</source>
-        <translation>Une description complète est disponible à l&apos;adresse :</translation>
+        <translation>Une description complète est disponible à l&apos;adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Help &gt; Guide (F1) in Tessaly itself, and README.md that comes with its sources.</source>
@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Please check out official &quot;Orlavine&quot; site which is available at the address:</source>
-        <translation>Consultez le site officiel « Orlavine », disponible à l&apos;adresse :</translation>
+        <translation>Consultez le site officiel «&#xa0;Orlavine&#xa0;», disponible à l&apos;adresse&#xa0;:</translation>
     </message>
     <message>
         <source>none yet, as the site has not opened; until it does, README.md has everything.</source>
-        <translation>aucune pour l&apos;instant, le site n&apos;est pas encore ouvert ; en attendant, README.md contient tout.</translation>
+        <translation>aucune pour l&apos;instant, le site n&apos;est pas encore ouvert&#xa0;; en attendant, README.md contient tout.</translation>
     </message>
     <message>
         <source>INI file location:</source>
-        <translation>Emplacement du fichier INI :</translation>
+        <translation>Emplacement du fichier INI&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Peri-stimulus-time-histogram (PSTH):</source>
-        <translation>Histogramme péri-stimulus (PSTH) :</translation>
+        <translation>Histogramme péri-stimulus (PSTH)&#xa0;:</translation>
     </message>
     <message>
         <source>signal ON (yellow)</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Receptive field of the neuron:</source>
-        <translation>Champ récepteur du neurone :</translation>
+        <translation>Champ récepteur du neurone&#xa0;:</translation>
     </message>
     <message>
         <source>ON field (green)</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>An ON-centre neuron: a green centre of radius 31 inside a red OFF surround that ends at radius 106; the spot above the centre excites it.</source>
-        <translation>Un neurone à centre ON : un centre vert de rayon 31 dans un pourtour OFF rouge qui s&apos;arrête au rayon 106 ; le spot au-dessus du centre l&apos;excite.</translation>
+        <translation>Un neurone à centre ON&#xa0;: un centre vert de rayon 31 dans un pourtour OFF rouge qui s&apos;arrête au rayon 106&#xa0;; le spot au-dessus du centre l&apos;excite.</translation>
     </message>
     <message>
         <source>Small receptive field</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>A short dendritic wave (Parameter #1 5, Parameter #2 8) shrinks the field to radius 30: the same spot now falls mostly on the OFF surround and the neuron fires below its spontaneous rate.</source>
-        <translation>Une onde dendritique courte (Paramètre #1 5, Paramètre #2 8) réduit le champ au rayon 30 : le même spot tombe maintenant surtout sur le pourtour OFF et le neurone décharge sous sa fréquence spontanée.</translation>
+        <translation>Une onde dendritique courte (Paramètre #1 5, Paramètre #2 8) réduit le champ au rayon 30&#xa0;: le même spot tombe maintenant surtout sur le pourtour OFF et le neurone décharge sous sa fréquence spontanée.</translation>
     </message>
     <message>
         <source>Large receptive field</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>A faster dendritic wave (Parameter #1 22) stretches the field to radius 214: the spot lies inside the ON centre and the response rises to a sustained plateau without a transient.</source>
-        <translation>Une onde dendritique plus rapide (Paramètre #1 22) étend le champ au rayon 214 : le spot se trouve dans le centre ON et la réponse monte à un plateau soutenu, sans transitoire.</translation>
+        <translation>Une onde dendritique plus rapide (Paramètre #1 22) étend le champ au rayon 214&#xa0;: le spot se trouve dans le centre ON et la réponse monte à un plateau soutenu, sans transitoire.</translation>
     </message>
     <message>
         <source>OFF-centre neuron</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>With the soma 40 pixels away the wave reaches the centre in its negative phase: the centre is OFF (red), the surround ON (green, bright with the attenuation at 0.02), and the spot lowers the firing below the spontaneous rate.</source>
-        <translation>Avec le soma à 40 pixels, l&apos;onde atteint le centre dans sa phase négative : le centre est OFF (rouge), le pourtour ON (vert, bien visible avec l&apos;atténuation à 0.02), et le spot abaisse la décharge sous la fréquence spontanée.</translation>
+        <translation>Avec le soma à 40 pixels, l&apos;onde atteint le centre dans sa phase négative&#xa0;: le centre est OFF (rouge), le pourtour ON (vert, bien visible avec l&apos;atténuation à 0.02), et le spot abaisse la décharge sous la fréquence spontanée.</translation>
     </message>
     <message>
         <source>Spot on the surround</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>A small spot 65 pixels above the centre lies wholly in the OFF surround: the neuron fires below its spontaneous rate while the light is on.</source>
-        <translation>Un petit spot 65 pixels au-dessus du centre se trouve entièrement dans le pourtour OFF : le neurone décharge sous sa fréquence spontanée tant que la lumière est allumée.</translation>
+        <translation>Un petit spot 65 pixels au-dessus du centre se trouve entièrement dans le pourtour OFF&#xa0;: le neurone décharge sous sa fréquence spontanée tant que la lumière est allumée.</translation>
     </message>
     <message>
         <source>Inverted spot over an OFF centre</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>An inverted stimulus lights everything except a spot over the OFF centre of the neuron above: of its field only the ON surround is lit, and the neuron fires above its spontaneous rate.</source>
-        <translation>Un stimulus inversé éclaire tout sauf un spot sur le centre OFF du neurone ci-dessus : de son champ, seul le pourtour ON est éclairé, et le neurone décharge au-dessus de sa fréquence spontanée.</translation>
+        <translation>Un stimulus inversé éclaire tout sauf un spot sur le centre OFF du neurone ci-dessus&#xa0;: de son champ, seul le pourtour ON est éclairé, et le neurone décharge au-dessus de sa fréquence spontanée.</translation>
     </message>
     <message>
         <source>Vertical grating</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Vertical stripes 60 pixels wide put a dark stripe over the centre and light stripes on the surround at either side: the neuron fires below its spontaneous rate.</source>
-        <translation>Des bandes verticales larges de 60 pixels placent une bande sombre sur le centre et des bandes claires sur le pourtour de part et d&apos;autre : le neurone décharge sous sa fréquence spontanée.</translation>
+        <translation>Des bandes verticales larges de 60 pixels placent une bande sombre sur le centre et des bandes claires sur le pourtour de part et d&apos;autre&#xa0;: le neurone décharge sous sa fréquence spontanée.</translation>
     </message>
     <message>
         <source>Horizontal grating</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>The same grating turned by 90 degrees lays a light stripe across the centre: the neuron is excited, with an ON transient above its sustained response.</source>
-        <translation>Le même réseau tourné de 90 degrés pose une bande claire en travers du centre : le neurone est excité, avec un transitoire ON au-dessus de sa réponse soutenue.</translation>
+        <translation>Le même réseau tourné de 90 degrés pose une bande claire en travers du centre&#xa0;: le neurone est excité, avec un transitoire ON au-dessus de sa réponse soutenue.</translation>
     </message>
     <message>
         <source>ON transient on a fine time scale</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>At 0.05 time units per bin a centred spot of radius 50 shows the ON transient: the centre&apos;s excitation arrives first and peaks at more than twice the sustained response left once the surround&apos;s inhibition has arrived.</source>
-        <translation>À 0.05 unité de temps par bin, un spot centré de rayon 50 montre le transitoire ON : l&apos;excitation du centre arrive la première et culmine à plus du double de la réponse soutenue qui subsiste une fois arrivée l&apos;inhibition du pourtour.</translation>
+        <translation>À 0.05 unité de temps par bin, un spot centré de rayon 50 montre le transitoire ON&#xa0;: l&apos;excitation du centre arrive la première et culmine à plus du double de la réponse soutenue qui subsiste une fois arrivée l&apos;inhibition du pourtour.</translation>
     </message>
     <message>
         <source>Area summation and centre-surround antagonism (run the experiment)</source>
@@ -167,18 +167,18 @@
     </message>
     <message>
         <source>Area summation over the sustained phase (bins 40 to 195): the response grows with the spot up to radius 31, the edge of the ON centre, and the OFF surround&apos;s antagonism then pulls it far below the spontaneous rate.</source>
-        <translation>Sommation spatiale sur la phase soutenue (bins 40 à 195) : la réponse croît avec le spot jusqu&apos;au rayon 31, le bord du centre ON, puis l&apos;antagonisme du pourtour OFF la fait tomber bien sous la fréquence spontanée.</translation>
+        <translation>Sommation spatiale sur la phase soutenue (bins 40 à 195)&#xa0;: la réponse croît avec le spot jusqu&apos;au rayon 31, le bord du centre ON, puis l&apos;antagonisme du pourtour OFF la fait tomber bien sous la fréquence spontanée.</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>A file named &quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Un fichier nommé «&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>It is in the folder &quot;%1&quot;.</source>
-        <translation>Il se trouve dans le dossier « %1 ».</translation>
+        <translation>Il se trouve dans le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>: no fit: </source>
-        <translation>: échec de l&apos;ajustement : </translation>
+        <translation>: échec de l&apos;ajustement&#xa0;: </translation>
     </message>
     <message>
         <source>(95 % intervals)</source>
-        <translation>(intervalles à 95 %)</translation>
+        <translation>(intervalles à 95&#xa0;%)</translation>
     </message>
     <message>
         <source>model&apos;s centre radius</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Average spike frequency (spikes/s); dashed: spontaneous rate</source>
-        <translation>Fréquence de décharge moyenne (PA/s) ; tirets : fréquence spontanée</translation>
+        <translation>Fréquence de décharge moyenne (PA/s)&#xa0;; tirets&#xa0;: fréquence spontanée</translation>
     </message>
     <message>
         <source> (%1 cycles/100 px)</source>
@@ -254,7 +254,7 @@
         <source>Seed of the mystery neuron. Everyone who types the same seed
 maps the same neuron; keep this one for a neuron of your own.</source>
         <translation>Graine du neurone mystère. Tous ceux qui saisissent la même graine
-cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.</translation>
+cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à vous.</translation>
     </message>
     <message>
         <source>Guess the mystery neuron</source>
@@ -266,26 +266,26 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>ON (green): light there excites</source>
-        <translation>ON (vert) : la lumière y excite</translation>
+        <translation>ON (vert)&#xa0;: la lumière y excite</translation>
     </message>
     <message>
         <source>OFF (red): light there inhibits</source>
-        <translation>OFF (rouge) : la lumière y inhibe</translation>
+        <translation>OFF (rouge)&#xa0;: la lumière y inhibe</translation>
     </message>
     <message>
         <source>Radius of the receptive field:</source>
-        <translation>Rayon du champ récepteur :</translation>
+        <translation>Rayon du champ récepteur&#xa0;:</translation>
     </message>
     <message>
         <source>Centre of the field:</source>
-        <translation>Centre du champ :</translation>
+        <translation>Centre du champ&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>MysteryPictures</name>
     <message>
         <source>Your guess: radius %1, %2 centre</source>
-        <translation>Votre estimation : rayon %1, centre %2</translation>
+        <translation>Votre estimation&#xa0;: rayon %1, centre %2</translation>
     </message>
     <message>
         <source>ON</source>
@@ -390,14 +390,14 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     <name>SoundOutput</name>
     <message>
         <source>No sound output was found on this computer, so the spikes cannot be played. File &gt; Save spikes as sound… writes the same clicks to a WAV file.</source>
-        <translation>Aucune sortie audio n&apos;a été trouvée sur cet ordinateur : les potentiels d&apos;action ne peuvent donc pas être joués. Fichier &gt; Enregistrer les potentiels d&apos;action en fichier audio… écrit les mêmes clics dans un fichier WAV.</translation>
+        <translation>Aucune sortie audio n&apos;a été trouvée sur cet ordinateur&#xa0;: les potentiels d&apos;action ne peuvent donc pas être joués. Fichier &gt; Enregistrer les potentiels d&apos;action en fichier audio… écrit les mêmes clics dans un fichier WAV.</translation>
     </message>
 </context>
 <context>
     <name>SpikeCount</name>
     <message>
         <source>Spikes per trial in bins %1–%2: </source>
-        <translation>PA par essai, bins %1–%2 : </translation>
+        <translation>PA par essai, bins %1–%2&#xa0;: </translation>
     </message>
     <message>
         <source>%1 (one trial, no SEM)</source>
@@ -409,18 +409,18 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Spikes per trial: – (no PSTH to draw trials from)</source>
-        <translation>PA par essai : – (pas de PSTH d&apos;où tirer des essais)</translation>
+        <translation>PA par essai&#xa0;: – (pas de PSTH d&apos;où tirer des essais)</translation>
     </message>
 </context>
 <context>
     <name>ToolTip</name>
     <message>
         <source>Tell Tessaly the radius of the hidden field and whether its centre is ON or OFF; it answers how close you came.</source>
-        <translation>Indiquez à Tessaly le rayon du champ caché et si son centre est ON ou OFF ; il vous répond à quel point vous étiez proche.</translation>
+        <translation>Indiquez à Tessaly le rayon du champ caché et si son centre est ON ou OFF&#xa0;; il vous répond à quel point vous étiez proche.</translation>
     </message>
     <message>
         <source>Ends the mystery: the neuron&apos;s parameters and its field are shown, with your last guess drawn over the field.</source>
-        <translation>Met fin au mystère : les paramètres du neurone et son champ s&apos;affichent, avec votre dernière estimation tracée par-dessus le champ.</translation>
+        <translation>Met fin au mystère&#xa0;: les paramètres du neurone et son champ s&apos;affichent, avec votre dernière estimation tracée par-dessus le champ.</translation>
     </message>
     <message>
         <source>How many trials the raster, the clicks and the sound file hold (1 to 100).</source>
@@ -428,7 +428,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>What Run experiment sweeps: area summation (the variable-radius experiment), an annulus, a spot moved across the field, a grating&apos;s stripe width or its rotation.</source>
-        <translation>Ce que balaie « Lancer l&apos;expérience » : la sommation spatiale (l&apos;expérience à rayon variable), un anneau, un spot déplacé à travers le champ, la largeur des bandes d&apos;un réseau ou sa rotation.</translation>
+        <translation>Ce que balaie «&#xa0;Lancer l&apos;expérience&#xa0;»&#xa0;: la sommation spatiale (l&apos;expérience à rayon variable), un anneau, un spot déplacé à travers le champ, la largeur des bandes d&apos;un réseau ou sa rotation.</translation>
     </message>
     <message>
         <source>Radius in pixels of the position scan&apos;s spot.</source>
@@ -436,7 +436,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Direction of the position scan&apos;s line through the field&apos;s centre: 0 to the right, 90 upwards.</source>
-        <translation>Direction de la ligne du balayage linéaire à travers le centre du champ : 0 vers la droite, 90 vers le haut.</translation>
+        <translation>Direction de la ligne du balayage linéaire à travers le centre du champ&#xa0;: 0 vers la droite, 90 vers le haut.</translation>
     </message>
     <message>
         <source>Degrees between the orientations the grating is turned to.</source>
@@ -444,19 +444,19 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means and show 95 % bootstrap intervals.</source>
-        <translation>Essais de Poisson individuels par point, avec la graine et l&apos;horloge des réglages des potentiels d&apos;action, affichés par leur moyenne et leur erreur-type (0 : la courbe sans bruit seule). À partir de deux essais, les ajustements portent sur les moyennes et donnent des intervalles bootstrap à 95 %.</translation>
+        <translation>Essais de Poisson individuels par point, avec la graine et l&apos;horloge des réglages des potentiels d&apos;action, affichés par leur moyenne et leur erreur-type (0&#xa0;: la courbe sans bruit seule). À partir de deux essais, les ajustements portent sur les moyennes et donnent des intervalles bootstrap à 95&#xa0;%.</translation>
     </message>
     <message>
         <source>Seed of the random spike draws: the same seed gives the same trials every time. Change it to see and hear other trials of the same neuron.</source>
-        <translation>Graine des tirages aléatoires des potentiels d&apos;action : la même graine donne toujours les mêmes essais. Changez-la pour voir et entendre d&apos;autres essais du même neurone.</translation>
+        <translation>Graine des tirages aléatoires des potentiels d&apos;action&#xa0;: la même graine donne toujours les mêmes essais. Changez-la pour voir et entendre d&apos;autres essais du même neurone.</translation>
     </message>
     <message>
         <source>The spike clock: how many milliseconds one model time unit lasts (default 10, at which the default neuron&apos;s first spikes come 16 ms after the stimulus, as in a real cell). The raster, the clicks and the sound file follow it.</source>
-        <translation>L&apos;horloge des potentiels d&apos;action : combien de millisecondes dure une unité de temps du modèle (10 par défaut, où les premiers potentiels d&apos;action du neurone par défaut surviennent 16 ms après le stimulus, comme dans une vraie cellule). Le raster, les clics et le fichier audio la suivent.</translation>
+        <translation>L&apos;horloge des potentiels d&apos;action&#xa0;: combien de millisecondes dure une unité de temps du modèle (10 par défaut, où les premiers potentiels d&apos;action du neurone par défaut surviennent 16 ms après le stimulus, comme dans une vraie cellule). Le raster, les clics et le fichier audio la suivent.</translation>
     </message>
     <message>
         <source>The neuron&apos;s parameters and its receptive field: ON zones green, OFF zones red, the field&apos;s edge blue. Brighter colours mean stronger weights.</source>
-        <translation>Les paramètres du neurone et son champ récepteur : zones ON en vert, zones OFF en rouge, bord du champ en bleu. Plus la couleur est vive, plus le poids est fort.</translation>
+        <translation>Les paramètres du neurone et son champ récepteur&#xa0;: zones ON en vert, zones OFF en rouge, bord du champ en bleu. Plus la couleur est vive, plus le poids est fort.</translation>
     </message>
     <message>
         <source>Sets the neuron back to attenuation 0.05, distance to soma 18, Parameter #1 11 and Parameter #2 13. Every plot is computed anew.</source>
@@ -468,11 +468,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>The stimulus over the receptive field: lit pixels are drawn lightened. Drag inside the stimulus on the picture to move it, at its rim to resize it.</source>
-        <translation>Le stimulus sur le champ récepteur : les pixels éclairés sont dessinés plus clairs. Faites glisser l&apos;intérieur du stimulus sur l&apos;image pour le déplacer, son bord pour le redimensionner.</translation>
+        <translation>Le stimulus sur le champ récepteur&#xa0;: les pixels éclairés sont dessinés plus clairs. Faites glisser l&apos;intérieur du stimulus sur l&apos;image pour le déplacer, son bord pour le redimensionner.</translation>
     </message>
     <message>
         <source>The kind of light stimulus: a round spot or a grating of stripes.</source>
-        <translation>Le genre de stimulus lumineux : un spot rond ou un réseau de bandes.</translation>
+        <translation>Le genre de stimulus lumineux&#xa0;: un spot rond ou un réseau de bandes.</translation>
     </message>
     <message>
         <source>A round spot of light whose radius is the size of the stimulus. The offsets place its centre.</source>
@@ -496,23 +496,23 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>The variable-radius experiment: the response against the radius of a centred spot, which shows area summation and centre-surround antagonism. With a grating it is a sweep of stripe widths instead.</source>
-        <translation>L&apos;expérience à rayon variable : la réponse en fonction du rayon d&apos;un spot centré, qui montre la sommation spatiale et l&apos;antagonisme centre-pourtour. Avec un réseau, c&apos;est un balayage des largeurs de bande.</translation>
+        <translation>L&apos;expérience à rayon variable&#xa0;: la réponse en fonction du rayon d&apos;un spot centré, qui montre la sommation spatiale et l&apos;antagonisme centre-pourtour. Avec un réseau, c&apos;est un balayage des largeurs de bande.</translation>
     </message>
     <message>
         <source>The experiment&apos;s results: for each radius of the centred stimulus, the mean spike frequency over the averaging range. Select cells and press Ctrl+C to copy them.</source>
-        <translation>Les résultats de l&apos;expérience : pour chaque rayon du stimulus centré, la fréquence de décharge moyenne sur la plage de moyennage. Sélectionnez des cellules et appuyez sur Ctrl+C pour les copier.</translation>
+        <translation>Les résultats de l&apos;expérience&#xa0;: pour chaque rayon du stimulus centré, la fréquence de décharge moyenne sur la plage de moyennage. Sélectionnez des cellules et appuyez sur Ctrl+C pour les copier.</translation>
     </message>
     <message>
         <source>The PSTH bins whose spike frequencies are averaged at each radius: from begin up to, but not including, end. The sustained phase shows the surround&apos;s antagonism most clearly.</source>
-        <translation>Les bins du PSTH dont les fréquences de décharge sont moyennées à chaque rayon : de « début » jusqu&apos;à « fin », celle-ci exclue. La phase soutenue montre le plus nettement l&apos;antagonisme du pourtour.</translation>
+        <translation>Les bins du PSTH dont les fréquences de décharge sont moyennées à chaque rayon&#xa0;: de «&#xa0;début&#xa0;» jusqu&apos;à «&#xa0;fin&#xa0;», celle-ci exclue. La phase soutenue montre le plus nettement l&apos;antagonisme du pourtour.</translation>
     </message>
     <message>
         <source>Grows a centred stimulus from radius 0 to one pixel short of the field&apos;s radius, one PSTH per radius, and plots the mean spike frequency over the averaging range. The peak marks the optimal radius; the fall beyond it is the surround&apos;s antagonism.</source>
-        <translation>Agrandit un stimulus centré du rayon 0 jusqu&apos;à un pixel de moins que le rayon du champ, un PSTH par rayon, et trace la fréquence de décharge moyenne sur la plage de moyennage. Le pic marque le rayon optimal ; la chute au-delà est l&apos;antagonisme du pourtour.</translation>
+        <translation>Agrandit un stimulus centré du rayon 0 jusqu&apos;à un pixel de moins que le rayon du champ, un PSTH par rayon, et trace la fréquence de décharge moyenne sur la plage de moyennage. Le pic marque le rayon optimal&#xa0;; la chute au-delà est l&apos;antagonisme du pourtour.</translation>
     </message>
     <message>
         <source>Stops the running experiment after the radius in progress; the radii done so far are kept.</source>
-        <translation>Arrête l&apos;expérience après le rayon en cours de calcul ; les rayons déjà calculés sont conservés.</translation>
+        <translation>Arrête l&apos;expérience après le rayon en cours de calcul&#xa0;; les rayons déjà calculés sont conservés.</translation>
     </message>
     <message>
         <source>How far the running experiment has come.</source>
@@ -524,7 +524,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
-        <translation>Trace sur les données les courbes ajustées des modèles de la littérature et en donne les valeurs ; un ajustement qui échoue le signale et ne trace rien.</translation>
+        <translation>Trace sur les données les courbes ajustées des modèles de la littérature et en donne les valeurs&#xa0;; un ajustement qui échoue le signale et ne trace rien.</translation>
     </message>
     <message>
         <source>Sets the averaging range back to bins 0 to 30.</source>
@@ -540,11 +540,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>The peri-stimulus time histogram: spike frequency over time while the light is on (yellow) and after it goes off (grey).</source>
-        <translation>L&apos;histogramme péri-stimulus : la fréquence de décharge au cours du temps pendant que la lumière est allumée (jaune) et après son extinction (gris).</translation>
+        <translation>L&apos;histogramme péri-stimulus&#xa0;: la fréquence de décharge au cours du temps pendant que la lumière est allumée (jaune) et après son extinction (gris).</translation>
     </message>
     <message>
         <source>The PSTH as numbers: bin j lies j times the time scale after the light came on. Select cells and press Ctrl+C to copy them for a spreadsheet.</source>
-        <translation>Le PSTH en chiffres : le bin j se situe j fois l&apos;échelle de temps après l&apos;allumage. Sélectionnez des cellules et appuyez sur Ctrl+C pour les copier dans un tableur.</translation>
+        <translation>Le PSTH en chiffres&#xa0;: le bin j se situe j fois l&apos;échelle de temps après l&apos;allumage. Sélectionnez des cellules et appuyez sur Ctrl+C pour les copier dans un tableur.</translation>
     </message>
     <message>
         <source>Sets the spontaneous activity back to 30 and the time scale to 0.3, and computes the PSTH anew.</source>
@@ -568,11 +568,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>The spikes each trial fires in the experiment&apos;s averaging range: their mean over the trials and its standard error (SEM). Compare two stimuli by it.</source>
-        <translation>Les potentiels d&apos;action (PA) émis par chaque essai dans la plage de moyennage de l&apos;expérience : leur moyenne sur les essais et son erreur-type (SEM). Comparez deux stimulus à l&apos;aide de cette valeur.</translation>
+        <translation>Les potentiels d&apos;action (PA) émis par chaque essai dans la plage de moyennage de l&apos;expérience&#xa0;: leur moyenne sur les essais et son erreur-type (SEM). Comparez deux stimulus à l&apos;aide de cette valeur.</translation>
     </message>
     <message>
         <source>Plays the trials as clicks, one per spike, each trial between 300 ms of spontaneous firing. Click Stop to end it.</source>
-        <translation>Joue les essais sous forme de clics, un par potentiel d&apos;action, chaque essai encadré par 300 ms de décharge spontanée. Cliquez sur « Arrêter » pour terminer.</translation>
+        <translation>Joue les essais sous forme de clics, un par potentiel d&apos;action, chaque essai encadré par 300 ms de décharge spontanée. Cliquez sur «&#xa0;Arrêter&#xa0;» pour terminer.</translation>
     </message>
     <message>
         <source>Tessaly&apos;s version, its build, and the settings file in use.</source>
@@ -588,11 +588,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Opens a session file (.tessaly): the parameters, the lab&apos;s protocol, the pins, the experiment&apos;s last results and the spike controls, as they were saved. Ctrl+O.</source>
-        <translation>Ouvre un fichier de session (.tessaly) : les paramètres, le protocole du labo, les courbes épinglées, les derniers résultats de l&apos;expérience et les réglages des potentiels d&apos;action, tels qu&apos;ils ont été enregistrés. Ctrl+O.</translation>
+        <translation>Ouvre un fichier de session (.tessaly)&#xa0;: les paramètres, le protocole du labo, les courbes épinglées, les derniers résultats de l&apos;expérience et les réglages des potentiels d&apos;action, tels qu&apos;ils ont été enregistrés. Ctrl+O.</translation>
     </message>
     <message>
         <source>The last five sessions opened or saved; choose one to open it.</source>
-        <translation>Les cinq dernières sessions ouvertes ou enregistrées ; choisissez-en une pour l&apos;ouvrir.</translation>
+        <translation>Les cinq dernières sessions ouvertes ou enregistrées&#xa0;; choisissez-en une pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Saves the whole lab to the open session&apos;s file, or asks for a name when none is open. Ctrl+S.</source>
@@ -600,7 +600,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Saves the whole lab to a new session file (.tessaly) that Open session reads back. Ctrl+Shift+S.</source>
-        <translation>Enregistre tout le labo dans un nouveau fichier de session (.tessaly), que « Ouvrir une session » relit. Ctrl+Shift+S.</translation>
+        <translation>Enregistre tout le labo dans un nouveau fichier de session (.tessaly), que «&#xa0;Ouvrir une session&#xa0;» relit. Ctrl+Shift+S.</translation>
     </message>
     <message>
         <source>Loads a parameter file and computes every plot with its values.</source>
@@ -608,7 +608,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Saves the current parameters to a text file that Load neuron parameters reads back.</source>
-        <translation>Enregistre les paramètres actuels dans un fichier texte, que « Charger les paramètres du neurone » relit.</translation>
+        <translation>Enregistre les paramètres actuels dans un fichier texte, que «&#xa0;Charger les paramètres du neurone&#xa0;» relit.</translation>
     </message>
     <message>
         <source>Saves the receptive field picture as a 500 by 500 PNG, JPEG or BMP image, or as an SVG or PDF file for print.</source>
@@ -624,7 +624,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Saves the PSTH as text: 1024 lines, each a bin number and its spike frequency.</source>
-        <translation>Enregistre le PSTH en texte : 1024 lignes, chacune avec un numéro de bin et sa fréquence de décharge.</translation>
+        <translation>Enregistre le PSTH en texte&#xa0;: 1024 lignes, chacune avec un numéro de bin et sa fréquence de décharge.</translation>
     </message>
     <message>
         <source>Saves the experiment&apos;s plot, with its pinned curves, as a PNG, JPEG or BMP image or an SVG or PDF drawing. Usable once an experiment has run.</source>
@@ -632,11 +632,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Saves the experiment&apos;s table as a CSV file: one line per stimulus radius with its average spike frequency. Usable once an experiment has run.</source>
-        <translation>Enregistre le tableau de l&apos;expérience en fichier CSV : une ligne par rayon du stimulus avec sa fréquence de décharge moyenne. Disponible après une première expérience.</translation>
+        <translation>Enregistre le tableau de l&apos;expérience en fichier CSV&#xa0;: une ligne par rayon du stimulus avec sa fréquence de décharge moyenne. Disponible après une première expérience.</translation>
     </message>
     <message>
         <source>Saves the trials&apos; clicks as a WAV sound file (44.1 kHz, mono), the sound Play spikes plays.</source>
-        <translation>Enregistre les clics des essais dans un fichier audio WAV (44.1 kHz, mono), le son que joue « Écouter les PA ».</translation>
+        <translation>Enregistre les clics des essais dans un fichier audio WAV (44.1 kHz, mono), le son que joue «&#xa0;Écouter les PA&#xa0;».</translation>
     </message>
     <message>
         <source>Closes Tessaly, which keeps its settings for the next start.</source>
@@ -648,7 +648,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Makes again the change that Undo took back last.</source>
-        <translation>Refait la dernière modification défaite par « Annuler ».</translation>
+        <translation>Refait la dernière modification défaite par «&#xa0;Annuler&#xa0;».</translation>
     </message>
     <message>
         <source>Copies the receptive field picture to the clipboard.</source>
@@ -676,19 +676,19 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Shows the About page: version, build and settings file.</source>
-        <translation>Affiche la page « À propos » : version, compilation et fichier de réglages.</translation>
+        <translation>Affiche la page «&#xa0;À propos&#xa0;»&#xa0;: version, compilation et fichier de réglages.</translation>
     </message>
     <message>
         <source>Ready parameter sets, each showing one thing this neuron does. Choosing one loads it as Load neuron parameters would.</source>
-        <translation>Jeux de paramètres prêts à l&apos;emploi, chacun montrant un comportement de ce neurone. En choisir un le charge comme le ferait « Charger les paramètres du neurone ».</translation>
+        <translation>Jeux de paramètres prêts à l&apos;emploi, chacun montrant un comportement de ce neurone. En choisir un le charge comme le ferait «&#xa0;Charger les paramètres du neurone&#xa0;».</translation>
     </message>
     <message>
         <source>Opens the guide: the model, how to read the pictures, and exercises. F1 opens it at the control that has the focus.</source>
-        <translation>Ouvre le guide : le modèle, comment lire les images, et des exercices. F1 l&apos;ouvre à la rubrique du contrôle qui a le focus.</translation>
+        <translation>Ouvre le guide&#xa0;: le modèle, comment lire les images, et des exercices. F1 l&apos;ouvre à la rubrique du contrôle qui a le focus.</translation>
     </message>
     <message>
         <source>Opens the notes for a lab class in the guide&apos;s window: learning objectives, a worksheet to print and an answer key computed from the model.</source>
-        <translation>Ouvre dans la fenêtre du guide les notes pour une séance de TP : objectifs pédagogiques, une fiche de travail à imprimer et un corrigé calculé à partir du modèle.</translation>
+        <translation>Ouvre dans la fenêtre du guide les notes pour une séance de TP&#xa0;: objectifs pédagogiques, une fiche de travail à imprimer et un corrigé calculé à partir du modèle.</translation>
     </message>
     <message>
         <source>Hides a neuron drawn from a seed number for you to map with the stimulus. Everyone who types the same seed gets the same neuron.</source>
@@ -696,11 +696,11 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>A hidden neuron is being mapped: its parameters show &quot;?&quot; and its field is grey. Probe it with the stimulus and read the PSTH.</source>
-        <translation>Un neurone caché est en cours de cartographie : ses paramètres affichent « ? » et son champ est gris. Explorez-le avec le stimulus et lisez le PSTH.</translation>
+        <translation>Un neurone caché est en cours de cartographie&#xa0;: ses paramètres affichent «&#xa0;?&#xa0;» et son champ est gris. Explorez-le avec le stimulus et lisez le PSTH.</translation>
     </message>
     <message>
         <source>Your estimate of the field&apos;s radius in pixels (1 to 500): where the surround ends and a spot there no longer changes the response.</source>
-        <translation>Votre estimation du rayon du champ en pixels (1 à 500) : là où le pourtour se termine et où un spot ne modifie plus la réponse.</translation>
+        <translation>Votre estimation du rayon du champ en pixels (1 à 500)&#xa0;: là où le pourtour se termine et où un spot ne modifie plus la réponse.</translation>
     </message>
     <message>
         <source>The centre is ON if a small lit spot there raises the spike frequency above the spontaneous activity.</source>
@@ -724,27 +724,27 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Radius of the receptive field in pixels, where the surround ends: at the second zero crossing of the dendritic wave beyond the centre. It follows from the neuron parameters and cannot be typed.</source>
-        <translation>Rayon du champ récepteur en pixels, là où se termine le pourtour : au deuxième passage par zéro de l&apos;onde dendritique au-delà du centre. Il découle des paramètres du neurone et ne peut pas être saisi.</translation>
+        <translation>Rayon du champ récepteur en pixels, là où se termine le pourtour&#xa0;: au deuxième passage par zéro de l&apos;onde dendritique au-delà du centre. Il découle des paramètres du neurone et ne peut pas être saisi.</translation>
     </message>
     <message>
         <source>Dendritic attenuation k per pixel of path length (0 to 1): a signal from a path of length L keeps exp(-k L) of its strength. Larger values dim the outer field and weaken the surround&apos;s share of the response.</source>
-        <translation>Atténuation dendritique k par pixel de longueur de trajet (0 à 1) : un signal venant d&apos;un trajet de longueur L conserve exp(-k L) de son intensité. Des valeurs plus grandes assombrissent la partie externe du champ et réduisent la part du pourtour dans la réponse.</translation>
+        <translation>Atténuation dendritique k par pixel de longueur de trajet (0 à 1)&#xa0;: un signal venant d&apos;un trajet de longueur L conserve exp(-k L) de son intensité. Des valeurs plus grandes assombrissent la partie externe du champ et réduisent la part du pourtour dans la réponse.</translation>
     </message>
     <message>
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (red).</source>
-        <translation>Distance du plan du champ au soma, en pixels (0 à 50) ; chaque trajet dendritique est au moins aussi long. Elle fixe la phase de l&apos;onde au centre : entre un quart et trois quarts de longueur d&apos;onde, le centre devient OFF (rouge).</translation>
+        <translation>Distance du plan du champ au soma, en pixels (0 à 50)&#xa0;; chaque trajet dendritique est au moins aussi long. Elle fixe la phase de l&apos;onde au centre&#xa0;: entre un quart et trois quarts de longueur d&apos;onde, le centre devient OFF (rouge).</translation>
     </message>
     <message>
         <source>Parameter #1: the speed of the dendritic signal, in pixels of path per time unit (0 to 26). A faster signal lengthens the wave and widens the field in proportion, so the zone borders are reached no sooner.</source>
-        <translation>Paramètre #1 : la vitesse du signal dendritique, en pixels de trajet par unité de temps (0 à 26). Un signal plus rapide allonge l&apos;onde et élargit le champ en proportion, si bien que les limites des zones ne sont pas atteintes plus tôt.</translation>
+        <translation>Paramètre #1&#xa0;: la vitesse du signal dendritique, en pixels de trajet par unité de temps (0 à 26). Un signal plus rapide allonge l&apos;onde et élargit le champ en proportion, si bien que les limites des zones ne sont pas atteintes plus tôt.</translation>
     </message>
     <message>
         <source>Parameter #2: the period of the dendritic response wave, in time units (0 to 15); the wavelength is Parameter #1 times Parameter #2 pixels. A longer period widens the centre, the surround and the field, and stretches the PSTH&apos;s times.</source>
-        <translation>Paramètre #2 : la période de l&apos;onde de réponse dendritique, en unités de temps (0 à 15) ; la longueur d&apos;onde vaut Paramètre #1 fois Paramètre #2 pixels. Une période plus longue élargit le centre, le pourtour et le champ, et étire les temps du PSTH.</translation>
+        <translation>Paramètre #2&#xa0;: la période de l&apos;onde de réponse dendritique, en unités de temps (0 à 15)&#xa0;; la longueur d&apos;onde vaut Paramètre #1 fois Paramètre #2 pixels. Une période plus longue élargit le centre, le pourtour et le champ, et étire les temps du PSTH.</translation>
     </message>
     <message>
         <source>Size of the stimulus in pixels (0 to 600): the spot&apos;s radius, or half the width of a grating&apos;s stripe. Dragging the bar previews the spot as a white disc.</source>
-        <translation>Taille du stimulus en pixels (0 à 600) : le rayon du spot, ou la demi-largeur d&apos;une bande du réseau. Faire glisser la barre prévisualise le spot sous forme d&apos;un disque blanc.</translation>
+        <translation>Taille du stimulus en pixels (0 à 600)&#xa0;: le rayon du spot, ou la demi-largeur d&apos;une bande du réseau. Faire glisser la barre prévisualise le spot sous forme d&apos;un disque blanc.</translation>
     </message>
     <message>
         <source>Horizontal place of the stimulus centre, in pixels right of the field centre (-250 to 250). Negative values are set with the bar or by dragging the stimulus on the picture.</source>
@@ -756,7 +756,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Orientation of the grating in degrees (0 to 180): 0 gives vertical stripes, 90 horizontal ones. The stripes turn about the stimulus centre.</source>
-        <translation>Orientation du réseau en degrés (0 à 180) : 0 donne des bandes verticales, 90 des bandes horizontales. Les bandes tournent autour du centre du stimulus.</translation>
+        <translation>Orientation du réseau en degrés (0 à 180)&#xa0;: 0 donne des bandes verticales, 90 des bandes horizontales. Les bandes tournent autour du centre du stimulus.</translation>
     </message>
     <message>
         <source>First PSTH bin of the averaging range, from 0 to the bin where the light goes off. Moving the bar marks the range with two black lines on the PSTH.</source>
@@ -764,7 +764,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>End of the averaging range: the first bin after it, from 0 to the bin where the light goes off. Moving the bar marks the range with two black lines on the PSTH.</source>
-        <translation>Fin de la plage de moyennage : le premier bin qui la suit, de 0 au bin où la lumière s&apos;éteint. Déplacer la barre marque la plage par deux lignes noires sur le PSTH.</translation>
+        <translation>Fin de la plage de moyennage&#xa0;: le premier bin qui la suit, de 0 au bin où la lumière s&apos;éteint. Déplacer la barre marque la plage par deux lignes noires sur le PSTH.</translation>
     </message>
     <message>
         <source>Spike frequency of the neuron without any stimulus (0 to 100), added to every bin of the PSTH. Above 0 it lets inhibition show in the spikes, as a silent cell cannot fire less.</source>
@@ -786,7 +786,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     <name>tessaly::AudioSinkOutput</name>
     <message>
         <source>The sound output &quot;%1&quot; cannot play 16-bit mono sound at 44.1 kHz.</source>
-        <translation>La sortie audio « %1 » ne peut pas lire un son mono 16 bits à 44.1 kHz.</translation>
+        <translation>La sortie audio «&#xa0;%1&#xa0;» ne peut pas lire un son mono 16 bits à 44.1 kHz.</translation>
     </message>
 </context>
 <context>
@@ -894,7 +894,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>The mystery neuron&apos;s parameters stay secret until you reveal it (Help &gt; Reveal), so no parameters were saved.</source>
-        <translation>Les paramètres du neurone mystère restent secrets jusqu&apos;à ce que vous le révéliez (Aide &gt; Révéler) ; aucun paramètre n&apos;a donc été enregistré.</translation>
+        <translation>Les paramètres du neurone mystère restent secrets jusqu&apos;à ce que vous le révéliez (Aide &gt; Révéler)&#xa0;; aucun paramètre n&apos;a donc été enregistré.</translation>
     </message>
     <message>
         <source>Load neuron parameters from %1</source>
@@ -994,7 +994,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>Restore the session from %1?</source>
-        <translation>Restaurer la session enregistrée à %1 ?</translation>
+        <translation>Restaurer la session enregistrée à %1&#xa0;?</translation>
     </message>
     <message>
         <source>Tessaly session (*.tessaly)</source>
@@ -1022,7 +1022,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     </message>
     <message>
         <source>The session &quot;%1&quot; has unsaved changes. Save them?</source>
-        <translation>La session « %1 » contient des modifications non enregistrées. Les enregistrer ?</translation>
+        <translation>La session «&#xa0;%1&#xa0;» contient des modifications non enregistrées. Les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>on</source>
@@ -1165,7 +1165,7 @@ cartographient le même neurone ; gardez celle-ci pour un neurone bien à vous.
     <name>tessaly::MysteryPanel</name>
     <message>
         <source>Mystery neuron, seed %1: probe it with the stimulus.</source>
-        <translation>Neurone mystère, graine %1 : explorez-le avec le stimulus.</translation>
+        <translation>Neurone mystère, graine %1&#xa0;: explorez-le avec le stimulus.</translation>
     </message>
     <message>
         <source>&amp;Mystery neuron…</source>
