@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Offset along the line (px)</source>
-        <translation>Décalage le long de la ligne (px)</translation>
+        <translation>Position sur la ligne (px)</translation>
     </message>
     <message>
         <source>Stripe width (px)</source>
@@ -914,7 +914,7 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     </message>
     <message>
         <source>Receptive field</source>
-        <translation>Champ récepteur</translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Stimulus</source>
