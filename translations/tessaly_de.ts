@@ -1078,15 +1078,15 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     </message>
     <message>
         <source>Save neuron receptive &amp;field image</source>
-        <translation>Bild des &amp;rezeptiven Felds speichern</translation>
+        <translation>&amp;Rezeptives Feld als Bild speichern</translation>
     </message>
     <message>
         <source>Save s&amp;timulus image</source>
-        <translation>S&amp;timulusbild speichern</translation>
+        <translation>S&amp;timulus als Bild speichern</translation>
     </message>
     <message>
         <source>Save &amp;PSTH image</source>
-        <translation>&amp;PSTH-Bild speichern</translation>
+        <translation>&amp;PSTH als Bild speichern</translation>
     </message>
     <message>
         <source>Save PSTH &amp;data</source>
@@ -1094,7 +1094,7 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     </message>
     <message>
         <source>Save &amp;experiment image</source>
-        <translation>E&amp;xperimentbild speichern</translation>
+        <translation>E&amp;xperiment als Bild speichern</translation>
     </message>
     <message>
         <source>Save experi&amp;ment data</source>
@@ -1122,15 +1122,15 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     </message>
     <message>
         <source>Copy neuron receptive &amp;field image to clipboard</source>
-        <translation>Bild des rezeptiven &amp;Felds kopieren</translation>
+        <translation>Rezeptives &amp;Feld als Bild kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;stimulus image to clipboard</source>
-        <translation>&amp;Stimulusbild kopieren</translation>
+        <translation>&amp;Stimulus als Bild kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;PSTH image to clipboard</source>
-        <translation>&amp;PSTH-Bild kopieren</translation>
+        <translation>&amp;PSTH als Bild kopieren</translation>
     </message>
     <message>
         <source>Copy PSTH &amp;data to clipboard</source>
@@ -1138,7 +1138,7 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     </message>
     <message>
         <source>Copy &amp;experiment image to clipboard</source>
-        <translation>&amp;Experimentbild kopieren</translation>
+        <translation>&amp;Experiment als Bild kopieren</translation>
     </message>
     <message>
         <source>Copy experi&amp;ment data to clipboard</source>
