@@ -636,7 +636,7 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     </message>
     <message>
         <source>Saves the trials&apos; clicks as a WAV sound file (44.1 kHz, mono), the sound Play spikes plays.</source>
-        <translation>Speichert die Klicks der Trials als WAV-Audiodatei (44.1 kHz, mono), den Klang, den „Spikes abspielen“ abspielt.</translation>
+        <translation>Speichert die Klicks der Trials als WAV-Audiodatei (44.1 kHz, mono), den Klang, den „Abspielen“ wiedergibt.</translation>
     </message>
     <message>
         <source>Closes Tessaly, which keeps its settings for the next start.</source>
@@ -1202,7 +1202,7 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <name>tessaly::SpikeControls</name>
     <message>
         <source>Show spike raster</source>
-        <translation>Spike-Raster zeigen</translation>
+        <translation>Spike-Raster</translation>
     </message>
     <message>
         <source>&amp;Trials</source>
@@ -1221,7 +1221,7 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <name>tessaly::SpikePanel</name>
     <message>
         <source>Play spikes</source>
-        <translation>Spikes abspielen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Stop</source>
