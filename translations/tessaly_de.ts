@@ -1209,7 +1209,7 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <translation>&amp;Trials</translation>
     </message>
     <message>
-        <source>S&amp;eed</source>
+        <source>&amp;Seed</source>
         <translation>&amp;Seed</translation>
     </message>
     <message>

@@ -1208,7 +1208,7 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>S&amp;eed</source>
+        <source>&amp;Seed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1209,7 +1209,7 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <translation>E&amp;nsayos</translation>
     </message>
     <message>
-        <source>S&amp;eed</source>
+        <source>&amp;Seed</source>
         <translation>&amp;Semilla</translation>
     </message>
     <message>

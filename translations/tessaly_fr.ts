@@ -1209,7 +1209,7 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <translation>&amp;Essais</translation>
     </message>
     <message>
-        <source>S&amp;eed</source>
+        <source>&amp;Seed</source>
         <translation>&amp;Graine</translation>
     </message>
     <message>

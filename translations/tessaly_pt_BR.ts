@@ -1209,7 +1209,7 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <translation>E&amp;nsaios</translation>
     </message>
     <message>
-        <source>S&amp;eed</source>
+        <source>&amp;Seed</source>
         <translation>&amp;Semente</translation>
     </message>
     <message>

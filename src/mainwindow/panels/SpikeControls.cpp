@@ -62,7 +62,7 @@ SpikeControls::SpikeControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(rasterCheckBox_, 0, 0, 1, 2);
     grid->addWidget(labelFor(trialsSpinBox_, tr("&Trials")), 1, 0);
     grid->addWidget(trialsSpinBox_, 1, 1);
-    grid->addWidget(labelFor(seedSpinBox_, tr("S&eed")), 1, 2);
+    grid->addWidget(labelFor(seedSpinBox_, tr("&Seed")), 1, 2);
     grid->addWidget(seedSpinBox_, 1, 3);
     grid->addWidget(labelFor(msPerUnitSpinBox_, tr("&ms/unit")), 1, 4);
     grid->addWidget(msPerUnitSpinBox_, 1, 5);
