@@ -137,6 +137,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     connect(startupTimer_, &QTimer::timeout, this, &MainWindow::runDeferredStartup);
 
     placeWindow();
+    fitCaptionsToLanguage();
 }
 
 MainWindow::~MainWindow()

@@ -209,6 +209,9 @@ private:
     // Help > Language: the choice is kept in the settings file at close and takes effect at
     // the next start (MainWindowLanguage.cpp).
     void createLanguageMenu(QMenu* help);
+    // In a translation, the controls listed in MainWindowLanguage.cpp grow to fit captions
+    // that no shorter wording fits; English keeps the window's design.
+    void fitCaptionsToLanguage();
     void chooseLanguage(const QString& language);
     void createMysteryPanel();
 

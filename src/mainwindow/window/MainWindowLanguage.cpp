@@ -3,6 +3,7 @@
 // then it is kept and written to the settings file at close.
 #include "MainWindow.h"
 
+#include "CaptionFit.h"
 #include "Reporter.h"
 #include "WindowLanguages.h"
 
@@ -11,9 +12,25 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include <array>
+
 namespace tessaly {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The controls (object names) that may grow in a translation whose caption would not fit them
+// even in its shortest good wording; the caption fit test names the candidates.
+constexpr std::array<const char*, 0> ControlsThatGrowForTheirCaption{};
+
+}  // namespace
+
+void MainWindow::fitCaptionsToLanguage()
+{
+    if (language_ != QLatin1String(EnglishLanguage))
+        growToFitCaptions(*this, ControlsThatGrowForTheirCaption);
+}
 
 void MainWindow::createLanguageMenu(QMenu* help)
 {
