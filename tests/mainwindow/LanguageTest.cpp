@@ -11,7 +11,13 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <functional>
 
 namespace tessaly::test {
 namespace {
@@ -125,8 +131,8 @@ TEST_F(LanguageMenu, NamesEachLanguageInItsOwnAndChecksTheRunningOne)
             if (action->isChecked())
                 checked.append(action->objectName());
         }
-        EXPECT_EQ(names, QStringList({u"English"_s, u"Deutsch"_s, u"Fran\u00e7ais"_s,
-                                      u"Espa\u00f1ol"_s, u"Portugu\u00eas (Brasil)"_s}));
+        EXPECT_EQ(names, QStringList({u"&English"_s, u"&Deutsch"_s, u"&Fran\u00e7ais"_s,
+                                      u"E&spa\u00f1ol"_s, u"&Portugu\u00eas (Brasil)"_s}));
         EXPECT_EQ(checked, QStringList(u"MenuLanguage-"_s + QLatin1String(running)));
     }
 }
@@ -166,6 +172,87 @@ TEST_F(LanguageMenu, AChoiceIsKeptInTheSettingsFileOnlyOnceMade)
         if (!c.section.isEmpty()) {
             EXPECT_TRUE(text.endsWith("\n\n" + c.section)) << text.toStdString();
         }
+    }
+}
+
+// The letter Alt or an open menu takes to an item: the character after a single '&'.
+QChar mnemonicOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;  // "&&" is a drawn '&'
+    }
+    return {};
+}
+
+// Each menu bar title and each item of every menu without a mnemonic or sharing one with
+// another in its menu. File > Examples and Open recent list data (the examples' titles, as
+// the guide names them, and file names) and are left out.
+QStringList mnemonicFaults(const MainWindow& window)
+{
+    QStringList faults;
+    auto check = [&faults](const QString& where, const QList<QAction*>& actions) {
+        QMap<QChar, QString> taken;
+        for (const QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            const QChar key = mnemonicOf(action->text());
+            const QString item = where + u" > "_s + action->text();
+            if (key.isNull())
+                faults.append(item + u": no mnemonic"_s);
+            else if (taken.contains(key))
+                faults.append(item + u": '"_s + key + u"' as in "_s + taken[key]);
+            else
+                taken.insert(key, action->text());
+        }
+    };
+    check(u"menu bar"_s, window.menuBar()->actions());
+    for (const QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        if (menu->objectName() == u"ExamplesMenu"_s
+            || menu->objectName() == u"OpenRecentSessionMenu"_s)
+            continue;
+        check(menu->title(), menu->actions());
+    }
+    return faults;
+}
+
+// In every language, and caught where a translation drops or repeats a mnemonic.
+TEST_F(LanguageMenu, EveryMenuItemHasAMnemonicOfItsOwnInItsMenuInEveryLanguage)
+{
+    for (const WindowLanguage& language : windowLanguages()) {
+        SCOPED_TRACE(language.code);
+        const WindowTranslations translations(QString::fromLatin1(language.code));
+        auto window = openIn(translations.language());
+        ASSERT_GT(window->menuBar()->findChildren<QMenu*>().size(), 4);
+        const QStringList faults = mnemonicFaults(*window);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+
+    // "&Undo" -> "Undo", and every item of a menu on one letter.
+    struct Rewrite : QTranslator {
+        std::function<QString(QString)> rewrite;
+        QString translate(const char*, const char* source, const char*, int) const override
+        {
+            return rewrite(QString::fromUtf8(source));
+        }
+        bool isEmpty() const override { return false; }
+    };
+    Rewrite dropped;
+    dropped.rewrite = [](QString text) { return text.remove(QRegularExpression(u"&(?!&)"_s)); };
+    Rewrite repeated;
+    repeated.rewrite = [](QString text) {
+        return text.contains(u'&') ? u"&x "_s + text.remove(u'&') : text;
+    };
+    for (Rewrite* translator : {&dropped, &repeated}) {
+        QCoreApplication::installTranslator(translator);
+        auto window = openWindow();
+        const QStringList faults = mnemonicFaults(*window);
+        EXPECT_TRUE(faults.join(u'\n').contains(u"Edit > "_s)) << faults.join(u'\n').toStdString();
+        EXPECT_GT(faults.size(), 20);
+        QCoreApplication::removeTranslator(translator);
     }
 }
 

@@ -10,11 +10,11 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr WindowLanguage Languages[] = {
-    {EnglishLanguage, "English", QT_TRANSLATE_NOOP("Language", "English")},
-    {"de", "Deutsch", QT_TRANSLATE_NOOP("Language", "German")},
-    {"fr", "Fran\u00e7ais", QT_TRANSLATE_NOOP("Language", "French")},
-    {"es", "Espa\u00f1ol", QT_TRANSLATE_NOOP("Language", "Spanish")},
-    {"pt_BR", "Portugu\u00eas (Brasil)", QT_TRANSLATE_NOOP("Language", "Brazilian Portuguese")},
+    {EnglishLanguage, "&English", QT_TRANSLATE_NOOP("Language", "English")},
+    {"de", "&Deutsch", QT_TRANSLATE_NOOP("Language", "German")},
+    {"fr", "&Fran\u00e7ais", QT_TRANSLATE_NOOP("Language", "French")},
+    {"es", "E&spa\u00f1ol", QT_TRANSLATE_NOOP("Language", "Spanish")},
+    {"pt_BR", "&Portugu\u00eas (Brasil)", QT_TRANSLATE_NOOP("Language", "Brazilian Portuguese")},
 };
 
 }  // namespace

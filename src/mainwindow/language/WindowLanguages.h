@@ -10,7 +10,7 @@ namespace tessaly {
 // translated into. Every file the program writes, and the batch tool, stay English.
 struct WindowLanguage {
     const char* code;          // "de", "pt_BR": the name of its translation file and guide pages
-    const char* nativeName;    // the menu item, in its own language (UTF-8)
+    const char* nativeName;    // the menu item, in its own language, with its mnemonic (UTF-8)
     const char* englishName;   // translated into the running language for the menu's tool tip
 };
 
