@@ -248,23 +248,23 @@
     <name>Language</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch (Brasilien)</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Sprache der Menüs, Bedienelemente, Meldungen und der Anleitung, ab dem nächsten Start von Tessaly. Zahlen behalten in jeder Sprache den Dezimalpunkt.</translation>
     </message>
 </context>
 <context>
@@ -1188,15 +1188,15 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Shows Tessaly in %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Tessaly ab dem nächsten Start auf %1.</translation>
     </message>
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly zeigt die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>

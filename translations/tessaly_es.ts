@@ -248,23 +248,23 @@
     <name>Language</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>inglés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>francés</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>español</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>portugués de Brasil</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma de los menús, los controles, los mensajes y la guía a partir del próximo inicio de Tessaly. Los números conservan el punto decimal en todos los idiomas.</translation>
     </message>
 </context>
 <context>
@@ -1188,15 +1188,15 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Shows Tessaly in %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra Tessaly en %1 a partir del próximo inicio.</translation>
     </message>
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly mostrará el idioma elegido a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>

@@ -248,23 +248,23 @@
     <name>Language</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>anglais</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>allemand</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>français</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>espagnol</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>portugais du Brésil</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la langue des menus, des commandes, des messages et du guide, à partir du prochain démarrage de Tessaly. Les nombres gardent le point décimal dans toutes les langues.</translation>
     </message>
 </context>
 <context>
@@ -1188,15 +1188,15 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;ngue</translation>
     </message>
     <message>
         <source>Shows Tessaly in %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche Tessaly en %1 à partir du prochain démarrage.</translation>
     </message>
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly affichera la langue choisie à partir du prochain démarrage.</translation>
     </message>
 </context>
 <context>

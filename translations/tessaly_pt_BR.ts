@@ -248,23 +248,23 @@
     <name>Language</name>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>inglês</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>alemão</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>francês</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>espanhol</translation>
     </message>
     <message>
         <source>Brazilian Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>português do Brasil</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe o idioma dos menus, controles, mensagens e do guia a partir da próxima inicialização do Tessaly. Os números mantêm o ponto decimal em todos os idiomas.</translation>
     </message>
 </context>
 <context>
@@ -1188,15 +1188,15 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Shows Tessaly in %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o Tessaly em %1 a partir da próxima inicialização.</translation>
     </message>
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tessaly mostrará o idioma escolhido a partir da próxima inicialização.</translation>
     </message>
 </context>
 <context>
