@@ -1,6 +1,7 @@
 // The window's language: taken from the system's locale or from Help > Language, kept in the
 // settings file only once chosen, the embedded translations loaded, and numbers written with
 // "." whatever the language.
+#include "GuideWindow.h"
 #include "WindowLanguages.h"
 #include "WindowTestSupport.h"
 #include "WindowTranslations.h"
@@ -14,6 +15,9 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -173,6 +177,24 @@ TEST_F(LanguageMenu, AChoiceIsKeptInTheSettingsFileOnlyOnceMade)
             EXPECT_TRUE(text.endsWith("\n\n" + c.section)) << text.toStdString();
         }
     }
+}
+
+// The guide's window shows the pages of the window's language where there are some: "xx" is a
+// stand-in guide page that only this test program embeds, with no lecturer notes beside it.
+TEST_F(LanguageMenu, TheGuidesWindowShowsThePagesOfTheWindowsLanguage)
+{
+    auto window = openIn(u"xx"_s);
+    window->findChild<QAction*>(u"MenuGuide"_s)->trigger();
+    GuideWindow* guide = window->guideWindow();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->browser()->source(), QUrl(u"qrc:/guide/guide.xx.html"_s));
+    EXPECT_TRUE(guide->browser()->toPlainText().contains(u"only the tests embed"_s));
+    window->findChild<QAction*>(u"MenuLecturerNotes"_s)->trigger();
+    EXPECT_EQ(guide->browser()->source(), QUrl(u"qrc:/guide/lecturer-notes.html"_s));
+    guide->findChild<QPushButton*>(u"GuideContentsButton"_s)->click();
+    EXPECT_EQ(guide->browser()->source(), QUrl(u"qrc:/guide/guide.xx.html"_s));
+    window->showGuide(u"stimulus"_s);
+    EXPECT_EQ(guide->browser()->source(), QUrl(u"qrc:/guide/guide.xx.html#stimulus"_s));
 }
 
 // The letter Alt or an open menu takes to an item: the character after a single '&'.
