@@ -4,7 +4,9 @@
 # desktop-file-validate, appstreamcli, groff and xmllint, the Debian package takes its
 # dependencies from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh
 # system, the simulation core is built for the browser with emscripten and run with node, and
-# lupdate (qt6-l10n-tools) collects the window's texts for translators. The Python module is
+# lupdate and lrelease (qt6-l10n-tools) collect the window's texts for translators and compile
+# their translations; Qt's own texts of the standard dialogs come translated from
+# qt6-translations-l10n. The Python module is
 # bound with pybind11 on NumPy and tested with pytest; the tests also run its notebook
 # (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed).
 set -euo pipefail
@@ -12,7 +14,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
-  qt6-l10n-tools
+  qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth xdotool imagemagick libx11-dev

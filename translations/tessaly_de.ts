@@ -245,6 +245,29 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Brazilian Portuguese</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+</context>
+<context>
     <name>MysteryDialogs</name>
     <message>
         <source>Mystery neuron</source>
@@ -774,6 +797,10 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <source>Time per PSTH bin, in the model&apos;s time units (0.001 to 1). Smaller values stretch the response over more bins and show the ON transient in detail.</source>
         <translation>Zeit pro PSTH-Bin in Zeiteinheiten des Modells (0.001 bis 1). Kleinere Werte verteilen die Antwort auf mehr Bins und zeigen die ON-Transiente im Detail.</translation>
     </message>
+    <message>
+        <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
+        <translation>Wählt die Sprache der Menüs, Bedienelemente, Meldungen und der Anleitung, ab dem nächsten Start von Tessaly. Zahlen behalten in jeder Sprache den Dezimalpunkt.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1159,6 +1186,18 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Shows Tessaly in %1 from its next start.</source>
+        <translation>Zeigt Tessaly ab dem nächsten Start auf %1.</translation>
+    </message>
+    <message>
+        <source>Tessaly shows the chosen language from its next start.</source>
+        <translation>Tessaly zeigt die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,29 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>Brazilian Portuguese</source>
+        <translation>portugués de Brasil</translation>
+    </message>
+</context>
+<context>
     <name>MysteryDialogs</name>
     <message>
         <source>Mystery neuron</source>
@@ -774,6 +797,10 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <source>Time per PSTH bin, in the model&apos;s time units (0.001 to 1). Smaller values stretch the response over more bins and show the ON transient in detail.</source>
         <translation>Tiempo por bin del PSTH, en unidades de tiempo del modelo (0.001 a 1). Valores menores reparten la respuesta en más bins y muestran el transitorio ON en detalle.</translation>
     </message>
+    <message>
+        <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
+        <translation>Elige el idioma de los menús, los controles, los mensajes y la guía a partir del próximo inicio de Tessaly. Los números conservan el punto decimal en todos los idiomas.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1159,6 +1186,18 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Shows Tessaly in %1 from its next start.</source>
+        <translation>Muestra Tessaly en %1 a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Tessaly shows the chosen language from its next start.</source>
+        <translation>Tessaly mostrará el idioma elegido a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>

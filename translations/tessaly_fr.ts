@@ -245,6 +245,29 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espagnol</translation>
+    </message>
+    <message>
+        <source>Brazilian Portuguese</source>
+        <translation>portugais du Brésil</translation>
+    </message>
+</context>
+<context>
     <name>MysteryDialogs</name>
     <message>
         <source>Mystery neuron</source>
@@ -774,6 +797,10 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <source>Time per PSTH bin, in the model&apos;s time units (0.001 to 1). Smaller values stretch the response over more bins and show the ON transient in detail.</source>
         <translation>Durée d&apos;un bin du PSTH, en unités de temps du modèle (0.001 à 1). Des valeurs plus petites étalent la réponse sur davantage de bins et montrent le transitoire ON en détail.</translation>
     </message>
+    <message>
+        <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
+        <translation>Choisit la langue des menus, des commandes, des messages et du guide, à partir du prochain démarrage de Tessaly. Les nombres gardent le point décimal dans toutes les langues.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1159,6 +1186,18 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>La&amp;ngue</translation>
+    </message>
+    <message>
+        <source>Shows Tessaly in %1 from its next start.</source>
+        <translation>Affiche Tessaly en %1 à partir du prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Tessaly shows the chosen language from its next start.</source>
+        <translation>Tessaly affichera la langue choisie à partir du prochain démarrage.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,29 @@
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>inglês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemão</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espanhol</translation>
+    </message>
+    <message>
+        <source>Brazilian Portuguese</source>
+        <translation>português do Brasil</translation>
+    </message>
+</context>
+<context>
     <name>MysteryDialogs</name>
     <message>
         <source>Mystery neuron</source>
@@ -774,6 +797,10 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <source>Time per PSTH bin, in the model&apos;s time units (0.001 to 1). Smaller values stretch the response over more bins and show the ON transient in detail.</source>
         <translation>Tempo por bin do PSTH, em unidades de tempo do modelo (0.001 a 1). Valores menores espalham a resposta por mais bins e mostram o transiente ON em detalhe.</translation>
     </message>
+    <message>
+        <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
+        <translation>Escolhe o idioma dos menus, controles, mensagens e do guia a partir da próxima inicialização do Tessaly. Os números mantêm o ponto decimal em todos os idiomas.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1159,6 +1186,18 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Shows Tessaly in %1 from its next start.</source>
+        <translation>Mostra o Tessaly em %1 a partir da próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Tessaly shows the chosen language from its next start.</source>
+        <translation>O Tessaly mostrará o idioma escolhido a partir da próxima inicialização.</translation>
     </message>
 </context>
 <context>

@@ -1,33 +1,54 @@
 #include "Guide.h"
 
+#include <QFile>
 #include <QString>
 #include <QUrl>
 
 namespace tessaly {
 
-QString guideResourcePath()
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// ":/guide/<page>.<language>.html" when the resources hold it, else ":/guide/<page>.html".
+QString pagePath(const char* page, const QString& language)
 {
-    return QStringLiteral(":/guide/guide.html");
+    const QString translated = u":/guide/%1.%2.html"_s.arg(QLatin1String(page), language);
+    if (!language.isEmpty() && QFile::exists(translated))
+        return translated;
+    return u":/guide/%1.html"_s.arg(QLatin1String(page));
 }
 
-QString lecturerNotesResourcePath()
+QUrl urlOf(const QString& resourcePath)
 {
-    return QStringLiteral(":/guide/lecturer-notes.html");
+    return QUrl(u"qrc"_s + resourcePath);
 }
 
-QString worksheetResourcePath()
+}  // namespace
+
+QString guideResourcePath(const QString& language)
 {
-    return QStringLiteral(":/guide/worksheet.html");
+    return pagePath("guide", language);
 }
 
-QUrl lecturerNotesUrl()
+QString lecturerNotesResourcePath(const QString& language)
 {
-    return QUrl(QStringLiteral("qrc:/guide/lecturer-notes.html"));
+    return pagePath("lecturer-notes", language);
 }
 
-QUrl guideUrl(const QString& topic)
+QString worksheetResourcePath(const QString& language)
 {
-    QUrl url(QStringLiteral("qrc:/guide/guide.html"));
+    return pagePath("worksheet", language);
+}
+
+QUrl lecturerNotesUrl(const QString& language)
+{
+    return urlOf(lecturerNotesResourcePath(language));
+}
+
+QUrl guideUrl(const QString& topic, const QString& language)
+{
+    QUrl url = urlOf(guideResourcePath(language));
     if (!topic.isEmpty())
         url.setFragment(topic);
     return url;

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "IniDocument.h"
+#include "LanguageSetting.h"
 #include "NumberText.h"
 #include "ParameterFile.h"
 #include "ParameterKeys.h"
@@ -48,12 +49,13 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
     settings.parameters = readParameters(document);
     settings.spikes = readSpikeSettings(document);
     settings.recentSessions = readRecentSessions(document);
+    settings.language = readLanguageSetting(document);
     return settings;
 }
 
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
                            std::optional<qint64> sizeLimit, const SpikeSettings& spikes,
-                           const QStringList& recentSessions)
+                           const QStringList& recentSessions, const QString& language)
 {
     const FileText file = readSettingsText(path, sizeLimit);
     if (!file)
@@ -66,6 +68,7 @@ Result<void> writeSettings(const QString& path, const Parameters& parameters,
     }
     writeSpikeSettings(document, spikes);
     writeRecentSessions(document, recentSessions);
+    writeLanguageSetting(document, language);
     // A differing value may still be written as the same text (a NaN, or a double that the
     // 15-digit format rounds); a file whose text would not change is left alone.
     const QByteArray text = document.toText();

@@ -17,6 +17,7 @@ struct SettingsRead {
     int graphicsEngine = DefaultGraphicsEngine;
     SpikeSettings spikes;
     QStringList recentSessions;
+    QString language;  // Help > Language; empty: none chosen
 };
 
 // Every key with its start-up default when missing or unparsable. A missing file is no
@@ -31,10 +32,11 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
 // unwritable folder gives an error message and writes nothing.
 // The spike controls' section is written as writeSpikeSettings says: not at all while the
 // file lacks it and they stand at their defaults; the recent sessions as writeRecentSessions
-// says.
+// says, the language as writeLanguageSetting says.
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
                            std::optional<qint64> sizeLimit = {},
                            const SpikeSettings& spikes = {},
-                           const QStringList& recentSessions = {});
+                           const QStringList& recentSessions = {},
+                           const QString& language = {});
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 
 #include "Examples.h"
 #include "Guide.h"
+#include "GuideMarkup.h"
 #include "ToolTipTexts.h"
 
 #include <QBuffer>
@@ -16,63 +17,23 @@
 #include <QSet>
 #include <QTextDocument>
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 namespace tessaly {
 namespace {
 
+using test::GuideMarkup;
+using test::readMarkup;
+using test::resourceText;
+
 using namespace Qt::StringLiterals;
 
 std::string text(const QString& s) { return s.toStdString(); }
 
-QString resourceText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 QString guideHtml()
 {
-    QFile file(guideResourcePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
-// What the guide's markup names: anchors, links within the guide and figures.
-struct GuideMarkup {
-    QStringList anchors;
-    QStringList internalLinks;
-    QStringList pageLinks;  // to another page beside this one: "page.html" or "page.html#anchor"
-    QStringList figures;
-    QString error;
-};
-
-GuideMarkup readMarkup(const QString& html)
-{
-    GuideMarkup markup;
-    QXmlStreamReader reader(html);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        if (reader.name() == "a"_L1 && attributes.hasAttribute("name"_L1))
-            markup.anchors.append(attributes.value("name"_L1).toString());
-        const QString href = attributes.value("href"_L1).toString();
-        if (reader.name() == "a"_L1 && href.startsWith(u'#'))
-            markup.internalLinks.append(href.mid(1));
-        else if (reader.name() == "a"_L1 && !href.isEmpty())
-            markup.pageLinks.append(href);
-        if (reader.name() == "img"_L1)
-            markup.figures.append(attributes.value("src"_L1).toString());
-    }
-    if (reader.hasError())
-        markup.error = QStringLiteral("line %1: %2").arg(reader.lineNumber()).arg(reader.errorString());
-    return markup;
+    return resourceText(guideResourcePath());
 }
 
 class Guide : public testing::Test {

@@ -2,6 +2,7 @@
 // text it is asked for, every caption, tool tip, menu item, heading and dialog filter the
 // window builds comes out marked. A text put on the window without tr() comes out bare.
 #include "ScriptedFileDialogs.h"
+#include "WindowLanguages.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -86,13 +87,29 @@ protected:
     ScriptedFileDialogs dialogs;
 };
 
+// Help > Language names each language in its own language, whatever the window's: those five
+// menu items are the texts that stay as they are, and only they.
+bool isLanguageItem(const std::string& where, const QString& text)
+{
+    for (const WindowLanguage& language : windowLanguages())
+        if (where == "QAction 'MenuLanguage-" + std::string(language.code) + "' text")
+            return text == QString::fromUtf8(language.nativeName);
+    return false;
+}
+
 TEST_F(WindowTranslationTest, EveryCaptionTipMenuItemAndHeadingIsTranslated)
 {
     auto window = openWindow();
     const auto texts = visibleTexts(*window);
     EXPECT_GT(texts.size(), 200u);  // the walk reached the pages, the menus and the tips
-    for (const auto& [where, text] : texts)
-        EXPECT_TRUE(marked(text)) << where << ": " << text.toStdString();
+    int languageItems = 0;
+    for (const auto& [where, text] : texts) {
+        if (isLanguageItem(where, text))
+            ++languageItems;
+        else
+            EXPECT_TRUE(marked(text)) << where << ": " << text.toStdString();
+    }
+    EXPECT_EQ(languageItems, qsizetype(windowLanguages().size()));
 }
 
 // The file dialogs' captions, one filter pair or several, each marked.

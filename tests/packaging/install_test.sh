@@ -47,6 +47,13 @@ share/man/man1/tessaly.1.gz
 share/metainfo/$id.metainfo.xml
 share/mime/packages/$id.xml
 share/tessaly/installed"
+# The class pages come too in each language they are translated into.
+guide_source=$(cd "$(dirname "$0")/../../src/guide" && pwd)
+translated_pages=$(cd "$guide_source" && find . -maxdepth 1 -type f \
+  \( -name 'lecturer-notes.*.html' -o -name 'worksheet.*.html' \) -printf 'share/doc/tessaly/%P\n')
+if [ -n "$translated_pages" ]; then
+  expected_files=$( (echo "$expected_files"; echo "$translated_pages") | LC_ALL=C sort)
+fi
 python_packages=lib/python3/dist-packages
 if [ -n "$python" ]; then
   expected_files=$( (echo "$expected_files"; cd "$build/python" \

@@ -231,6 +231,40 @@ TEST_F(SettingsFile, SpikeControlsAreWrittenOnlyOnceChanged)
     }
 }
 
+// Help > Language: no trace in the file until a language is chosen; then its own section,
+// rewritten only when the choice changes, and read back as chosen.
+TEST_F(SettingsFile, LanguageIsWrittenOnlyOnceChosen)
+{
+    ASSERT_TRUE(writeSettings(path, DefaultParameters, {}, SpikeSettings{}, {}, QString()));
+    ASSERT_EQ(readBytes(path), FirstRunText) << "no choice leaves the file as it is";
+    EXPECT_EQ(readSettings(path)->language, QString());
+
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QString chosen;
+        QByteArray after;
+        QString readBack;
+    };
+    const Case cases[] = {
+        {"first choice", FirstRunText, u"de"_s, FirstRunText + "\n[Language]\nLanguage=de\n",
+         u"de"_s},
+        {"English chosen", FirstRunText, u"en"_s, FirstRunText + "\n[Language]\nLanguage=en\n",
+         u"en"_s},
+        {"another choice", FirstRunText + "\n[Language]\nLanguage=de\n", u"pt_BR"_s,
+         FirstRunText + "\n[Language]\nLanguage=pt_BR\n", u"pt_BR"_s},
+        {"no new choice keeps the old", FirstRunText + "\n[Language]\nLanguage=fr\n", QString(),
+         FirstRunText + "\n[Language]\nLanguage=fr\n", u"fr"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.before);
+        ASSERT_TRUE(writeSettings(path, DefaultParameters, {}, SpikeSettings{}, {}, c.chosen));
+        EXPECT_EQ(readBytes(path), c.after);
+        EXPECT_EQ(readSettings(path)->language, c.readBack);
+    }
+}
+
 TEST_F(SettingsFile, SpikeControlsThatDoNotParseTakeTheirDefaults)
 {
     writeBytes(path, "[Spikes]\nShowSpikeRaster=yes\nSpikeTrials=many\nSpikeSeed=-3\n"

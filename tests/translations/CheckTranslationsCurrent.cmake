@@ -1,18 +1,31 @@
-# Runs lupdate over a copy of the checked-in translation file and fails when the copy changes.
+# Runs lupdate over copies of the checked-in translation files and fails when a copy changes.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
-set(copy ${WORK_DIR}/tessaly_en.ts)
-file(COPY_FILE ${TRANSLATION_FILE} ${copy})
-execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${SOURCES} -ts ${copy}
+set(copies)
+foreach(file ${TRANSLATION_FILES})
+  get_filename_component(name ${file} NAME)
+  file(COPY_FILE ${file} ${WORK_DIR}/${name})
+  list(APPEND copies ${WORK_DIR}/${name})
+endforeach()
+execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${SOURCES} -ts ${copies}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "lupdate failed:\n${output}")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${TRANSLATION_FILE} ${copy}
-                RESULT_VARIABLE differ)
-if(differ)
-  execute_process(COMMAND diff -u ${TRANSLATION_FILE} ${copy} OUTPUT_VARIABLE changes)
-  message(FATAL_ERROR "translations/tessaly_en.ts is out of date with the sources; run "
-                      "`cmake --build <build folder> --target tessaly_lupdate` and commit it.\n"
+set(stale)
+set(changes)
+foreach(file ${TRANSLATION_FILES})
+  get_filename_component(name ${file} NAME)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${file} ${WORK_DIR}/${name}
+                  RESULT_VARIABLE differ)
+  if(differ)
+    execute_process(COMMAND diff -u ${file} ${WORK_DIR}/${name} OUTPUT_VARIABLE change)
+    list(APPEND stale translations/${name})
+    string(APPEND changes "${change}")
+  endif()
+endforeach()
+if(stale)
+  message(FATAL_ERROR "${stale} out of date with the sources; run "
+                      "`cmake --build <build folder> --target tessaly_lupdate` and commit.\n"
                       "${changes}")
 endif()

@@ -14,7 +14,8 @@ namespace tessaly {
 
 using namespace Qt::StringLiterals;
 
-GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+GuideWindow::GuideWindow(const QString& language, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language)
 {
     setObjectName(u"GuideWindow"_s);
     setWindowTitle(tr("Tessaly Guide"));
@@ -57,7 +58,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void GuideWindow::showTopic(const QString& topic)
 {
-    showPage(guideUrl(topic));
+    showPage(guideUrl(topic, language_));
 }
 
 void GuideWindow::showPage(const QUrl& url)

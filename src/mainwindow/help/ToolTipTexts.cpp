@@ -276,6 +276,10 @@ constexpr Entry Controls[] = {
      "Opens the notes for a lab class in the guide's window: learning objectives, a worksheet "
      "to print and an answer key computed from the model."),
      "introduction"},
+    {"MenuLanguage", QT_TRANSLATE_NOOP("ToolTip",
+     "Chooses the language of the menus, controls, messages and guide, from Tessaly's next "
+     "start on. Numbers keep the decimal point in every language."),
+     "introduction"},
     {"MenuMysteryNeuron", QT_TRANSLATE_NOOP("ToolTip",
      "Hides a neuron drawn from a seed number for you to map with the stimulus. Everyone who "
      "types the same seed gets the same neuron."),

@@ -24,6 +24,7 @@
 #include "Stimulus.h"
 #include "ValueTable.h"
 #include "WindowHelp.h"
+#include "WindowLanguages.h"
 #include "WindowState.h"
 
 #include <QCloseEvent>
@@ -69,7 +70,10 @@ private:
 }  // namespace
 
 MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
-    : QMainWindow(parent), model_(std::make_unique<Model>())
+    : QMainWindow(parent),
+      model_(std::make_unique<Model>()),
+      language_(options.language.isEmpty() ? QString::fromLatin1(EnglishLanguage)
+                                           : options.language)
 {
     setWindowTitle(tr("Loading... Tessaly"));
     if (options.reporter) {
@@ -133,6 +137,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     connect(startupTimer_, &QTimer::timeout, this, &MainWindow::runDeferredStartup);
 
     placeWindow();
+    fitCaptionsToLanguage();
 }
 
 MainWindow::~MainWindow()
@@ -240,7 +245,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A file refused at start-up as too large is left as it is.
     if (const Result<void> written =
             writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit,
-                          spikes_->settings(), recentSessions_);
+                          spikes_->settings(), recentSessions_, chosenLanguage_);
         !written)
         reporter_->report(written.error() + u'\n' + tr("The settings were not saved."));
     // The guide belongs to this window: it goes with it.

@@ -74,6 +74,10 @@ struct MainWindowOptions {
     // Where the session is kept for the next start after a crash (recoveryFilePath()); a copy
     // found there at start-up is offered back. Empty: no copy is kept.
     QString recoveryFilePath;
+    // The language the window's texts were translated into before it was made
+    // (WindowTranslations::language()): the guide's pages follow it and Help > Language checks
+    // it. Empty: English.
+    QString language;
 };
 
 // The program's one window: the output image with its colour key on the left, the five pages
@@ -202,6 +206,13 @@ private:
     // File > Examples, and the Help menu's guide and mapping exercise items (MainWindowHelp.cpp).
     void createExamplesMenu(QMenu* file);
     void createHelpMenuItems(QMenu* help);
+    // Help > Language: the choice is kept in the settings file at close and takes effect at
+    // the next start (MainWindowLanguage.cpp).
+    void createLanguageMenu(QMenu* help);
+    // In a translation, the controls listed in MainWindowLanguage.cpp grow to fit captions
+    // that no shorter wording fits; English keeps the window's design.
+    void fitCaptionsToLanguage();
+    void chooseLanguage(const QString& language);
     void createMysteryPanel();
 
     // Runs a handler's work; an error escaping it goes to the reporter.
@@ -432,6 +443,8 @@ private:
     QString sessionPath_;
     QString sessionToOpen_;  // at the end of start-up
     QStringList recentSessions_;
+    QString language_;        // the language the window runs in
+    QString chosenLanguage_;  // chosen under Help > Language; empty: none, nothing to store
     bool applyingSession_ = false;
     bool unsavedChanges_ = false;  // since the session was opened or saved
     bool recoveredSession_ = false;  // restored after a crash from a session never saved

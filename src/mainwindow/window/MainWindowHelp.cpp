@@ -62,18 +62,18 @@ void MainWindow::guideForFocusClick()
 
 void MainWindow::menuLecturerNotesClick()
 {
-    showGuidePage(lecturerNotesUrl());
+    showGuidePage(lecturerNotesUrl(language_));
 }
 
 void MainWindow::showGuide(const QString& topic)
 {
-    showGuidePage(guideUrl(topic));
+    showGuidePage(guideUrl(topic, language_));
 }
 
 void MainWindow::showGuidePage(const QUrl& url)
 {
     if (!guide_)
-        guide_ = new GuideWindow(this);
+        guide_ = new GuideWindow(language_, this);
     guide_->showPage(url);
     guide_->show();
     guide_->raise();

@@ -160,6 +160,7 @@ void MainWindow::createMenus()
 
     QMenu* help = addMenu(tr("&Help"), "HelpMenu");
     createHelpMenuItems(help);
+    createLanguageMenu(help);
     addMenuItems(help, {{"MenuAbout", tr("&About"), &W::menuAboutClick}});
     // Nothing to export before the first run.
     updateExperimentExportItems();
