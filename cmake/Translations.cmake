@@ -15,10 +15,9 @@ set(TESSALY_LUPDATE_OPTIONS
 
 # The languages the window is translated into, besides English (the texts of the sources).
 set(TESSALY_LANGUAGES de fr es pt_BR)
-# The languages whose translation is finished: for each, the ctest
-# translation_complete_<language> fails while lrelease finds an unfinished text in its file.
-set(TESSALY_COMPLETE_LANGUAGES "" CACHE STRING
-    "Translated languages whose files must hold no unfinished text (a ;-list)")
+# Every translation is finished: for each language, the ctest translation_complete_<language>
+# fails while lrelease finds an unfinished text in its file.
+set(TESSALY_COMPLETE_LANGUAGES ${TESSALY_LANGUAGES})
 
 set(TESSALY_TRANSLATION_FILES ${PROJECT_SOURCE_DIR}/translations/tessaly_en.ts)
 foreach(language ${TESSALY_LANGUAGES})
