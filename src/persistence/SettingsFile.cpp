@@ -48,12 +48,13 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
     settings.parameters = readParameters(document);
     settings.spikes = readSpikeSettings(document);
     settings.recentSessions = readRecentSessions(document);
+    settings.view = readViewSettings(document);
     return settings;
 }
 
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
                            std::optional<qint64> sizeLimit, const SpikeSettings& spikes,
-                           const QStringList& recentSessions)
+                           const QStringList& recentSessions, const ViewSettings& view)
 {
     const FileText file = readSettingsText(path, sizeLimit);
     if (!file)
@@ -66,6 +67,7 @@ Result<void> writeSettings(const QString& path, const Parameters& parameters,
     }
     writeSpikeSettings(document, spikes);
     writeRecentSessions(document, recentSessions);
+    writeViewSettings(document, view);
     // A differing value may still be written as the same text (a NaN, or a double that the
     // 15-digit format rounds); a file whose text would not change is left alone.
     const QByteArray text = document.toText();

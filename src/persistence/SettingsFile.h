@@ -3,6 +3,7 @@
 #include "Parameters.h"
 #include "Result.h"
 #include "SpikeSettings.h"
+#include "ViewSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,7 @@ struct SettingsRead {
     int graphicsEngine = DefaultGraphicsEngine;
     SpikeSettings spikes;
     QStringList recentSessions;
+    ViewSettings view;
 };
 
 // Every key with its start-up default when missing or unparsable. A missing file is no
@@ -31,10 +33,11 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
 // unwritable folder gives an error message and writes nothing.
 // The spike controls' section is written as writeSpikeSettings says: not at all while the
 // file lacks it and they stand at their defaults; the recent sessions as writeRecentSessions
-// says.
+// says; the View menu's choices as writeViewSettings says.
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
                            std::optional<qint64> sizeLimit = {},
                            const SpikeSettings& spikes = {},
-                           const QStringList& recentSessions = {});
+                           const QStringList& recentSessions = {},
+                           const ViewSettings& view = {});
 
 }  // namespace tessaly
