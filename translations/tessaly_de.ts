@@ -86,6 +86,18 @@
         <source>end of field (blue)</source>
         <translation>Feldrand (blau)</translation>
     </message>
+    <message>
+        <source>ON field (sky blue)</source>
+        <translation>ON-Feld (himmelblau)</translation>
+    </message>
+    <message>
+        <source>OFF field (vermillion)</source>
+        <translation>OFF-Feld (zinnoberrot)</translation>
+    </message>
+    <message>
+        <source>end of field (yellow)</source>
+        <translation>Feldrand (gelb)</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -801,6 +813,18 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
         <translation>Wählt die Sprache der Menüs, Bedienelemente, Meldungen und der Anleitung, ab dem nächsten Start von Tessaly. Zahlen behalten in jeder Sprache den Dezimalpunkt.</translation>
     </message>
+    <message>
+        <source>Draws the pictures, the colour key and the pins in colours that people with a red-green colour-vision deficiency tell apart: ON zones sky blue, OFF zones vermillion.</source>
+        <translation>Zeichnet die Bilder, die Farblegende und die Pins in Farben, die auch Menschen mit einer Rot-Grün-Sehschwäche unterscheiden: ON-Zonen himmelblau, OFF-Zonen zinnoberrot.</translation>
+    </message>
+    <message>
+        <source>The neuron&apos;s parameters and its receptive field: ON zones sky blue, OFF zones vermillion, the field&apos;s edge yellow. Brighter colours mean stronger weights.</source>
+        <translation>Die Parameter des Neurons und sein rezeptives Feld: ON-Zonen himmelblau, OFF-Zonen zinnoberrot, der Feldrand gelb. Hellere Farben bedeuten stärkere Gewichte.</translation>
+    </message>
+    <message>
+        <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
+        <translation>Abstand von der Feldebene zum Soma in Pixeln (0 bis 50); jeder dendritische Weg ist mindestens so lang. Er bestimmt die Phase der Welle im Zentrum: Zwischen einem Viertel und drei Vierteln einer Wellenlänge wird das Zentrum OFF (zinnoberrot).</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1198,6 +1222,14 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
         <translation>Tessaly zeigt die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-blind safe colours</source>
+        <translation>&amp;Farben für Farbenfehlsichtige</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,18 @@
         <source>end of field (blue)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ON field (sky blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF field (vermillion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>end of field (yellow)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -800,6 +812,18 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Draws the pictures, the colour key and the pins in colours that people with a red-green colour-vision deficiency tell apart: ON zones sky blue, OFF zones vermillion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The neuron&apos;s parameters and its receptive field: ON zones sky blue, OFF zones vermillion, the field&apos;s edge yellow. Brighter colours mean stronger weights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1196,6 +1220,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colour-blind safe colours</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -86,6 +86,18 @@
         <source>end of field (blue)</source>
         <translation>borde del campo (azul)</translation>
     </message>
+    <message>
+        <source>ON field (sky blue)</source>
+        <translation>campo ON (azul cielo)</translation>
+    </message>
+    <message>
+        <source>OFF field (vermillion)</source>
+        <translation>campo OFF (bermellón)</translation>
+    </message>
+    <message>
+        <source>end of field (yellow)</source>
+        <translation>borde del campo (amarillo)</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -801,6 +813,18 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
         <translation>Elige el idioma de los menús, los controles, los mensajes y la guía a partir del próximo inicio de Tessaly. Los números conservan el punto decimal en todos los idiomas.</translation>
     </message>
+    <message>
+        <source>Draws the pictures, the colour key and the pins in colours that people with a red-green colour-vision deficiency tell apart: ON zones sky blue, OFF zones vermillion.</source>
+        <translation>Dibuja las imágenes, la leyenda de colores y las fijaciones en colores que también distinguen las personas con una deficiencia de la visión rojo-verde: zonas ON en azul cielo, zonas OFF en bermellón.</translation>
+    </message>
+    <message>
+        <source>The neuron&apos;s parameters and its receptive field: ON zones sky blue, OFF zones vermillion, the field&apos;s edge yellow. Brighter colours mean stronger weights.</source>
+        <translation>Los parámetros de la neurona y su campo receptivo: zonas ON en azul cielo, zonas OFF en bermellón, el borde del campo en amarillo. Los colores más brillantes indican pesos más fuertes.</translation>
+    </message>
+    <message>
+        <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
+        <translation>Distancia del plano del campo al soma en píxeles (0 a 50); todo trayecto dendrítico tiene al menos esta longitud. Fija la fase de la onda en el centro: entre un cuarto y tres cuartos de longitud de onda el centro pasa a ser OFF (bermellón).</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1198,6 +1222,14 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
         <translation>Tessaly mostrará el idioma elegido a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-blind safe colours</source>
+        <translation>&amp;Colores aptos para daltónicos</translation>
     </message>
 </context>
 <context>

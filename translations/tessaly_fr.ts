@@ -86,6 +86,18 @@
         <source>end of field (blue)</source>
         <translation>bord du champ (bleu)</translation>
     </message>
+    <message>
+        <source>ON field (sky blue)</source>
+        <translation>Zone ON (bleu ciel)</translation>
+    </message>
+    <message>
+        <source>OFF field (vermillion)</source>
+        <translation>Zone OFF (vermillon)</translation>
+    </message>
+    <message>
+        <source>end of field (yellow)</source>
+        <translation>bord du champ (jaune)</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -801,6 +813,18 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
         <translation>Choisit la langue des menus, des commandes, des messages et du guide, à partir du prochain démarrage de Tessaly. Les nombres gardent le point décimal dans toutes les langues.</translation>
     </message>
+    <message>
+        <source>Draws the pictures, the colour key and the pins in colours that people with a red-green colour-vision deficiency tell apart: ON zones sky blue, OFF zones vermillion.</source>
+        <translation>Dessine les images, la légende des couleurs et les épingles dans des couleurs que distinguent aussi les personnes atteintes d&apos;un déficit de la vision rouge-vert : zones ON en bleu ciel, zones OFF en vermillon.</translation>
+    </message>
+    <message>
+        <source>The neuron&apos;s parameters and its receptive field: ON zones sky blue, OFF zones vermillion, the field&apos;s edge yellow. Brighter colours mean stronger weights.</source>
+        <translation>Les paramètres du neurone et son champ récepteur : zones ON en bleu ciel, zones OFF en vermillon, bord du champ en jaune. Plus la couleur est vive, plus le poids est fort.</translation>
+    </message>
+    <message>
+        <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
+        <translation>Distance du plan du champ au soma, en pixels (0 à 50) ; chaque trajet dendritique est au moins aussi long. Elle fixe la phase de l&apos;onde au centre : entre un quart et trois quarts de longueur d&apos;onde, le centre devient OFF (vermillon).</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1198,6 +1222,14 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
         <translation>Tessaly affichera la langue choisie à partir du prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-blind safe colours</source>
+        <translation>&amp;Couleurs adaptées aux daltoniens</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,18 @@
         <source>end of field (blue)</source>
         <translation>borda do campo (azul)</translation>
     </message>
+    <message>
+        <source>ON field (sky blue)</source>
+        <translation>campo ON (azul-celeste)</translation>
+    </message>
+    <message>
+        <source>OFF field (vermillion)</source>
+        <translation>campo OFF (vermelhão)</translation>
+    </message>
+    <message>
+        <source>end of field (yellow)</source>
+        <translation>borda do campo (amarelo)</translation>
+    </message>
 </context>
 <context>
     <name>Example</name>
@@ -801,6 +813,18 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <source>Chooses the language of the menus, controls, messages and guide, from Tessaly&apos;s next start on. Numbers keep the decimal point in every language.</source>
         <translation>Escolhe o idioma dos menus, controles, mensagens e do guia a partir da próxima inicialização do Tessaly. Os números mantêm o ponto decimal em todos os idiomas.</translation>
     </message>
+    <message>
+        <source>Draws the pictures, the colour key and the pins in colours that people with a red-green colour-vision deficiency tell apart: ON zones sky blue, OFF zones vermillion.</source>
+        <translation>Desenha as imagens, a legenda de cores e as fixações em cores que também pessoas com deficiência na visão vermelho-verde distinguem: zonas ON em azul-celeste, zonas OFF em vermelhão.</translation>
+    </message>
+    <message>
+        <source>The neuron&apos;s parameters and its receptive field: ON zones sky blue, OFF zones vermillion, the field&apos;s edge yellow. Brighter colours mean stronger weights.</source>
+        <translation>Os parâmetros do neurônio e o seu campo receptivo: zonas ON em azul-celeste, zonas OFF em vermelhão, a borda do campo em amarelo. Cores mais brilhantes indicam pesos mais fortes.</translation>
+    </message>
+    <message>
+        <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
+        <translation>Distância do plano do campo ao soma em pixels (0 a 50); todo trajeto dendrítico tem pelo menos este comprimento. Define a fase da onda no centro: entre um quarto e três quartos de comprimento de onda o centro passa a ser OFF (vermelhão).</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1198,6 +1222,14 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>Tessaly shows the chosen language from its next start.</source>
         <translation>O Tessaly mostrará o idioma escolhido a partir da próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Colour-blind safe colours</source>
+        <translation>&amp;Cores seguras para daltônicos</translation>
     </message>
 </context>
 <context>

@@ -50,12 +50,14 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
     settings.spikes = readSpikeSettings(document);
     settings.recentSessions = readRecentSessions(document);
     settings.language = readLanguageSetting(document);
+    settings.view = readViewSettings(document);
     return settings;
 }
 
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
                            std::optional<qint64> sizeLimit, const SpikeSettings& spikes,
-                           const QStringList& recentSessions, const QString& language)
+                           const QStringList& recentSessions, const QString& language,
+                           const ViewSettings& view)
 {
     const FileText file = readSettingsText(path, sizeLimit);
     if (!file)
@@ -69,6 +71,7 @@ Result<void> writeSettings(const QString& path, const Parameters& parameters,
     writeSpikeSettings(document, spikes);
     writeRecentSessions(document, recentSessions);
     writeLanguageSetting(document, language);
+    writeViewSettings(document, view);
     // A differing value may still be written as the same text (a NaN, or a double that the
     // 15-digit format rounds); a file whose text would not change is left alone.
     const QByteArray text = document.toText();

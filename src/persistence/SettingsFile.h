@@ -3,6 +3,7 @@
 #include "Parameters.h"
 #include "Result.h"
 #include "SpikeSettings.h"
+#include "ViewSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@ struct SettingsRead {
     SpikeSettings spikes;
     QStringList recentSessions;
     QString language;  // Help > Language; empty: none chosen
+    ViewSettings view;
 };
 
 // Every key with its start-up default when missing or unparsable. A missing file is no
@@ -32,11 +34,13 @@ Result<SettingsRead> readSettings(const QString& path, std::optional<qint64> siz
 // unwritable folder gives an error message and writes nothing.
 // The spike controls' section is written as writeSpikeSettings says: not at all while the
 // file lacks it and they stand at their defaults; the recent sessions as writeRecentSessions
-// says, the language as writeLanguageSetting says.
+// says, the language as writeLanguageSetting says; the View menu's choices as
+// writeViewSettings says.
 Result<void> writeSettings(const QString& path, const Parameters& parameters,
                            std::optional<qint64> sizeLimit = {},
                            const SpikeSettings& spikes = {},
                            const QStringList& recentSessions = {},
-                           const QString& language = {});
+                           const QString& language = {},
+                           const ViewSettings& view = {});
 
 }  // namespace tessaly

@@ -24,13 +24,13 @@ double radiusScale(const PlotCurve& curve)
     return fieldRadius > 1e-5 ? ModelState::FieldWidth / fieldRadius : 1.0;
 }
 
-std::vector<PlacedPin> placePins(const PlotCurve& curve, std::span<const Pin> pins)
+std::vector<PlacedPin> placePins(const PlotCurve& curve, std::span<const Pin> pins, const Palette& palette)
 {
     const double xScale = radiusScale(curve);
     std::vector<PlacedPin> placed;
     for (const Pin& pin : pins)
         placed.push_back(placePin(pin, lastTabulatedRadius(pin.curve.parameters.RadiusOfReceptiveField),
-                                  [xScale](int j) { return std::floor(j * xScale) + origin; }));
+                                  [xScale](int j) { return std::floor(j * xScale) + origin; }, palette));
     return placed;
 }
 
@@ -60,10 +60,11 @@ void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Placed
 
 }  // namespace
 
-void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins)
+void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins,
+                        const Palette& palette)
 {
     if (curve.lab) {
-        drawLabPlot(canvas, curve, pins);
+        drawLabPlot(canvas, curve, pins, palette);
         return;
     }
     // Pinned lab curves have other x axes than the radius.
@@ -71,8 +72,8 @@ void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<co
     for (const Pin& pin : pins)
         if (!pin.curve.lab)
             radiusPins.push_back(pin);
-    const std::vector<PlacedPin> placed = placePins(curve, radiusPins);
-    drawPlotWithLegend(canvas, curve, radiusPins, [&](PlotCanvas& target) { drawPlot(target, curve, placed); });
+    const std::vector<PlacedPin> placed = placePins(curve, radiusPins, palette);
+    drawPlotWithLegend(canvas, curve, radiusPins, palette, [&](PlotCanvas& target) { drawPlot(target, curve, placed); });
 }
 
 }  // namespace tessaly

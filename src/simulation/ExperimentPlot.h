@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Palette.h"
+
 #include <span>
 
 namespace tessaly {
@@ -13,6 +15,8 @@ struct PlotCurve;
 // Pinned experiment curves are drawn behind it over the radii their tables show, on the
 // same radius axis, the value scale covers them too, and a legend names them. Without pins
 // the plot is the screen's, pixel for pixel on a bitmap.
-void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins = {});
+// Pins take their colours from the palette.
+void drawExperimentPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins = {},
+                        const Palette& palette = DefaultPalette);
 
 }  // namespace tessaly

@@ -112,7 +112,7 @@ FieldOverlay fieldOverlayOf(const ModelState& state, bool withStimulus)
     return overlay;
 }
 
-void drawFieldOverlay(QPainter& painter, const FieldOverlay& overlay)
+void drawFieldOverlay(QPainter& painter, const FieldOverlay& overlay, const Palette& palette)
 {
     painter.save();
     painter.setClipRect(PictureSquare);
@@ -123,7 +123,7 @@ void drawFieldOverlay(QPainter& painter, const FieldOverlay& overlay)
         QPainterPath edge;
         edge.addEllipse(QPointF(ModelState::CentreX + 0.5, ModelState::CentreY + 0.5),
                         overlay.fieldRadius, overlay.fieldRadius);
-        painter.strokePath(edge, QPen(PlotColour::Blue, 3.0));
+        painter.strokePath(edge, QPen(qColorOf(palette.edge), 3.0));
     }
     if (overlay.stimulus) {
         const QPainterPath outline = stimulusOutline(*overlay.stimulus);

@@ -143,18 +143,19 @@ const std::array<QColor, 2> fitColours{PlotColour::Red, PlotColour::Green};
 
 }  // namespace
 
-void drawLabPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins)
+void drawLabPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins,
+                 const Palette& palette)
 {
     const LabCurve& lab = *curve.lab;
     const std::vector<Pin> same = pinsOfSameSweep(lab, pins);
     const XAxis axis = axisOf(lab, same);
     const ValueScale scale = valueScaleFor(curve.values, furtherValues(lab, same));
 
-    drawPlotWithLegend(canvas, curve, same, [&](PlotCanvas& target) {
+    drawPlotWithLegend(canvas, curve, same, palette, [&](PlotCanvas& target) {
         target.fillWhite();
         for (const Pin& pin : same)
             target.polyline(linePoints(axis, scale, pin.curve.lab->x, pin.curve.values),
-                            pinColour(pin.colourSlot), 2.0);
+                            pinColour(pin.colourSlot, palette), 2.0);
         drawDashedLine(target, scale.yOf(lab.spontaneous));
         drawErrorBars(target, lab, axis, scale);
         for (size_t i = 0; i < lab.fitCurves.size(); ++i) {

@@ -44,6 +44,11 @@ private:
 // what it was drawn from.
 void showLabCurve(Model& model, PlotCurve curve);
 
+// Every picture drawn again in the model's palette, which has just changed, from what it was
+// drawn from: nothing is computed again, and a picture not yet drawn, or a stimulus picture
+// that is stale, stays as it is (its next drawing takes the palette).
+void repaintInPalette(Model& model);
+
 // resetModelState, and every bitmap black.
 void resetModel(Model& model);
 

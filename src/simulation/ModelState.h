@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Palette.h"
 #include "Parameters.h"
 #include "ZeroedArray.h"
 
@@ -57,6 +58,8 @@ struct ModelState {
 
     Parameters parameters;
     std::int32_t GraphicsEngine = DefaultGraphicsEngine;  // read from the settings, never written
+    // The colours the pictures are drawn in; a reset keeps them, as it keeps the window's view.
+    const Palette* palette = &DefaultPalette;
 
     // Derived values.
     double StimulusRotationRadians = 0.0;
@@ -114,6 +117,7 @@ struct ModelState {
         struct NeuronInputs {
             double DistanceToSoma, ExponentialDecay, Parameter1, Parameter2;
             std::int32_t GraphicsEngine;
+            const Palette* palette;
         };
         bool neuronBuilt = false;
         NeuronInputs builtNeuron{};

@@ -45,12 +45,13 @@ const std::optional<PlotCurve>& plotCurveOf(const Model& model, Page page)
     return page == Page::PSTH ? model.drawnFrom.psth : model.drawnFrom.experiment;
 }
 
-void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins)
+void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins,
+              const Palette& palette)
 {
     if (curve.page == Page::PSTH)
-        drawPSTHPlot(canvas, curve, pins);
+        drawPSTHPlot(canvas, curve, pins, palette);
     else
-        drawExperimentPlot(canvas, curve, pins);
+        drawExperimentPlot(canvas, curve, pins, palette);
 }
 
 // The raster belongs to the PSTH plot alone, and to a computed one.
@@ -75,17 +76,17 @@ void drawVectorPicture(QPainter& painter, const Model& model, Page page, std::sp
         const auto& overlay = page == Page::ReceptiveField ? model.drawnFrom.receptiveField
                                                            : model.drawnFrom.stimulus;
         if (overlay)
-            drawFieldOverlay(painter, *overlay);
+            drawFieldOverlay(painter, *overlay, *model.palette);
         return;
     }
     if (const std::optional<PlotCurve>& curve = plotCurveOf(model, page)) {
         VectorCanvas canvas(painter);
-        drawPlot(canvas, *curve, pins);
+        drawPlot(canvas, *curve, pins, *model.palette);
         if (drawsRaster(model, page, raster)) {
             drawRasterTicks(canvas, raster, curve->parameters.TimeScale * rasterMsPerUnit);
             // A file has no pixels to look under: the dark parts are drawn again over the ticks.
             DarkPartsCanvas darkParts(canvas);
-            drawPlot(darkParts, *curve, pins);
+            drawPlot(darkParts, *curve, pins, *model.palette);
             drawRasterLabel(canvas, static_cast<int>(raster.size()));
         }
     } else {
@@ -136,7 +137,7 @@ QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
     {
         BitmapCanvas canvas(image);
         if (!pins.empty())
-            drawPlot(canvas, *plotCurveOf(model, page), pins);
+            drawPlot(canvas, *plotCurveOf(model, page), pins, *model.palette);
         if (withRaster) {
             drawRasterTicks(canvas, raster,
                             plotCurveOf(model, page)->parameters.TimeScale * rasterMsPerUnit);

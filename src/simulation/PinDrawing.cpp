@@ -31,8 +31,10 @@ struct LegendEntry {
 
 // How much of the plot a rectangle would hide: curves and text count far more than the bars'
 // fill and the marker lines, white nothing.
-std::int64_t hiddenWeight(const QImage& plot, const QRect& place)
+std::int64_t hiddenWeight(const QImage& plot, const QRect& place, const Palette& palette)
 {
+    const QColor psthOn = qColorOf(palette.psthOn);
+    const QColor psthOff = qColorOf(palette.psthOff);
     std::int64_t weight = 0;
     const QRect inside = place.intersected(plot.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
@@ -40,15 +42,14 @@ std::int64_t hiddenWeight(const QImage& plot, const QRect& place)
             const QColor colour = plot.pixelColor(x, y);
             if (colour == PlotColour::White)
                 continue;
-            const bool background = colour == PlotColour::Yellow || colour == PlotColour::Gray
-                                 || colour == PlotColour::Silver;
+            const bool background = colour == psthOn || colour == psthOff || colour == PlotColour::Silver;
             weight += background ? 1 : 20;
         }
     }
     return weight;
 }
 
-QRect quietestPlace(const QImage& plot, const QSize& size)
+QRect quietestPlace(const QImage& plot, const QSize& size, const Palette& palette)
 {
     const int right = ModelState::FieldWidth - Margin - size.width();
     const int middle = std::max(LeftmostX, (LeftmostX + right) / 2);
@@ -61,7 +62,7 @@ QRect quietestPlace(const QImage& plot, const QSize& size)
     std::int64_t bestWeight = std::numeric_limits<std::int64_t>::max();
     for (const QPoint& corner : corners) {
         const QRect place(corner, size);
-        const std::int64_t weight = hiddenWeight(plot, place);
+        const std::int64_t weight = hiddenWeight(plot, place, palette);
         if (weight < bestWeight) {
             best = place;
             bestWeight = weight;
@@ -72,9 +73,10 @@ QRect quietestPlace(const QImage& plot, const QSize& size)
 
 }  // namespace
 
-PlacedPin placePin(const Pin& pin, int last, const std::function<double(int index)>& xOf)
+PlacedPin placePin(const Pin& pin, int last, const std::function<double(int index)>& xOf,
+                   const Palette& palette)
 {
-    PlacedPin placed{pinColour(pin.colourSlot), {}, {}};
+    PlacedPin placed{pinColour(pin.colourSlot, palette), {}, {}};
     last = std::min(last, static_cast<int>(pin.curve.values.size()) - 1);
     for (int j = 1; j <= last; ++j) {
         const double x = xOf(j);
@@ -107,14 +109,14 @@ void drawPlacedPins(PlotCanvas& canvas, std::span<const PlacedPin> pins, const V
 }
 
 void drawPlotWithLegend(PlotCanvas& canvas, const PlotCurve& current, std::span<const Pin> pins,
-                        const std::function<void(PlotCanvas&)>& drawPlot)
+                        const Palette& palette, const std::function<void(PlotCanvas&)>& drawPlot)
 {
     drawPlot(canvas);
     if (pins.empty())
         return;
     std::vector<LegendEntry> entries{{PlotColour::Black, QStringLiteral("Current")}};
     for (const Pin& pin : pins)
-        entries.push_back({pinColour(pin.colourSlot),
+        entries.push_back({pinColour(pin.colourSlot, palette),
                            QString::fromStdString(pinDifferenceText(pin.curve.parameters,
                                                                     current.parameters, current.page))});
 
@@ -135,7 +137,7 @@ void drawPlotWithLegend(PlotCanvas& canvas, const PlotCurve& current, std::span<
         BitmapCanvas scratch(plot);
         drawPlot(scratch);
     }
-    const QRect place = quietestPlace(plot, size);
+    const QRect place = quietestPlace(plot, size, palette);
 
     canvas.box(place, PlotColour::White, PlotColour::Silver);
     int y = place.top() + Padding;

@@ -28,19 +28,9 @@ void widenTo(ValueScale& range, std::span<const double> values)
 
 }  // namespace
 
-QColor pinColour(int slot)
+QColor pinColour(int slot, const Palette& palette)
 {
-    static const QColor colours[PinColourCount] = {
-        {0, 90, 200},    // blue
-        {215, 40, 30},   // red
-        {0, 145, 75},    // green
-        {145, 55, 185},  // purple
-        {225, 105, 0},   // orange
-        {235, 125, 190}, // pink
-        {135, 80, 35},   // brown
-        {215, 35, 140},  // magenta
-    };
-    return colours[std::clamp(slot, 0, PinColourCount - 1)];
+    return qColorOf(palette.pins[static_cast<size_t>(std::clamp(slot, 0, PinColourCount - 1))]);
 }
 
 double valueOrZero(const std::vector<double>& values, int index)

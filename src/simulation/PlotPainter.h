@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Palette.h"
+
 #include <QColor>
 #include <QString>
 
@@ -30,10 +32,13 @@ inline const QColor Blue{0, 0, 255};
 // are light. A raster's ticks pass under what is dark.
 inline bool isDarkColour(QRgb colour) { return qGray(colour) < 128; }
 
-// The colours of pinned curves, one per pin: dark enough to read on white and on the yellow
-// and grey bars, and far from the plot's own yellow, grey, silver and black.
-inline constexpr int PinColourCount = 8;
-QColor pinColour(int slot);
+inline QColor qColorOf(const Rgb& colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+// The colours of pinned curves, one per pin, from the palette: in the classic one dark enough
+// to read on white and on the yellow and grey bars, and far from the plot's own yellow, grey,
+// silver and black.
+inline constexpr int PinColourCount = Palette::PinCount;
+QColor pinColour(int slot, const Palette& palette = DefaultPalette);
 
 // Vertical layout of a value plot: the largest value lands at y = 35 and value v at
 // y = baseline - floor(v * scale). A flat curve gets scale 1 and its zero line at y = 460.

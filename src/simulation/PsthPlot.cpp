@@ -16,29 +16,32 @@ constexpr int origin = ModelState::PlotOrigin;
 
 // Bin j of a pin lies at time j times its own time scale: on this plot's axis at bin
 // j * (pinned time scale / current time scale).
-std::vector<PlacedPin> placePins(const PlotCurve& curve, std::span<const Pin> pins)
+std::vector<PlacedPin> placePins(const PlotCurve& curve, std::span<const Pin> pins, const Palette& palette)
 {
     std::vector<PlacedPin> placed;
     for (const Pin& pin : pins) {
         const double stretch = pin.curve.parameters.TimeScale / curve.parameters.TimeScale;
         if (stretch > 0.0 && std::isfinite(stretch))
             placed.push_back(placePin(pin, ModelState::PSTHLength - 1,
-                                      [stretch](int j) { return origin + j * stretch; }));
+                                      [stretch](int j) { return origin + j * stretch; }, palette));
     }
     return placed;
 }
 
-void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const PlacedPin> pins)
+void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const PlacedPin> pins,
+              const Palette& palette)
 {
+    const QColor onColour = qColorOf(palette.psthOn);
+    const QColor offColour = qColorOf(palette.psthOff);
     canvas.fillWhite();
     const ValueScale scale = valueScaleFor(curve.values, placedValues(pins));
     const Parameters& p = curve.parameters;
 
-    // Bars in yellow while the stimulus is on, grey after.
+    // Bars in one colour while the stimulus is on, in another after.
     for (int j = 1; j < ModelState::FieldWidth; ++j) {
         const int y = scale.yOf(valueOrZero(curve.values, j));
         const bool on = j * p.TimeScale <= curve.TurnOffTime;
-        canvas.bar(origin + j, scale.baseline, y, on ? PlotColour::Yellow : PlotColour::Gray);
+        canvas.bar(origin + j, scale.baseline, y, on ? onColour : offColour);
     }
     drawPlacedPins(canvas, pins, scale);
     // The black curve joins the bars' tops, from the zero line at bin 0.
@@ -63,10 +66,12 @@ void drawPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Placed
 
 }  // namespace
 
-void drawPSTHPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins)
+void drawPSTHPlot(PlotCanvas& canvas, const PlotCurve& curve, std::span<const Pin> pins,
+                  const Palette& palette)
 {
-    const std::vector<PlacedPin> placed = placePins(curve, pins);
-    drawPlotWithLegend(canvas, curve, pins, [&](PlotCanvas& target) { drawPlot(target, curve, placed); });
+    const std::vector<PlacedPin> placed = placePins(curve, pins, palette);
+    drawPlotWithLegend(canvas, curve, pins, palette,
+                       [&](PlotCanvas& target) { drawPlot(target, curve, placed, palette); });
 }
 
 }  // namespace tessaly

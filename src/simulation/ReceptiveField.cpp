@@ -23,7 +23,7 @@ bool sameInputs(const ModelState::Cache::NeuronInputs& a, const ModelState::Cach
     return bits(a.DistanceToSoma) == bits(b.DistanceToSoma)
         && bits(a.ExponentialDecay) == bits(b.ExponentialDecay)
         && bits(a.Parameter1) == bits(b.Parameter1) && bits(a.Parameter2) == bits(b.Parameter2)
-        && a.GraphicsEngine == b.GraphicsEngine;
+        && a.GraphicsEngine == b.GraphicsEngine && a.palette == b.palette;
 }
 
 // Largest squared distance n whose distance sqrt(n) lies within the limit; -1 when none does.
@@ -60,6 +60,8 @@ void makeDistanceTables(ModelState& model)
         pixels[start[static_cast<size_t>(ModelState::Cache::squaredDistanceOf(index))]++] = index;
 }
 
+std::uint32_t radialColourOf(double r, double primary, double radius, const Palette& palette);
+
 // The neuron's values of every distance inside the field, nearest first.
 struct RadialComputation {
     double radius, distanceToSoma, speed, omega, decay;
@@ -76,15 +78,20 @@ struct RadialComputation {
             model.cache.radialValues[static_cast<size_t>(n)] = {
                 pathLength, pathLength / speed, primary,
                 std::exp(-2.0 * pathLength * decay) * primary};
-            if (!model.pictures)
-                continue;
-            const bool onEdge = std::abs(r - radius) <= 1.0;
-            const PixelColour colour = receptiveFieldColour(primary);
-            model.cache.radialColour[static_cast<size_t>(n)] =
-                onEdge ? EdgeBlue : opaqueRgb(colour.red, colour.green, colour.blue);
+            if (model.pictures)
+                model.cache.radialColour[static_cast<size_t>(n)] = radialColourOf(r, primary, radius, *model.palette);
         }
     }
 };
+
+// The colour of every pixel at distance r from the centre: the edge ring's, or its weight's.
+std::uint32_t radialColourOf(double r, double primary, double radius, const Palette& palette)
+{
+    if (std::abs(r - radius) <= 1.0)
+        return opaqueRgb(palette.edge);
+    const PixelColour colour = receptiveFieldColour(primary, palette);
+    return opaqueRgb(colour.red, colour.green, colour.blue);
+}
 
 // Pixels outside the field: path length -1, delay and weights 0; inside: their distance's
 // values. Written in pixel order, each column's lower half and the right half of the field
@@ -146,17 +153,37 @@ void fillArrays(ModelState& model)
 
 }  // namespace
 
-PixelColour receptiveFieldColour(double primaryWeight)
+PixelColour receptiveFieldColour(double primaryWeight, const Palette& palette)
 {
     double v = 10.0 * primaryWeight;
     if (v > 1.0)
         v = 1.0;
     if (v < -1.0)
         v = -1.0;
-    if (v < 0.0)
-        return {floorToInt(-255.0 * v), 0, 0};
-    // A NaN weight lands here; its colour saturates to black instead of being undefined.
-    return {0, std::clamp(floorToInt(255.0 * v), 0, 255), 0};
+    const Rgb& zone = v < 0.0 ? palette.off : palette.on;
+    const double strength = v < 0.0 ? -v : v;
+    // A NaN weight lands on the ON side; its colour saturates to black instead of being
+    // undefined. A channel the zone lacks stays 0 whatever the strength.
+    const auto scaled = [strength](std::uint8_t channel) {
+        return channel == 0 ? 0 : std::clamp(floorToInt(channel * strength), 0, 255);
+    };
+    return {scaled(zone.red), scaled(zone.green), scaled(zone.blue)};
+}
+
+void recolourReceptiveField(ModelState& model)
+{
+    if (!model.cache.neuronBuilt || !model.pictures)
+        return;
+    const double radius = model.cache.RadiusOfReceptiveFieldBuilt;
+    for (const std::int32_t n : model.cache.squaredDistances) {
+        if (n > model.cache.insideSquaredDistanceLimit)
+            break;
+        const double r = std::sqrt(static_cast<double>(n));
+        model.cache.radialColour[static_cast<size_t>(n)] =
+            radialColourOf(r, model.cache.radialValues[static_cast<size_t>(n)].primary, radius, *model.palette);
+    }
+    model.pictures->drawReceptiveField(model);
+    model.cache.builtNeuron.palette = model.palette;
 }
 
 void blankPSTH(ModelState& model, ModelView& view)
@@ -174,7 +201,8 @@ void buildReceptiveField(ModelState& model, ModelView& view)
 
     const Parameters& p = model.parameters;
     const ModelState::Cache::NeuronInputs inputs{p.DistanceToSoma, p.ExponentialDecay,
-                                                 p.Parameter1, p.Parameter2, model.GraphicsEngine};
+                                                 p.Parameter1, p.Parameter2, model.GraphicsEngine,
+                                                 model.palette};
     if (!model.cache.neuronBuilt || !sameInputs(inputs, model.cache.builtNeuron)) {
         const double d = p.DistanceToSoma;
         const double omega = dendriticWaveNumber(p.Parameter1, p.Parameter2);

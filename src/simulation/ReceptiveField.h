@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Palette.h"
+
 #include <cstdint>
 
 namespace tessaly {
@@ -15,11 +17,16 @@ void buildReceptiveField(ModelState& model, ModelView& view);
 // White PSTH plot, PSTHValues zeroed but for bin 0, empty grid rows.
 void blankPSTH(ModelState& model, ModelView& view);
 
-// Integer RGB of one receptive field pixel from its primary weight (ON green, OFF red).
+// Redraws ReceptiveFieldBitmap of the field last built in the model's palette, which has
+// changed since; nothing else changes. Nothing happens before the first build.
+void recolourReceptiveField(ModelState& model);
+
+// Integer RGB of one receptive field pixel from its primary weight, in the palette's ON or
+// OFF colour.
 struct PixelColour {
     int red, green, blue;
 };
-PixelColour receptiveFieldColour(double primaryWeight);
+PixelColour receptiveFieldColour(double primaryWeight, const Palette& palette);
 
 // Colours as 0xAARRGGBB, as the pictures hold them.
 constexpr std::uint32_t opaqueRgb(int red, int green, int blue)
@@ -27,6 +34,9 @@ constexpr std::uint32_t opaqueRgb(int red, int green, int blue)
     return 0xff000000u | static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8
          | static_cast<std::uint32_t>(blue);
 }
-inline constexpr std::uint32_t EdgeBlue = opaqueRgb(0, 0, 255);  // the field's edge ring
+constexpr std::uint32_t opaqueRgb(const Rgb& colour)
+{
+    return opaqueRgb(colour.red, colour.green, colour.blue);
+}
 
 }  // namespace tessaly

@@ -20,7 +20,8 @@ QRgb colourAt(const ModelState& model, int x, int y)
     const std::int32_t n = dx * dx + dy * dy;
     if (n <= model.cache.insideSquaredDistanceLimit)
         return model.cache.radialColour[static_cast<size_t>(n)];
-    return n <= model.cache.ringSquaredDistanceLimit ? EdgeBlue : qRgb(0, 0, 0);  // the ring reaches beyond
+    // The ring reaches beyond.
+    return n <= model.cache.ringSquaredDistanceLimit ? opaqueRgb(model.palette->edge) : qRgb(0, 0, 0);
 }
 
 // Direct pixel path: rows top to bottom, bytes blue, green, red in the bitmap's memory.
@@ -53,16 +54,16 @@ void drawDirect(QImage& bitmap, const ModelState& model)
 }
 
 // Canvas path: every pixel set one by one through the bitmap's own pixel setter, the edge
-// ring set a second time in blue.
+// ring set a second time in the edge colour.
 void drawOnCanvas(QImage& bitmap, const ModelState& model)
 {
     for (int y = 0; y < ModelState::FieldHeight; ++y) {
         for (int x = 0; x < ModelState::FieldWidth; ++x) {
             const auto index = static_cast<size_t>(ModelState::pixelIndex(x, y));
-            const PixelColour c = receptiveFieldColour(model.PrimaryWeight[index]);
+            const PixelColour c = receptiveFieldColour(model.PrimaryWeight[index], *model.palette);
             bitmap.setPixel(x, y, qRgb(c.red, c.green, c.blue));
-            if (colourAt(model, x, y) == EdgeBlue)
-                bitmap.setPixel(x, y, EdgeBlue);
+            if (const QRgb edge = opaqueRgb(model.palette->edge); colourAt(model, x, y) == edge)
+                bitmap.setPixel(x, y, edge);
         }
     }
 }

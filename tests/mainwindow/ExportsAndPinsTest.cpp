@@ -37,16 +37,8 @@ constexpr char PsthPageSettings[] = "[TessalyDemo]\nActivePage=3\n";
 const char* const ExperimentCommands[] = {"MenuSaveExperimentImage", "MenuSaveExperimentData",
                                           "MenuCopyExperimentImage", "MenuCopyExperimentData"};
 
-class ExportTest : public WindowTest {
+class ExportTest : public ScriptedDialogsTest {
 protected:
-    std::unique_ptr<MainWindow> open(const char* settings)
-    {
-        writeSettingsText(settings);
-        MainWindowOptions options;
-        options.fileDialogs = &dialogs;
-        return openWindowWith(options);
-    }
-
     template <class Child>
     static Child* child(const MainWindow& window, const char* name)
     {
@@ -63,12 +55,6 @@ protected:
     {
         return child<QPushButton>(window, name);
     }
-    static void trigger(const MainWindow& window, const char* name)
-    {
-        QAction* command = action(window, name);
-        ASSERT_TRUE(command->isEnabled()) << name;
-        command->trigger();
-    }
     static void click(const MainWindow& window, const char* name)
     {
         QPushButton* target = button(window, name);
@@ -80,30 +66,11 @@ protected:
         click(window, "CircularStimulusOfVariableRadiusExperimentButton");
     }
 
-    // Saves through a command with this file type, the chosen name "chosen.dat"; the file the
-    // command wrote.
-    QByteArray save(const MainWindow& window, const char* command, int filterIndex,
-                    const QString& writtenName)
-    {
-        dialogs.nextSave = ChosenFile{folder.filePath(u"chosen.dat"_s), filterIndex};
-        trigger(window, command);
-        QFile file(folder.filePath(writtenName));
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "nothing written to " << writtenName.toStdString();
-            return {};
-        }
-        const QByteArray bytes = file.readAll();
-        file.remove();
-        return bytes;
-    }
-
     // The plot with its pins as an SVG file: the legend's texts are in it as text.
     QByteArray svgOf(const MainWindow& window, const char* command)
     {
         return save(window, command, 4, u"chosen.svg"_s);
     }
-
-    ScriptedFileDialogs dialogs;
 };
 
 SvgContent svgContent(const QByteArray& svg)

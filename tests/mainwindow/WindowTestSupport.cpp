@@ -5,9 +5,12 @@
 #include "TrackBar.h"
 #include "RecordingView.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
+
+#include <stdexcept>
 
 namespace tessaly::test {
 
@@ -100,6 +103,38 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
         QTest::qWait(10);
     }
     return true;
+}
+
+std::unique_ptr<MainWindow> ScriptedDialogsTest::open(const char* settings)
+{
+    writeSettingsText(settings);
+    MainWindowOptions options;
+    options.fileDialogs = &dialogs;
+    return openWindowWith(options);
+}
+
+void ScriptedDialogsTest::trigger(const MainWindow& window, const char* name)
+{
+    auto* command = window.findChild<QAction*>(QString::fromLatin1(name));
+    if (!command)
+        throw std::runtime_error(std::string("no control ") + name);
+    ASSERT_TRUE(command->isEnabled()) << name;
+    command->trigger();
+}
+
+QByteArray ScriptedDialogsTest::save(const MainWindow& window, const char* command, int filterIndex,
+                                     const QString& writtenName)
+{
+    dialogs.nextSave = ChosenFile{folder.filePath(QStringLiteral("chosen.dat")), filterIndex};
+    trigger(window, command);
+    QFile file(folder.filePath(writtenName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "nothing written to " << writtenName.toStdString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    file.remove();
+    return bytes;
 }
 
 std::unique_ptr<Model> computedFrom(const Parameters& parameters)

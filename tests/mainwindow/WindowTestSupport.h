@@ -4,6 +4,7 @@
 #include "Model.h"
 #include "ParameterEditor.h"
 #include "Reporter.h"
+#include "ScriptedFileDialogs.h"
 
 #include <QLineEdit>
 #include <QStringList>
@@ -44,6 +45,21 @@ protected:
 
     QTemporaryDir folder;
     RecordingReporter reporter;
+};
+
+// A window test whose file dialogs answer from a script.
+class ScriptedDialogsTest : public WindowTest {
+protected:
+    // The window open with this settings text.
+    std::unique_ptr<MainWindow> open(const char* settings);
+    // Triggers the menu command, which must be enabled.
+    static void trigger(const MainWindow& window, const char* name);
+    // Saves through a command with this file type, the chosen name "chosen.dat"; the file the
+    // command wrote, which is removed.
+    QByteArray save(const MainWindow& window, const char* command, int filterIndex,
+                    const QString& writtenName);
+
+    ScriptedFileDialogs dialogs;
 };
 
 // An editor and its controls, found by their object names; the editor and its bar by the

@@ -265,6 +265,31 @@ TEST_F(SettingsFile, LanguageIsWrittenOnlyOnceChosen)
     }
 }
 
+// View > Colour-blind safe colours: no trace while it was never turned on, a key of its own
+// once it was, following the choice from then on; a value that does not parse is off.
+TEST_F(SettingsFile, ColourBlindChoiceIsWrittenOnlyOnceChanged)
+{
+    writeBytes(path, FirstRunText);
+    ASSERT_TRUE(writeSettings(path, DefaultParameters, {}, {}, {}, QString(), ViewSettings{}));
+    EXPECT_EQ(readBytes(path), FirstRunText) << "an untouched choice leaves the file as it is";
+    EXPECT_FALSE(readSettings(path)->view.colourBlindColours);
+
+    struct Step {
+        bool colourBlind;
+        QByteArray section;
+    };
+    for (const Step& step : {Step{true, "\n[View]\nColourBlindSafeColours=1\n"},
+                             Step{false, "\n[View]\nColourBlindSafeColours=0\n"},
+                             Step{true, "\n[View]\nColourBlindSafeColours=1\n"}}) {
+        ASSERT_TRUE(writeSettings(path, DefaultParameters, {}, {}, {}, QString(), ViewSettings{step.colourBlind}));
+        EXPECT_EQ(readBytes(path), FirstRunText + step.section) << step.colourBlind;
+        EXPECT_EQ(readSettings(path)->view.colourBlindColours, step.colourBlind);
+    }
+
+    writeBytes(path, "[View]\nColourBlindSafeColours=yes\n");
+    EXPECT_FALSE(readSettings(path)->view.colourBlindColours);
+}
+
 TEST_F(SettingsFile, SpikeControlsThatDoNotParseTakeTheirDefaults)
 {
     writeBytes(path, "[Spikes]\nShowSpikeRaster=yes\nSpikeTrials=many\nSpikeSeed=-3\n"

@@ -2,6 +2,7 @@
 
 #include "Examples.h"
 #include "NumberText.h"
+#include "Palette.h"
 #include "ParameterKeys.h"
 #include "ProtocolRun.h"
 #include "SessionFile.h"
@@ -18,7 +19,7 @@ namespace tessaly {
 namespace {
 
 enum class OptionKind {
-    Set, Psth, Experiment, Images, Format, Summary, Example, ListExamples, Spikes, Wav, Trials, Seed,
+    Set, Psth, Experiment, Images, Format, Palette, Summary, Example, ListExamples, Spikes, Wav, Trials, Seed,
     MsPerUnit, Sweep, Table,
     ExperimentMetrics, MetricsWindow, Jobs, Shard, MysteryAnswers, Protocol, ProtocolRange,
     ProtocolSpot, ProtocolAngle, ProtocolSize, Fit, Resamples, Manifest, Merge, Help, Version
@@ -36,6 +37,7 @@ constexpr OptionName Options[] = {
     {QLatin1String("--experiment"), OptionKind::Experiment, QLatin1String("FILE")},
     {QLatin1String("--images"), OptionKind::Images, QLatin1String("DIR")},
     {QLatin1String("--format"), OptionKind::Format, QLatin1String("FORMAT")},
+    {QLatin1String("--palette"), OptionKind::Palette, QLatin1String("PALETTE")},
     {QLatin1String("--summary"), OptionKind::Summary, QLatin1String()},
     {QLatin1String("--example"), OptionKind::Example, QLatin1String("NAME")},
     {QLatin1String("--list-examples"), OptionKind::ListExamples, QLatin1String()},
@@ -135,6 +137,17 @@ QString argumentName(const OptionName& option)
     if (option.kind == OptionKind::Format)
         return formatNames(QLatin1String(", "), QLatin1String(" or "));
     return option.argumentName;
+}
+
+Result<void> parsePalette(const QString& text, bool& colourBlind)
+{
+    const std::optional<const Palette*> palette = paletteNamed(text.toStdString());
+    if (!palette)
+        return Failure{QStringLiteral("--palette needs %1 or %2, got \"%3\"")
+                           .arg(QLatin1String(DefaultPaletteName.data()),
+                                QLatin1String(ColourBlindPaletteName.data()), text)};
+    colourBlind = *palette == &ColourBlindPalette;
+    return {};
 }
 
 Result<void> parseFormat(const QString& text, ImageFormat& format)
@@ -369,8 +382,9 @@ Result<void> checkCombination(const BatchOptions& options, const QStringList& gi
             return Failure{QStringLiteral("--mystery-answers stands alone: it computes nothing else")};
         return {};
     }
-    if (given.contains(QLatin1String("--format")) && options.imageDirectory.isEmpty())
-        return Failure{QStringLiteral("--format needs --images DIR")};
+    for (const char* imageOption : {"--format", "--palette"})
+        if (given.contains(QLatin1String(imageOption)) && options.imageDirectory.isEmpty())
+            return Failure{QStringLiteral("%1 needs --images DIR").arg(QLatin1String(imageOption))};
     if (const Result<void> lab = checkProtocolCombination(options, given); !lab)
         return lab;
     if (options.spikeTrains && options.spikesFile.isEmpty() && options.wavFile.isEmpty()
@@ -463,10 +477,13 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
             taken = storeOutput(options.imageDirectory, *option, value);
             break;
         case OptionKind::Format:
+        case OptionKind::Palette:
             if (given.count(option->name) > 1)
                 taken = Failure{QStringLiteral("%1 given more than once").arg(option->name)};
-            else
+            else if (option->kind == OptionKind::Format)
                 taken = parseFormat(value, options.imageFormat);
+            else
+                taken = parsePalette(value, options.colourBlindColours);
             break;
         case OptionKind::Summary:
             options.summary = true;
@@ -631,7 +648,8 @@ QString batchUsageText()
     return QStringLiteral(
                "Usage: tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--psth FILE] [--experiment FILE]\n"
-               "                     [--images DIR [--format %2]] [--summary]\n"
+               "                     [--images DIR [--format %2]\n"
+               "                      [--palette default|colour-blind]] [--summary]\n"
                "                     [--spikes FILE] [--wav FILE] [--trials N] [--seed S]\n"
                "                     [--ms-per-unit X]\n"
                "                     [--protocol NAME [--protocol-range FROM:TO:STEP]\n"
@@ -685,6 +703,13 @@ QString batchUsageText()
                "                     field and stimulus as one lossless image with the field's\n"
                "                     edge, the stimulus outline and a scale bar over it.\n"
                "                       Example: --images plots --format svg\n"
+               "  --palette default|colour-blind\n"
+               "                     The colours of those images (default: default). colour-blind\n"
+               "                     draws the ON and OFF zones, the field's edge and the PSTH\n"
+               "                     while the stimulus is on in the colours of Okabe & Ito, which\n"
+               "                     people with a red-green deficiency tell apart (ON sky blue,\n"
+               "                     OFF vermillion, edge and PSTH yellow).\n"
+               "                       Example: --images plots --palette colour-blind\n"
                "  --summary          Prints RadiusOfReceptiveField, MaximumArrivalDelay,\n"
                "                     TurnOffTime, ResponseDuration, turn_off_signal_PSTH_response\n"
                "                     and ComputedBinCount as \"key: value\" lines.\n"

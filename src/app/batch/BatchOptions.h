@@ -73,6 +73,8 @@ struct BatchOptions {
     QString experimentFile;
     QString imageDirectory;
     ImageFormat imageFormat = ImageFormat::Png;
+    // "--palette colour-blind|default": the colours of every image written.
+    bool colourBlindColours = false;
     bool summary = false;
     // Spike trains drawn from the PSTH: every spike as CSV, the clicks as a WAV sound.
     QString spikesFile;

@@ -97,6 +97,8 @@ extern "C" Q_DECL_EXPORT int tessalyRunBatchWithPictures(const tessaly::BatchOpt
     withGuiApplication(programName, [&] {
         // The model holds several megabytes of per-pixel arrays: keep it off the stack.
         auto model = std::make_unique<Model>();
+        if (options->colourBlindColours)
+            model->palette = &ColourBlindPalette;
         const ModelImages pictures(*model, options->seed);
         StandardErrorView view;
         *result = runBatch(*options, *parameters, view, *model, &pictures);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 namespace tessaly {
 
 namespace {
@@ -262,6 +264,10 @@ constexpr Entry Controls[] = {
      "Copies the experiment's table to the clipboard as tab-separated text, which a spreadsheet "
      "pastes into two columns."),
      "files"},
+    {"MenuColourBlindSafeColours", QT_TRANSLATE_NOOP("ToolTip",
+     "Draws the pictures, the colour key and the pins in colours that people with a red-green "
+     "colour-vision deficiency tell apart: ON zones sky blue, OFF zones vermillion."),
+     "receptive-field"},
     {"MenuAbout", QT_TRANSLATE_NOOP("ToolTip",
      "Shows the About page: version, build and settings file."), "introduction"},
     {"MenuExamples", QT_TRANSLATE_NOOP("ToolTip",
@@ -396,10 +402,31 @@ constexpr EditorEntry Editors[] = {
      "psth-controls"},
 };
 
+// The tool tips that name the field's colours, as they read in the colour-blind safe colours,
+// by the object name (of an editor: its edit's) of their entry above.
+struct ColourBlindVariant {
+    const char* objectName;
+    const char* toolTip;
+};
+constexpr ColourBlindVariant ColourBlindToolTips[] = {
+    {"ReceptiveFieldTabSheet", QT_TRANSLATE_NOOP("ToolTip",
+     "The neuron's parameters and its receptive field: ON zones sky blue, OFF zones vermillion, "
+     "the field's edge yellow. Brighter colours mean stronger weights.")},
+    {"DistanceToSomaEdit", QT_TRANSLATE_NOOP("ToolTip",
+     "Distance from the plane of the field to the soma in pixels (0 to 50); every "
+     "dendritic path is at least this long. It sets the wave's phase at the centre: "
+     "between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).")},
+};
+
 // The table holds the English texts; the user sees them in the language of the translator
-// installed when the help is applied.
-QString shownToolTip(const char* toolTip)
+// installed when the help is applied. With the colour-blind safe colours, an entry that names
+// the colours reads as its variant.
+QString shownToolTip(const char* objectName, const char* toolTip, bool colourBlind)
 {
+    if (colourBlind)
+        for (const ColourBlindVariant& variant : ColourBlindToolTips)
+            if (std::string_view(variant.objectName) == objectName)
+                toolTip = variant.toolTip;
     return QCoreApplication::translate("ToolTip", toolTip);
 }
 
@@ -418,16 +445,18 @@ std::vector<QString> controlsWithHelp()
     return names;
 }
 
-std::optional<ControlHelp> controlHelp(const QString& objectName)
+std::optional<ControlHelp> controlHelp(const QString& objectName, bool colourBlind)
 {
     for (const Entry& entry : Controls)
         if (objectName == QLatin1String(entry.objectName))
-            return ControlHelp{shownToolTip(entry.toolTip), QLatin1String(entry.guideAnchor)};
+            return ControlHelp{shownToolTip(entry.objectName, entry.toolTip, colourBlind),
+                               QLatin1String(entry.guideAnchor)};
     for (const EditorEntry& editor : Editors) {
         const QString edit = QLatin1String(editor.editName);
         if (objectName == edit || objectName == edit + QStringLiteral("_Label")
             || objectName == QLatin1String(editor.trackBarName))
-            return ControlHelp{shownToolTip(editor.toolTip), QLatin1String(editor.guideAnchor)};
+            return ControlHelp{shownToolTip(editor.editName, editor.toolTip, colourBlind),
+                               QLatin1String(editor.guideAnchor)};
     }
     return std::nullopt;
 }

@@ -15,8 +15,9 @@ struct ControlHelp {
     QString guideAnchor;  // a named anchor of the guide, without "#"
 };
 
-// The help of the control with this object name; nothing for a name without help.
-std::optional<ControlHelp> controlHelp(const QString& objectName);
+// The help of the control with this object name; nothing for a name without help. With the
+// colour-blind safe colours, the tips that name the field's colours name those.
+std::optional<ControlHelp> controlHelp(const QString& objectName, bool colourBlind = false);
 
 // Every object name that has help, in the order of the table.
 std::vector<QString> controlsWithHelp();

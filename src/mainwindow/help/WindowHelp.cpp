@@ -9,13 +9,13 @@
 
 namespace tessaly {
 
-void applyControlHelp(QWidget& window)
+void applyControlHelp(QWidget& window, bool colourBlind)
 {
     for (QWidget* widget : window.findChildren<QWidget*>())
-        if (const std::optional<ControlHelp> help = controlHelp(widget->objectName()))
+        if (const std::optional<ControlHelp> help = controlHelp(widget->objectName(), colourBlind))
             widget->setToolTip(help->toolTip);
     for (QAction* action : window.findChildren<QAction*>())
-        if (const std::optional<ControlHelp> help = controlHelp(action->objectName())) {
+        if (const std::optional<ControlHelp> help = controlHelp(action->objectName(), colourBlind)) {
             action->setToolTip(help->toolTip);
             action->setStatusTip(help->toolTip);
         }
@@ -25,7 +25,7 @@ void applyControlHelp(QWidget& window)
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
         for (int index = 0; index < tabs->count(); ++index) {
             QWidget* page = tabs->widget(index);
-            if (const std::optional<ControlHelp> help = controlHelp(page->objectName())) {
+            if (const std::optional<ControlHelp> help = controlHelp(page->objectName(), colourBlind)) {
                 page->setToolTip(QString());
                 tabs->setTabToolTip(index, tabs->tabText(index) + QLatin1Char('\n') + help->toolTip);
             }

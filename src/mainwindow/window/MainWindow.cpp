@@ -2,6 +2,7 @@
 
 #include "AboutText.h"
 #include "BusyCursor.h"
+#include "ColourLegend.h"
 #include "EditorTable.h"
 #include "ExperimentPanel.h"
 #include "FileDialogs.h"
@@ -123,11 +124,12 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
         spikes_->setSettings(settings->spikes);
         recentSessions_ = settings->recentSessions;
         updateRecentSessionsMenu();
+        usePalette(settings->view.colourBlindColours);
     } else {
         settingsReadError_ = settings.error();
     }
 
-    applyControlHelp(*this);
+    applyControlHelp(*this, colourBlindColours());
 
     aboutMemo_->setPlainText(aboutLinesForThisBuild(settingsFilePath_).join(u'\n'));
 
@@ -245,7 +247,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A file refused at start-up as too large is left as it is.
     if (const Result<void> written =
             writeSettings(settingsFilePath_, parametersToKeep(), ParameterFileSizeLimit,
-                          spikes_->settings(), recentSessions_, chosenLanguage_);
+                          spikes_->settings(), recentSessions_, chosenLanguage_,
+                          ViewSettings{colourBlindColours()});
         !written)
         reporter_->report(written.error() + u'\n' + tr("The settings were not saved."));
     // The guide belongs to this window: it goes with it.

@@ -40,6 +40,7 @@ struct EditorSpec;
 struct Example;
 struct ImageTarget;
 struct PictureSource;
+class ColourLegend;
 class ExperimentPanel;
 class FileDialogs;
 class GuideWindow;
@@ -150,6 +151,12 @@ public:
     const QString& sessionPath() const { return sessionPath_; }
     const QStringList& recentSessions() const { return recentSessions_; }
 
+    // View > Colour-blind safe colours (MainWindowView.cpp): the pictures, the colour key and
+    // the pins in the palette of Okabe & Ito, or in the classic colours. Switching draws every
+    // picture again from what it shows; it is no undo step.
+    void usePalette(bool colourBlind);
+    bool colourBlindColours() const;
+
     // ModelView.
     void readNeuronParameters(ModelState& model) override;
     void showBitmap(Page page) override;
@@ -205,6 +212,7 @@ private:
     void placeWindow();
     // File > Examples, and the Help menu's guide and mapping exercise items (MainWindowHelp.cpp).
     void createExamplesMenu(QMenu* file);
+    void createViewMenu();
     void createHelpMenuItems(QMenu* help);
     // Help > Language: the choice is kept in the settings file at close and takes effect at
     // the next start (MainWindowLanguage.cpp).
@@ -452,6 +460,8 @@ private:
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;
+    QAction* colourBlindAction_ = nullptr;
+    std::unique_ptr<ColourLegend> legend_;
     GuideWindow* guide_ = nullptr;  // made on first use; closing it only hides it
 
     QUndoStack* undoStack_ = nullptr;

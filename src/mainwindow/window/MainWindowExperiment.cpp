@@ -131,6 +131,8 @@ void MainWindow::setExperimentLocked(bool locked)
     circularRadioButton_->setEnabled(enabled);
     gratingRadioButton_->setEnabled(enabled);
     invertedCheckBox_->setEnabled(enabled);
+    // The run draws its plot at its end in the palette it began with.
+    colourBlindAction_->setEnabled(enabled);
     // The run's curve is whole, and can be pinned or exported, only once the run has ended.
     updatePinButtons();
     updateExperimentExportItems();

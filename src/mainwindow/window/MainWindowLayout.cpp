@@ -158,6 +158,8 @@ void MainWindow::createMenus()
              {"MenuCopyExperimentData", tr("Copy experi&ment data to clipboard"),
               &W::menuCopyExperimentDataClick, &experimentExportActions_[3]}});
 
+    createViewMenu();
+
     QMenu* help = addMenu(tr("&Help"), "HelpMenu");
     createHelpMenuItems(help);
     createLanguageMenu(help);
@@ -173,7 +175,7 @@ void MainWindow::createOutputImage(QWidget* central)
     outputImage_->move(ImageLeft, ImageTop);
     connect(outputImage_, &OutputImage::pointerMoved, this, &MainWindow::outputImageMouseMove);
     connect(outputImage_, &OutputImage::pointerReleased, this, &MainWindow::outputImageMouseUp);
-    addColourLegend(central, ImageLeft, ImageTop + Model::FieldHeight + 4);
+    legend_ = std::make_unique<ColourLegend>(central, ImageLeft, ImageTop + Model::FieldHeight + 4);
 }
 
 void MainWindow::createPages(QWidget* central, SoundOutput* soundOutput)

@@ -17,6 +17,7 @@ void PrintTo(const BatchOptions& o, std::ostream* out)
         *out << s.key.toStdString() << '=' << s.value.toStdString() << ' ';
     *out << "] psth=" << o.psthFile.toStdString() << " experiment=" << o.experimentFile.toStdString()
          << " images=" << o.imageDirectory.toStdString() << " format=" << static_cast<int>(o.imageFormat)
+         << " colourBlind=" << o.colourBlindColours
          << " summary=" << o.summary << " help=" << o.help << " version=" << o.version
          << " list=" << o.listExamples << " sweeps=" << o.sweeps.size() << " table=" << o.tableFile.toStdString()
          << " metrics=" << o.experimentMetrics << " jobs=" << o.jobs << " shard=" << o.shard.index << '/'
@@ -80,6 +81,9 @@ std::vector<GoodLine> goodLines()
         lines.push_back({"FormatFirstInAnyCase", args({"--format=PDF", "--images", "plots"}), o});
         o.imageFormat = ImageFormat::Png;
         lines.push_back({"PngByName", args({"--images", "plots", "--format", "png"}), o});
+        lines.push_back({"DefaultPaletteByName", args({"--images", "plots", "--palette", "default"}), o});
+        o.colourBlindColours = true;
+        lines.push_back({"ColourBlindPalette", args({"--palette=colour-blind", "--images", "plots"}), o});
     }
     {
         BatchOptions o = summaryOnly();
@@ -297,6 +301,12 @@ std::vector<BadLine> badLines()
         {"FormatWithoutImages", args({"--format", "svg", "--psth", "p.txt"}), "--format needs --images DIR"},
         {"FormatTwice", args({"--images", "d", "--format", "svg", "--format", "pdf"}),
          "--format given more than once"},
+        {"UnknownPalette", args({"--images", "plots", "--palette", "colourblind"}),
+         "--palette needs default or colour-blind, got \"colourblind\""},
+        {"PaletteWithoutImages", args({"--palette", "colour-blind", "--psth", "p.txt"}),
+         "--palette needs --images DIR"},
+        {"PaletteTwice", args({"--images", "d", "--palette", "default", "--palette", "colour-blind"}),
+         "--palette given more than once"},
         {"ExperimentWithoutFile", args({"--experiment"}), "--experiment needs FILE"},
         {"SetWithoutValue", args({"--summary", "--set"}), "--set needs KEY=VALUE"},
         {"SetWithoutEquals", args({"--set", "TimeScale", "--summary"}),
@@ -481,7 +491,7 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
 {
     const QString usage = batchUsageText();
     for (const char* option : {"PARAMFILE", "--set KEY=VALUE", "--psth FILE", "--experiment FILE",
-                               "--images DIR", "--summary", "--help", "--version", "TimeScale",
+                               "--images DIR", "--palette default|colour-blind", "--summary", "--help", "--version", "TimeScale",
                                "--example NAME", "--list-examples",
                                "--sweep KEY=FROM:TO:STEP", "--table FILE", "--experiment-metrics",
                                "--jobs N", "--shard K/N", "SuppressionIndex", "--spikes FILE",

@@ -66,10 +66,12 @@ void writeText(const QString& path, const QByteArray& text)
 
 // What the core computes in this process for the same parameters: the reference the program's
 // outputs must match byte for byte and pixel for pixel.
-std::unique_ptr<Model> computedHere(Parameters parameters, bool withExperiment = false)
+std::unique_ptr<Model> computedHere(Parameters parameters, bool withExperiment = false,
+                                    const Palette& palette = DefaultPalette)
 {
     limitLoadedParameters(parameters);
     auto model = std::make_unique<Model>();
+    model->palette = &palette;
     model->parameters = parameters;
     model->StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
     RecordingView view;
@@ -295,6 +297,55 @@ TEST_P(BatchVectorImages, FormatWritesEveryPictureInThatType)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, BatchVectorImages, testing::Values("svg", "pdf"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// --palette colour-blind: every picture of every file type as this process draws it in that
+// palette (a PDF without its creation date, which is the one line that differs).
+class BatchPaletteImages : public BatchProgram, public testing::WithParamInterface<const char*> {};
+
+QByteArray withoutCreationDate(const QByteArray& pdf)
+{
+    QList<QByteArray> lines = pdf.split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.contains("/CreationDate"); });
+    return lines.join('\n');
+}
+
+TEST_P(BatchPaletteImages, ColourBlindPaletteDrawsEveryPictureInIt)
+{
+    const QString format = q(GetParam());
+    const ProgramRun result = run({q("--images"), q("plots"), q("--format"), format, q("--palette"),
+                                   q("colour-blind"), q("--experiment"), q("plots/e.txt")});
+    ASSERT_FALSE(result.crashed);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    // The batch writes the field, stimulus and PSTH pictures before the sweep.
+    const auto display = computedHere(DefaultParameters, false, ColourBlindPalette);
+    const auto swept = computedHere(DefaultParameters, true, ColourBlindPalette);
+    const auto classic = computedHere(DefaultParameters);
+    const std::pair<const char*, Page> pictures[] = {{"receptive-field", Page::ReceptiveField},
+                                                     {"stimulus", Page::Stimulus},
+                                                     {"psth", Page::PSTH},
+                                                     {"experiment", Page::Experiment}};
+    for (const auto& [stem, page] : pictures) {
+        SCOPED_TRACE(stem);
+        const QString path = out("plots/") + q(stem) + u'.' + format;
+        const Model& expected = page == Page::Experiment ? *swept : *display;
+        if (format == q("png")) {
+            expectSamePicture(path, pictureImage(expected, page));
+            continue;
+        }
+        const QByteArray written = readAll(path);
+        const QByteArray drawn = format == q("svg") ? pictureSvg(expected, page) : picturePdf(expected, page);
+        EXPECT_EQ(withoutCreationDate(written), withoutCreationDate(drawn));
+    }
+    // The experiment plot has no colour of its own; the others differ from the classic ones.
+    for (const auto& [stem, page] : pictures) {
+        if (page != Page::Experiment) {
+            EXPECT_NE(pictureImage(*display, page), pictureImage(*classic, page)) << stem;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, BatchPaletteImages, testing::Values("png", "svg", "pdf"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(BatchProgram, RotatedGratingReachesTheStimulus)
