@@ -1213,7 +1213,7 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation>&amp;Idioma</translation>
+        <translation>Idi&amp;oma</translation>
     </message>
     <message>
         <source>Shows Tessaly in %1 from its next start.</source>
@@ -1273,7 +1273,7 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <name>tessaly::SpikeControls</name>
     <message>
         <source>Show spike raster</source>
-        <translation>Ver ráster de espigas</translation>
+        <translation>Ver ráster</translation>
     </message>
     <message>
         <source>&amp;Trials</source>
@@ -1285,7 +1285,7 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     </message>
     <message>
         <source>&amp;ms/unit</source>
-        <translation>&amp;ms/unidad</translation>
+        <translation>&amp;ms/ud.</translation>
     </message>
 </context>
 <context>

@@ -1273,7 +1273,7 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <name>tessaly::SpikeControls</name>
     <message>
         <source>Show spike raster</source>
-        <translation>Ver raster de disparos</translation>
+        <translation>Ver raster</translation>
     </message>
     <message>
         <source>&amp;Trials</source>
@@ -1285,7 +1285,7 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     </message>
     <message>
         <source>&amp;ms/unit</source>
-        <translation>&amp;ms/unidade</translation>
+        <translation>&amp;ms/un.</translation>
     </message>
 </context>
 <context>
