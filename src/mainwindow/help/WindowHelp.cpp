@@ -11,9 +11,12 @@ namespace tessaly {
 
 void applyControlHelp(QWidget& window)
 {
+    // A screen reader reads the same help as the control's description.
     for (QWidget* widget : window.findChildren<QWidget*>())
-        if (const std::optional<ControlHelp> help = controlHelp(widget->objectName()))
+        if (const std::optional<ControlHelp> help = controlHelp(widget->objectName())) {
             widget->setToolTip(help->toolTip);
+            widget->setAccessibleDescription(help->toolTip);
+        }
     for (QAction* action : window.findChildren<QAction*>())
         if (const std::optional<ControlHelp> help = controlHelp(action->objectName())) {
             action->setToolTip(help->toolTip);

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace tessaly {
 
-// Puts the control help (ToolTipTexts) on a window: the tool tip of every widget and menu item
-// that has help, by object name; menus show their items' tips; a tab's tip keeps its caption
+// Puts the control help (ToolTipTexts) on a window: the tool tip and accessible description of
+// every widget and the tool tip of every menu item that has help, by object name; menus show their items' tips; a tab's tip keeps its caption
 // above its page's help.
 void applyControlHelp(QWidget& window);
 

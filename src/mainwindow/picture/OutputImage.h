@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StimulusKeys.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -8,7 +10,9 @@ namespace tessaly {
 struct PreviewBox;
 
 // The picture left of the pages: always its own copy of one plot bitmap, so drawing a preview
-// or range markers on it never touches the model's bitmaps.
+// or range markers on it never touches the model's bitmaps. It takes the keyboard focus (by Tab
+// or a click) and then shows a frame around the picture, drawn on the screen only: the picture
+// itself, which exports and copies are made from, never has it.
 class OutputImage : public QWidget {
     Q_OBJECT
 
@@ -40,12 +44,16 @@ Q_SIGNALS:
     void pointerMoved(int x, int y, bool leftButtonHeld);
     // A mouse button pressed on the picture was released, whichever button it was.
     void pointerReleased(int x, int y);
+    // A key that moves, resizes or centres the stimulus went down while the picture had the
+    // focus; autoRepeat: the key is being held, and this press continues the run of its first.
+    void stimulusKeyPressed(int key, const tessaly::StimulusKeyStep& step, bool autoRepeat);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage picture_;

@@ -13,6 +13,7 @@
 #include "OutputImage.h"
 #include "ParameterEditor.h"
 #include "ParameterFile.h"
+#include "PictureDescription.h"
 #include "Psth.h"
 #include "QtText.h"
 #include "ReceptiveField.h"
@@ -414,10 +415,22 @@ void MainWindow::readNeuronParameters(ModelState& model)
     readEditsInto(model.parameters, neuronEditors);
 }
 
+void MainWindow::describeOutput(Page page)
+{
+    PictureFacts facts;
+    facts.page = page;
+    facts.neuronHidden = mystery_->active();
+    facts.psthComputed = sources_.psthPlot.has_value();
+    facts.experimentResults = experimentResultsAvailable();
+    facts.experimentTable = experimentTableName_;
+    outputImage_->setAccessibleDescription(pictureDescription(*model_, facts));
+}
+
 void MainWindow::showBitmap(Page page)
 {
     shown_ = OutputPicture{};
     shown_.page = page;
+    describeOutput(page);
     switch (page) {
     case Page::ReceptiveField:
         outputImage_->showCopyOf(mystery_->fieldShown(model_->ReceptiveFieldBitmap));
@@ -453,6 +466,8 @@ void MainWindow::psthCleared()
     sources_.psthPlot.reset();
     psthTable_->clear();
     updatePinButtons();
+    if (shown_.page == Page::PSTH)
+        describeOutput(Page::PSTH);
 }
 
 void MainWindow::psthComputed()
@@ -461,6 +476,9 @@ void MainWindow::psthComputed()
     // Bin 0 is not tabulated; data row i shows bin i.
     psthTable_->fill(model_->PSTHValues, 1, Model::PSTHLength - 1);
     updatePinButtons();
+    // The plot was shown before its values were complete.
+    if (shown_.page == Page::PSTH)
+        describeOutput(Page::PSTH);
 }
 
 void MainWindow::psthRangeMaximumChanged(int maximum)
