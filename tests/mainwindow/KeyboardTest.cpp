@@ -71,6 +71,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         image = window->outputImage();
+        firstFocus = QApplication::focusWidget();
         showPage(Page::Stimulus);
         image->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(image->hasFocus());
@@ -110,6 +111,7 @@ protected:
 
     std::unique_ptr<MainWindow> window;
     OutputImage* image = nullptr;
+    QWidget* firstFocus = nullptr;  // when the window became active
 };
 
 struct HeldKey {
@@ -225,6 +227,8 @@ TEST_F(KeyboardTest, TheFocusFrameIsOnTheScreenOnly)
 TEST_F(KeyboardTest, TabReachesTheImageAndEveryControlOnEveryPage)
 {
     QTabWidget* pages = window->pageControl();
+    // The window starts with the focus on the tabs, not on the plot with its frame.
+    EXPECT_EQ(firstFocus, pages->tabBar());
     for (int index = 0; index < pages->count(); ++index) {
         pages->setCurrentIndex(index);
         QWidget* tabBar = pages->tabBar();

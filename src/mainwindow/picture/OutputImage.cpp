@@ -54,6 +54,13 @@ void OutputImage::showCopyOf(const QImage& bitmap)
     } else {
         picture_ = bitmap.copy();
     }
+    sharp_ = QImage();
+    update();
+}
+
+void OutputImage::showSharpPlot(const QImage& sharp)
+{
+    sharp_ = sharp;
     update();
 }
 
@@ -101,7 +108,12 @@ void OutputImage::showRangeMarkers(const QImage& psthBitmap, int begin, int end)
 void OutputImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    // On a screen with more device pixels than picture pixels each picture pixel becomes a
+    // square of them, unsmoothed: the field's pixels stay exact.
+    if (sharp_.isNull())
+        painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    else
+        painter.drawImage(QRectF(rect()), sharp_);
     if (hasFocus()) {
         // Two pixels inside the edge in the highlight colour, over a black line, so that the
         // frame shows on the white PSTH plot and on a dark field alike.

@@ -22,6 +22,9 @@ public:
     // Takes a copy of the bitmap (reusing the picture's memory when the size matches).
     void showCopyOf(const QImage& bitmap);
     const QImage& picture() const { return picture_; }
+    // What the screen shows of the picture until the next one comes: the same plot drawn at the
+    // screen's resolution (screenPicture). The picture itself stays as it is.
+    void showSharpPlot(const QImage& sharp);
 
     // The field picture with a white disc of the stimulus radius around the stimulus centre
     // (Y offset positive upwards), outlined with the picture's current pen.
@@ -57,6 +60,7 @@ protected:
 
 private:
     QImage picture_;
+    QImage sharp_;  // null: the screen shows picture_
     int penWidth_ = 1;
 };
 

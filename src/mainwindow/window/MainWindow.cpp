@@ -14,6 +14,7 @@
 #include "ParameterEditor.h"
 #include "ParameterFile.h"
 #include "PictureDescription.h"
+#include "PictureExport.h"
 #include "Psth.h"
 #include "QtText.h"
 #include "ReceptiveField.h"
@@ -442,6 +443,10 @@ void MainWindow::showBitmap(Page page)
     case Page::Experiment:
         // The plot with its pins; with none, the model's bitmap itself.
         outputImage_->showCopyOf(pictureOf(page));
+        // A high-resolution screen shows the plot drawn at its own resolution.
+        if (const double ratio = outputImage_->devicePixelRatioF(); ratio > 1.0)
+            outputImage_->showSharpPlot(screenPicture(*model_, page, pinsOf(page), rasterOf(page),
+                                                      spikes_->msPerUnit(), ratio));
         spikes_->updateSpikeCount();
         updatePinButtons();
         updateExperimentExportItems();

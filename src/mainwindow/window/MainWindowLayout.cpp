@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -221,6 +222,9 @@ void MainWindow::createPages(QWidget* central, SoundOutput* soundOutput)
             editorStops.push_back(editor->focusChain());
         orderTabsByPlace(*page(plot), editorStops);
     }
+    // The plot comes right after the tabs, whose keys it acts for; the tabs keep the first
+    // focus of the window, as before the plot took any.
+    QWidget::setTabOrder(pageControl_->tabBar(), outputImage_);
 
     // The PSTH page is the one selected until the saved page is applied.
     pageControl_->setCurrentWidget(page(Page::PSTH));
