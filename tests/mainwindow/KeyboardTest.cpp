@@ -222,6 +222,19 @@ TEST_F(KeyboardTest, TheFocusFrameIsOnTheScreenOnly)
     EXPECT_EQ(unfocused, window->model().StimulusBitmap.convertToFormat(QImage::Format_RGB32));
 }
 
+// Only Tab gives the picture the focus: a click on it leaves an edit being typed in as it is.
+TEST_F(KeyboardTest, AClickOnThePictureLeavesTheFocusWhereItIs)
+{
+    showPage(Page::ReceptiveField);
+    QLineEdit& edit = editOf(*window, u"SpeedEdit"_s);
+    edit.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&edit, Qt::Key_5);
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(edit.hasFocus());
+    EXPECT_EQ(edit.text(), u"115"_s);
+    EXPECT_EQ(window->model().parameters.Parameter1, 11);  // not applied by leaving
+}
+
 // Tab from the page tabs: every control the page shows that takes the focus by Tab is reached,
 // the output image among them, before the focus comes back round.
 TEST_F(KeyboardTest, TabReachesTheImageAndEveryControlOnEveryPage)

@@ -42,8 +42,9 @@ OutputImage::OutputImage(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Hovering alone arms the stimulus pointer modes and sets the cursor.
     setMouseTracking(true);
-    // The keys move the stimulus as the pointer does; a press also gives the focus.
-    setFocusPolicy(Qt::StrongFocus);
+    // The keys move the stimulus as the pointer does. Only Tab gives the focus: a click on the
+    // picture leaves it where it is, so an edit being typed in is not left by it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void OutputImage::showCopyOf(const QImage& bitmap)

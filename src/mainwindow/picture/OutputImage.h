@@ -10,8 +10,8 @@ namespace tessaly {
 struct PreviewBox;
 
 // The picture left of the pages: always its own copy of one plot bitmap, so drawing a preview
-// or range markers on it never touches the model's bitmaps. It takes the keyboard focus (by Tab
-// or a click) and then shows a frame around the picture, drawn on the screen only: the picture
+// or range markers on it never touches the model's bitmaps. It takes the keyboard focus by Tab
+// and then shows a frame around the picture, drawn on the screen only: the picture
 // itself, which exports and copies are made from, never has it.
 class OutputImage : public QWidget {
     Q_OBJECT
