@@ -8,7 +8,9 @@
 # their translations; Qt's own texts of the standard dialogs come translated from
 # qt6-translations-l10n. The Python module is
 # bound with pybind11 on NumPy and tested with pytest; the tests also run its notebook
-# (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed).
+# (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed). The
+# desktop accessibility test reads the window's accessibility tree over AT-SPI (at-spi2-core,
+# python3-pyatspi) on a session bus of its own (dbus, dbus-x11).
 set -euo pipefail
 
 packages=(
@@ -25,6 +27,7 @@ packages=(
   dpkg-dev debootstrap
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
   python3-nbclient python3-nbformat python3-ipykernel python3-matplotlib python3-distributed
+  at-spi2-core python3-pyatspi dbus dbus-x11
 )
 
 missing=()

@@ -399,6 +399,49 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Receptive field: hidden until the neuron is revealed</source>
+        <translation>Rezeptives Feld: verborgen, bis das Neuron aufgedeckt ist</translation>
+    </message>
+    <message>
+        <source>Receptive field: ON centre, radius %1 pixels</source>
+        <translation>Rezeptives Feld: ON-Zentrum, Radius %1 Pixel</translation>
+    </message>
+    <message>
+        <source>Receptive field: OFF centre, radius %1 pixels</source>
+        <translation>Rezeptives Feld: OFF-Zentrum, Radius %1 Pixel</translation>
+    </message>
+    <message>
+        <source>Stimulus: grating, stripes %1 pixels wide, rotated %2 degrees, centred %3 pixels right and %4 pixels up of the field&apos;s centre</source>
+        <translation>Reiz: Gitter, Streifen %1 Pixel breit, um %2 Grad gedreht, Mitte %3 Pixel rechts und %4 Pixel über der Feldmitte</translation>
+    </message>
+    <message>
+        <source>Stimulus: spot of radius %1 pixels, centred %2 pixels right and %3 pixels up of the field&apos;s centre</source>
+        <translation>Reiz: Lichtpunkt mit Radius %1 Pixel, Mitte %2 Pixel rechts und %3 Pixel über der Feldmitte</translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation>, invertiert</translation>
+    </message>
+    <message>
+        <source>PSTH: not computed</source>
+        <translation>PSTH: nicht berechnet</translation>
+    </message>
+    <message>
+        <source>PSTH: peak %1 spikes per second in bin %2, at time %3</source>
+        <translation>PSTH: Maximum %1 Spikes pro Sekunde in Bin %2, zur Zeit %3</translation>
+    </message>
+    <message>
+        <source>Experiment: no run yet</source>
+        <translation>Experiment: noch kein Lauf</translation>
+    </message>
+    <message>
+        <source>Experiment: mean spike frequency against the radius of the stimulus; the values are listed in the table &quot;%1&quot;</source>
+        <translation>Experiment: mittlere Spikefrequenz über dem Radius des Reizes; die Werte stehen in der Tabelle „%1“</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>PNG image (*.png)</source>
@@ -1230,6 +1273,18 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>&amp;Colour-blind safe colours</source>
         <translation>&amp;Farben für Farbenfehlsichtige</translation>
+    </message>
+    <message>
+        <source>Plot of the selected page</source>
+        <translation>Bild der gewählten Seite</translation>
+    </message>
+    <message>
+        <source>Experiment results</source>
+        <translation>Ergebnisse des Experiments</translation>
+    </message>
+    <message>
+        <source>PSTH values</source>
+        <translation>PSTH-Werte</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,49 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Receptive field: hidden until the neuron is revealed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: ON centre, radius %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptive field: OFF centre, radius %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: grating, stripes %1 pixels wide, rotated %2 degrees, centred %3 pixels right and %4 pixels up of the field&apos;s centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stimulus: spot of radius %1 pixels, centred %2 pixels right and %3 pixels up of the field&apos;s centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH: not computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH: peak %1 spikes per second in bin %2, at time %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment: no run yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment: mean spike frequency against the radius of the stimulus; the values are listed in the table &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>PNG image (*.png)</source>
@@ -1228,6 +1271,18 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>&amp;Colour-blind safe colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot of the selected page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiment results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PSTH values</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -399,6 +399,49 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Receptive field: hidden until the neuron is revealed</source>
+        <translation>Campo receptivo: oculto hasta que se revele la neurona</translation>
+    </message>
+    <message>
+        <source>Receptive field: ON centre, radius %1 pixels</source>
+        <translation>Campo receptivo: centro ON, radio %1 píxeles</translation>
+    </message>
+    <message>
+        <source>Receptive field: OFF centre, radius %1 pixels</source>
+        <translation>Campo receptivo: centro OFF, radio %1 píxeles</translation>
+    </message>
+    <message>
+        <source>Stimulus: grating, stripes %1 pixels wide, rotated %2 degrees, centred %3 pixels right and %4 pixels up of the field&apos;s centre</source>
+        <translation>Estímulo: rejilla, franjas de %1 píxeles de ancho, girada %2 grados, centrada %3 píxeles a la derecha y %4 píxeles por encima del centro del campo</translation>
+    </message>
+    <message>
+        <source>Stimulus: spot of radius %1 pixels, centred %2 pixels right and %3 pixels up of the field&apos;s centre</source>
+        <translation>Estímulo: punto de radio %1 píxeles, centrado %2 píxeles a la derecha y %3 píxeles por encima del centro del campo</translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation>, invertido</translation>
+    </message>
+    <message>
+        <source>PSTH: not computed</source>
+        <translation>PSTH: sin calcular</translation>
+    </message>
+    <message>
+        <source>PSTH: peak %1 spikes per second in bin %2, at time %3</source>
+        <translation>PSTH: pico de %1 espigas por segundo en el bin %2, en el tiempo %3</translation>
+    </message>
+    <message>
+        <source>Experiment: no run yet</source>
+        <translation>Experimento: aún sin ejecutar</translation>
+    </message>
+    <message>
+        <source>Experiment: mean spike frequency against the radius of the stimulus; the values are listed in the table &quot;%1&quot;</source>
+        <translation>Experimento: frecuencia media de disparo frente al radio del estímulo; los valores figuran en la tabla «%1»</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>PNG image (*.png)</source>
@@ -1230,6 +1273,18 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>&amp;Colour-blind safe colours</source>
         <translation>&amp;Colores aptos para daltónicos</translation>
+    </message>
+    <message>
+        <source>Plot of the selected page</source>
+        <translation>Gráfico de la página elegida</translation>
+    </message>
+    <message>
+        <source>Experiment results</source>
+        <translation>Resultados del experimento</translation>
+    </message>
+    <message>
+        <source>PSTH values</source>
+        <translation>Valores del PSTH</translation>
     </message>
 </context>
 <context>

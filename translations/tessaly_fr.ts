@@ -399,6 +399,49 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Receptive field: hidden until the neuron is revealed</source>
+        <translation>Champ récepteur : caché jusqu&apos;à ce que le neurone soit révélé</translation>
+    </message>
+    <message>
+        <source>Receptive field: ON centre, radius %1 pixels</source>
+        <translation>Champ récepteur : centre ON, rayon %1 pixels</translation>
+    </message>
+    <message>
+        <source>Receptive field: OFF centre, radius %1 pixels</source>
+        <translation>Champ récepteur : centre OFF, rayon %1 pixels</translation>
+    </message>
+    <message>
+        <source>Stimulus: grating, stripes %1 pixels wide, rotated %2 degrees, centred %3 pixels right and %4 pixels up of the field&apos;s centre</source>
+        <translation>Stimulus : réseau, bandes de %1 pixels de large, tourné de %2 degrés, centré %3 pixels à droite et %4 pixels au-dessus du centre du champ</translation>
+    </message>
+    <message>
+        <source>Stimulus: spot of radius %1 pixels, centred %2 pixels right and %3 pixels up of the field&apos;s centre</source>
+        <translation>Stimulus : spot de rayon %1 pixels, centré %2 pixels à droite et %3 pixels au-dessus du centre du champ</translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation>, inversé</translation>
+    </message>
+    <message>
+        <source>PSTH: not computed</source>
+        <translation>PSTH : non calculé</translation>
+    </message>
+    <message>
+        <source>PSTH: peak %1 spikes per second in bin %2, at time %3</source>
+        <translation>PSTH : pic de %1 potentiels d&apos;action par seconde dans le bin %2, au temps %3</translation>
+    </message>
+    <message>
+        <source>Experiment: no run yet</source>
+        <translation>Expérience : pas encore lancée</translation>
+    </message>
+    <message>
+        <source>Experiment: mean spike frequency against the radius of the stimulus; the values are listed in the table &quot;%1&quot;</source>
+        <translation>Expérience : fréquence de décharge moyenne en fonction du rayon du stimulus ; les valeurs figurent dans le tableau « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>PNG image (*.png)</source>
@@ -1230,6 +1273,18 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>&amp;Colour-blind safe colours</source>
         <translation>&amp;Couleurs adaptées aux daltoniens</translation>
+    </message>
+    <message>
+        <source>Plot of the selected page</source>
+        <translation>Image de la page choisie</translation>
+    </message>
+    <message>
+        <source>Experiment results</source>
+        <translation>Résultats de l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>PSTH values</source>
+        <translation>Valeurs du PSTH</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,49 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     </message>
 </context>
 <context>
+    <name>PictureDescription</name>
+    <message>
+        <source>Receptive field: hidden until the neuron is revealed</source>
+        <translation>Campo receptivo: oculto até que o neurônio seja revelado</translation>
+    </message>
+    <message>
+        <source>Receptive field: ON centre, radius %1 pixels</source>
+        <translation>Campo receptivo: centro ON, raio de %1 pixels</translation>
+    </message>
+    <message>
+        <source>Receptive field: OFF centre, radius %1 pixels</source>
+        <translation>Campo receptivo: centro OFF, raio de %1 pixels</translation>
+    </message>
+    <message>
+        <source>Stimulus: grating, stripes %1 pixels wide, rotated %2 degrees, centred %3 pixels right and %4 pixels up of the field&apos;s centre</source>
+        <translation>Estímulo: grade, faixas de %1 pixels de largura, girada %2 graus, centrada %3 pixels à direita e %4 pixels acima do centro do campo</translation>
+    </message>
+    <message>
+        <source>Stimulus: spot of radius %1 pixels, centred %2 pixels right and %3 pixels up of the field&apos;s centre</source>
+        <translation>Estímulo: ponto de raio %1 pixels, centrado %2 pixels à direita e %3 pixels acima do centro do campo</translation>
+    </message>
+    <message>
+        <source>, inverted</source>
+        <translation>, invertido</translation>
+    </message>
+    <message>
+        <source>PSTH: not computed</source>
+        <translation>PSTH: não calculado</translation>
+    </message>
+    <message>
+        <source>PSTH: peak %1 spikes per second in bin %2, at time %3</source>
+        <translation>PSTH: pico de %1 disparos por segundo no bin %2, no tempo %3</translation>
+    </message>
+    <message>
+        <source>Experiment: no run yet</source>
+        <translation>Experimento: ainda não executado</translation>
+    </message>
+    <message>
+        <source>Experiment: mean spike frequency against the radius of the stimulus; the values are listed in the table &quot;%1&quot;</source>
+        <translation>Experimento: frequência média de disparo em função do raio do estímulo; os valores estão na tabela “%1”</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>PNG image (*.png)</source>
@@ -1230,6 +1273,18 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>&amp;Colour-blind safe colours</source>
         <translation>&amp;Cores seguras para daltônicos</translation>
+    </message>
+    <message>
+        <source>Plot of the selected page</source>
+        <translation>Gráfico da página escolhida</translation>
+    </message>
+    <message>
+        <source>Experiment results</source>
+        <translation>Resultados do experimento</translation>
+    </message>
+    <message>
+        <source>PSTH values</source>
+        <translation>Valores do PSTH</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,22 @@ QString pictureProvenance(const Model& model, Page page, std::span<const SpikeTr
     return provenanceText(provenance);
 }
 
+QImage screenPicture(const Model& model, Page page, std::span<const Pin> pins,
+                     std::span<const SpikeTrain> raster, double rasterMsPerUnit, double ratio)
+{
+    const bool plot = page == Page::PSTH || page == Page::Experiment;
+    if (!plot || ratio <= 1.0)
+        return pictureImage(model, page, pins, raster, rasterMsPerUnit);
+    const QImage& bitmap = bitmapOf(model, page);
+    QImage sharp((QSizeF(bitmap.size()) * ratio).toSize(), QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(ratio);
+    sharp.fill(Qt::white);
+    QPainter painter(&sharp);
+    drawVectorPicture(painter, model, page, pins, raster, rasterMsPerUnit);
+    painter.end();
+    return sharp;
+}
+
 QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins,
                     std::span<const SpikeTrain> raster, double rasterMsPerUnit)
 {

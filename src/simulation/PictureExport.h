@@ -27,6 +27,15 @@ QImage pictureImage(const Model& model, Page page, std::span<const Pin> pins = {
                     std::span<const SpikeTrain> raster = {},
                     double rasterMsPerUnit = DefaultMsPerUnit);
 
+// A page's picture for a screen with `ratio` device pixels to a picture pixel. The PSTH and
+// experiment plots are drawn afresh as vectors (with the pins and raster given, as pictureImage
+// draws them) at the screen's own resolution, so that lines and text stay sharp; the field and
+// stimulus pictures, maps of the model's pixels, are the bitmap itself, which the screen shows
+// with each pixel as a square of device pixels. The result carries the ratio; at a ratio of 1
+// it is pictureImage.
+QImage screenPicture(const Model& model, Page page, std::span<const Pin> pins,
+                     std::span<const SpikeTrain> raster, double rasterMsPerUnit, double ratio);
+
 // Beyond the model, what a vector picture records of where it came from.
 struct PictureSource {
     std::optional<std::uint64_t> rasterSeed;   // the seed of the raster's trains, when one is drawn

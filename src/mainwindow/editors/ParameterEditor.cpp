@@ -129,6 +129,12 @@ ParameterEditor::ParameterEditor(QWidget* page, const EditorSpec& spec, Model& m
     connect(trackBar_.get(), &TrackBar::keyOrWheelStarting, this, &ParameterEditor::changeStarting);
     connect(trackBar_.get(), &TrackBar::keyOrWheelFinished, this, &ParameterEditor::changeApplied);
 
+    // A screen reader names the edit and the bar by the label's caption; their descriptions
+    // come from the tool tips (applyControlHelp).
+    label_->setBuddy(edit_.get());
+    edit_->setAccessibleName(label_->text());
+    trackBar_->setAccessibleName(label_->text());
+
     setControlsEnabled(true);
 }
 
@@ -137,6 +143,11 @@ ParameterEditor::~ParameterEditor()
     // The edit stops reporting to the filter before it goes: while a widget is being destroyed
     // it is no longer a QLineEdit, and the filter's comparison with edit_ would cast it to one.
     edit_->removeEventFilter(this);
+}
+
+std::vector<QWidget*> ParameterEditor::focusChain() const
+{
+    return {edit_.get(), trackBar_.get()};
 }
 
 void ParameterEditor::setControlsVisible(bool visible)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,9 @@ public:
     // The edit's text read strictly as a number (integer mode: as an integer). A text that is
     // none throws the HandlerError that Return reports ("\"x\" is an invalid float").
     double parsedValue() const;
+
+    // The edit, then the bar: the order Tab visits them.
+    std::vector<QWidget*> focusChain() const;
 
     void setControlsVisible(bool visible);
     // Display-only editors keep their edit and bar disabled, and so do concealed ones.

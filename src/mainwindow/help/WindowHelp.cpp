@@ -11,9 +11,12 @@ namespace tessaly {
 
 void applyControlHelp(QWidget& window, bool colourBlind)
 {
+    // A screen reader reads the same help as the control's description.
     for (QWidget* widget : window.findChildren<QWidget*>())
-        if (const std::optional<ControlHelp> help = controlHelp(widget->objectName(), colourBlind))
+        if (const std::optional<ControlHelp> help = controlHelp(widget->objectName(), colourBlind)) {
             widget->setToolTip(help->toolTip);
+            widget->setAccessibleDescription(help->toolTip);
+        }
     for (QAction* action : window.findChildren<QAction*>())
         if (const std::optional<ControlHelp> help = controlHelp(action->objectName(), colourBlind)) {
             action->setToolTip(help->toolTip);

@@ -22,6 +22,8 @@ Box* placeBox(QWidget* page, const QString& name, const QString& caption, int le
     auto* box = new Box(page);
     box->setObjectName(name);
     box->setGeometry(left + label->width() + 4, top, width, 24);
+    // The label names the box, for Alt-free clicks and for screen readers.
+    label->setBuddy(box);
     return box;
 }
 

@@ -17,6 +17,8 @@ ValueGrid::ValueGrid(QWidget* parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The arrows move between the cells; Tab goes on to the next control, as everywhere else.
+    setTabKeyNavigation(false);
 
     // Keys that work while the grid has the focus, whatever the window's menus hold.
     auto addCommand = [this](const QString& name, const QString& caption, QKeySequence::StandardKey key,

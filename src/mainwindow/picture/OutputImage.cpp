@@ -3,6 +3,7 @@
 #include "Model.h"
 #include "PreviewBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -41,6 +42,9 @@ OutputImage::OutputImage(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Hovering alone arms the stimulus pointer modes and sets the cursor.
     setMouseTracking(true);
+    // The keys move the stimulus as the pointer does. Only Tab gives the focus: a click on the
+    // picture leaves it where it is, so an edit being typed in is not left by it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void OutputImage::showCopyOf(const QImage& bitmap)
@@ -51,6 +55,13 @@ void OutputImage::showCopyOf(const QImage& bitmap)
     } else {
         picture_ = bitmap.copy();
     }
+    sharp_ = QImage();
+    update();
+}
+
+void OutputImage::showSharpPlot(const QImage& sharp)
+{
+    sharp_ = sharp;
     update();
 }
 
@@ -98,7 +109,20 @@ void OutputImage::showRangeMarkers(const QImage& psthBitmap, int begin, int end)
 void OutputImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    // On a screen with more device pixels than picture pixels each picture pixel becomes a
+    // square of them, unsmoothed: the field's pixels stay exact.
+    if (sharp_.isNull())
+        painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    else
+        painter.drawImage(QRectF(rect()), sharp_);
+    if (hasFocus()) {
+        // Two pixels inside the edge in the highlight colour, over a black line, so that the
+        // frame shows on the white PSTH plot and on a dark field alike.
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void OutputImage::mousePressEvent(QMouseEvent* event)
@@ -117,6 +141,17 @@ void OutputImage::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pixel = pixelAt(event);
     Q_EMIT pointerReleased(pixel.x(), pixel.y());
+}
+
+void OutputImage::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<StimulusKeyStep> step = stimulusKeyStep(event->key(), event->modifiers());
+    if (!step) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT stimulusKeyPressed(event->key(), *step, event->isAutoRepeat());
 }
 
 }  // namespace tessaly

@@ -14,6 +14,8 @@
 #include "OutputImage.h"
 #include "ParameterEditor.h"
 #include "ParameterFile.h"
+#include "PictureDescription.h"
+#include "PictureExport.h"
 #include "Psth.h"
 #include "QtText.h"
 #include "ReceptiveField.h"
@@ -422,10 +424,22 @@ void MainWindow::readNeuronParameters(ModelState& model)
     readEditsInto(model.parameters, neuronEditors);
 }
 
+void MainWindow::describeOutput(Page page)
+{
+    PictureFacts facts;
+    facts.page = page;
+    facts.neuronHidden = mystery_->active();
+    facts.psthComputed = sources_.psthPlot.has_value();
+    facts.experimentResults = experimentResultsAvailable();
+    facts.experimentTable = experimentTableName_;
+    outputImage_->setAccessibleDescription(pictureDescription(*model_, facts));
+}
+
 void MainWindow::showBitmap(Page page)
 {
     shown_ = OutputPicture{};
     shown_.page = page;
+    describeOutput(page);
     switch (page) {
     case Page::ReceptiveField:
         outputImage_->showCopyOf(mystery_->fieldShown(model_->ReceptiveFieldBitmap));
@@ -437,6 +451,10 @@ void MainWindow::showBitmap(Page page)
     case Page::Experiment:
         // The plot with its pins; with none, the model's bitmap itself.
         outputImage_->showCopyOf(pictureOf(page));
+        // A high-resolution screen shows the plot drawn at its own resolution.
+        if (const double ratio = outputImage_->devicePixelRatioF(); ratio > 1.0)
+            outputImage_->showSharpPlot(screenPicture(*model_, page, pinsOf(page), rasterOf(page),
+                                                      spikes_->msPerUnit(), ratio));
         spikes_->updateSpikeCount();
         updatePinButtons();
         updateExperimentExportItems();
@@ -461,6 +479,8 @@ void MainWindow::psthCleared()
     sources_.psthPlot.reset();
     psthTable_->clear();
     updatePinButtons();
+    if (shown_.page == Page::PSTH)
+        describeOutput(Page::PSTH);
 }
 
 void MainWindow::psthComputed()
@@ -469,6 +489,9 @@ void MainWindow::psthComputed()
     // Bin 0 is not tabulated; data row i shows bin i.
     psthTable_->fill(model_->PSTHValues, 1, Model::PSTHLength - 1);
     updatePinButtons();
+    // The plot was shown before its values were complete.
+    if (shown_.page == Page::PSTH)
+        describeOutput(Page::PSTH);
 }
 
 void MainWindow::psthRangeMaximumChanged(int maximum)

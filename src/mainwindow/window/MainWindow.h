@@ -8,6 +8,7 @@
 #include "Result.h"
 #include "Session.h"
 #include "SpikeTrains.h"
+#include "StimulusKeys.h"
 #include "StimulusPointer.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -260,9 +262,13 @@ private:
     void setExperimentLocked(bool locked);
     void showStimulusPreview();
     void showRangeMarkers();
-    // Moving and resizing the stimulus with the pointer on the output image.
+    // Moving and resizing the stimulus with the pointer or the keys on the output image.
     void outputImageMouseMove(int x, int y, bool leftButtonHeld);
     void outputImageMouseUp(int x, int y);
+    void outputImageKeyPress(int key, const StimulusKeyStep& step, bool autoRepeat);
+    // The stimulus moved or resized as a pointer release applies it, as one undo step, and
+    // rebuilt.
+    void applyStimulusGeometry(const PointerReleaseResult& target);
 
     // The file and clipboard commands of the File and Edit menus.
     void menuLoadNeuronParametersClick();
@@ -397,6 +403,9 @@ private:
     // keep.
     Parameters parametersToKeep() const;
 
+    // The output image's accessible description: what the page's plot shows, in words.
+    void describeOutput(Page page);
+
     // Shared steps of the start-up and the resets.
     void showStimulusType();
     void showInversion();
@@ -434,6 +443,7 @@ private:
     QRadioButton* gratingRadioButton_ = nullptr;
     QCheckBox* invertedCheckBox_ = nullptr;
     ValueTable* psthTable_ = nullptr;
+    QString experimentTableName_;  // its grid's accessible name, which the plot's description names
 
     // The self-contained features, each given the model and heard through its signals; their
     // headers tell what each does.
@@ -472,6 +482,13 @@ private:
     int changeDepth_ = 0;
     std::unique_ptr<WindowState> changeBefore_;  // the state a change in progress started from
     bool restoring_ = false;                      // undo or redo is putting a state back
+    // The key whose press is being applied, and whether it repeats a held key; empty: the
+    // change comes from elsewhere.
+    struct KeyRun {
+        int key = 0;
+        bool repeat = false;
+    };
+    std::optional<KeyRun> keyRun_;
     // The PSTH values of the last state taken, shared by the next one while they stay the same.
     mutable std::shared_ptr<const std::vector<double>> lastPsthValues_;
 

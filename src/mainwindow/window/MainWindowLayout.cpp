@@ -11,6 +11,7 @@
 #include "OutputImage.h"
 #include "ParameterEditor.h"
 #include "PlacedButton.h"
+#include "TabOrder.h"
 #include "ValueGrid.h"
 #include "ValueTable.h"
 
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -49,11 +51,12 @@ constexpr int PageControlHeight = 615;
 constexpr int ResetButtonTop = 552;
 constexpr int ResetButtonWidth = 280;
 
-QTableView* createGrid(QWidget* page, const QString& name, ValueTable* table, int firstColumnWidth,
-                       int height)
+QTableView* createGrid(QWidget* page, const QString& name, const QString& accessibleName,
+                       ValueTable* table, int firstColumnWidth, int height)
 {
     auto* grid = new ValueGrid(page);
     grid->setObjectName(name);
+    grid->setAccessibleName(accessibleName);
     // Hidden before the model comes: a shown header would first measure a thousand row labels.
     grid->verticalHeader()->hide();
     grid->setModel(table);
@@ -173,8 +176,11 @@ void MainWindow::createOutputImage(QWidget* central)
     outputImage_ = new OutputImage(central);
     outputImage_->setObjectName(u"OutputImage"_s);
     outputImage_->move(ImageLeft, ImageTop);
+    // Its description says what it shows (describeOutput).
+    outputImage_->setAccessibleName(tr("Plot of the selected page"));
     connect(outputImage_, &OutputImage::pointerMoved, this, &MainWindow::outputImageMouseMove);
     connect(outputImage_, &OutputImage::pointerReleased, this, &MainWindow::outputImageMouseUp);
+    connect(outputImage_, &OutputImage::stimulusKeyPressed, this, &MainWindow::outputImageKeyPress);
     legend_ = std::make_unique<ColourLegend>(central, ImageLeft, ImageTop + Model::FieldHeight + 4);
 }
 
@@ -213,6 +219,15 @@ void MainWindow::createPages(QWidget* central, SoundOutput* soundOutput)
     createExperimentPage(page(Page::Experiment));
     createPsthPage(page(Page::PSTH), soundOutput);
     createAboutPage(aboutPage_);
+    for (Page plot : {Page::ReceptiveField, Page::Stimulus, Page::Experiment, Page::PSTH}) {
+        std::vector<std::vector<QWidget*>> editorStops;
+        for (const ParameterEditor* editor : editorsOn(plot))
+            editorStops.push_back(editor->focusChain());
+        orderTabsByPlace(*page(plot), editorStops);
+    }
+    // The plot comes right after the tabs, whose keys it acts for; the tabs keep the first
+    // focus of the window, as before the plot took any.
+    QWidget::setTabOrder(pageControl_->tabBar(), outputImage_);
 
     // The PSTH page is the one selected until the saved page is applied.
     pageControl_->setCurrentWidget(page(Page::PSTH));
@@ -321,7 +336,9 @@ void MainWindow::createExperimentPage(QWidget* page)
     auto* table = new ValueTable(tr("Radius of stimulus"), tr("Average spike frequency"),
                                  Model::ExperimentLength, this);
     // The grid leaves two rows under it for the lab's choices (LabControls.h).
-    createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, table, 100, 162);
+    experimentTableName_ = tr("Experiment results");
+    createGrid(page, u"CircularStimulusOfVariableRadiusExperimentStringGrid"_s, experimentTableName_,
+               table, 100, 162);
 
     const LabelSpec& caption = rangeCaptionLabelSpec();
     createLabel(page, caption.objectName,
@@ -343,7 +360,7 @@ void MainWindow::createExperimentPage(QWidget* page)
 void MainWindow::createPsthPage(QWidget* page, SoundOutput* soundOutput)
 {
     psthTable_ = new ValueTable(tr("Time"), tr("Spike frequency"), Model::PSTHLength, this);
-    createGrid(page, u"PSTHStringGrid"_s, psthTable_, 64, 292);
+    createGrid(page, u"PSTHStringGrid"_s, tr("PSTH values"), psthTable_, 64, 292);
 
     createEditors(page, parameterEditorSpecs(), Page::PSTH);
     createHiddenButton(page, u"CalculatePeriStimulusTimeHistogramButton"_s,
@@ -359,6 +376,7 @@ void MainWindow::createAboutPage(QWidget* page)
 {
     aboutMemo_ = new QPlainTextEdit(page);
     aboutMemo_->setObjectName(u"AboutMemo"_s);
+    aboutMemo_->setAccessibleName(tr("About"));
     aboutMemo_->setReadOnly(true);
     aboutMemo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     aboutMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

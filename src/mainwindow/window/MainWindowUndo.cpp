@@ -97,11 +97,14 @@ void MainWindow::endChange(const Describe& describe)
     if (!settingsDiffer(*before, after))
         return;
     const QString text = describe(*before, after);
-    undoStack_->push(new ChangeCommand(
-        text, std::move(*before), std::move(after),
-        [this](const WindowState& target, const WindowState& leaving) {
-            restoreState(target, leaving);
-        }));
+    auto restore = [this](const WindowState& target, const WindowState& leaving) {
+        restoreState(target, leaving);
+    };
+    if (keyRun_)
+        undoStack_->push(new KeyRunCommand(text, describe, std::move(*before), std::move(after),
+                                           restore, keyRun_->key, keyRun_->repeat));
+    else
+        undoStack_->push(new ChangeCommand(text, std::move(*before), std::move(after), restore));
 }
 
 void MainWindow::abandonChange()

@@ -82,6 +82,13 @@ void computeDisplayPSTH(ModelState& model, const Parameters& parameters, ModelVi
     computePSTH(model, view);
 }
 
+std::optional<SetMeasures::Extreme> psthPeak(const ModelState& model)
+{
+    if (model.ComputedBinCount <= 1)
+        return std::nullopt;
+    return extremeBin(model, [](double a, double b) { return a > b; });
+}
+
 SetMeasures measureSet(ModelState& model, const Parameters& parameters,
                        const std::optional<TimeWindow>& metricsWindow, ModelView& view,
                        std::optional<FitModel> fit)
@@ -91,10 +98,9 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters,
     measures.RadiusOfReceptiveField = model.parameters.RadiusOfReceptiveField;
     measures.turn_off_signal_PSTH_response = model.parameters.turn_off_signal_PSTH_response;
     measures.ComputedBinCount = model.ComputedBinCount;
-    if (model.ComputedBinCount > 1) {
-        measures.peak = extremeBin(model, [](double a, double b) { return a > b; });
+    measures.peak = psthPeak(model);
+    if (model.ComputedBinCount > 1)
         measures.trough = extremeBin(model, [](double a, double b) { return a < b; });
-    }
     const Parameters& p = model.parameters;
     measures.onCentre = centreZoneIsOn(p.DistanceToSoma, p.Parameter1, p.Parameter2);
     if (metricsWindow) {

@@ -40,6 +40,10 @@ struct SetMeasures {
     std::optional<CurveFit> areaFit;
 };
 
+// The largest PSTH value over the computed bins and the first bin holding it; none when no bin
+// is computed.
+std::optional<SetMeasures::Extreme> psthPeak(const ModelState& model);
+
 // Computes one set on a model that may have served other sets before: the display-mode PSTH
 // exactly as a single run computes it, then, when a metrics window is given, the experiment
 // averaged over that window with the centred stimulus that drives the centre: light for an ON
