@@ -149,7 +149,8 @@ TEST_F(AccessibilityTest, TheOutputImageSaysWhatItShows)
               u"Stimulus: grating, stripes 72 pixels wide, rotated 0 degrees, centred -13 "
               "pixels right and 30 pixels up of the field's centre, inverted"_s.toStdString());
 
-    // The peak as the PSTH grid lists it: the largest value and the first row holding it.
+    // The peak as the PSTH grid lists it: the largest value (rounded to whole spikes per second)
+    // and the first row holding it.
     showPage(Page::PSTH);
     const QTableView* grid = window->findChild<QTableView*>(u"PSTHStringGrid"_s);
     int peakRow = 1;
@@ -163,7 +164,7 @@ TEST_F(AccessibilityTest, TheOutputImageSaysWhatItShows)
     }
     ASSERT_GT(peak, 0.0);
     EXPECT_EQ(description(image).toStdString(), u"PSTH: peak %1 spikes per second in bin %2, at time %3"_s
-                                      .arg(window->psthTable()->cellText(peakRow, 1),
+                                      .arg(QString::number(peak, 'f', 0),
                                            window->psthTable()->cellText(peakRow, 0),
                                            formatNumber(peakRow * p.TimeScale))
                                       .toStdString());

@@ -68,8 +68,9 @@ QString psthDescription(const ModelState& model, bool computed)
     const std::optional<SetMeasures::Extreme> peak = computed ? psthPeak(model) : std::nullopt;
     if (!peak)
         return translated(NoPsth);
-    // Bin j lies j times the time scale after the light came on.
-    return translated(PsthPeak).arg(formatNumber(peak->value), QString::number(peak->bin),
+    // Bin j lies j times the time scale after the light came on. The rate in whole spikes per
+    // second: a screen reader would read the table's fifteen digits one by one; the table has them.
+    return translated(PsthPeak).arg(QString::number(peak->value, 'f', 0), QString::number(peak->bin),
                                     formatNumber(peak->bin * model.parameters.TimeScale));
 }
 
