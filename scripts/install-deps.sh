@@ -6,7 +6,8 @@
 # system, the simulation core is built for the browser with emscripten and run with node, and
 # lupdate (qt6-l10n-tools) collects the window's texts for translators. The Python module is
 # bound with pybind11 on NumPy and tested with pytest; the tests also run its notebook
-# (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed).
+# (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed). The web
+# edition is tested in headless Chromium driven by Selenium, its pictures read with Pillow.
 set -euo pipefail
 
 packages=(
@@ -23,6 +24,7 @@ packages=(
   dpkg-dev debootstrap
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
   python3-nbclient python3-nbformat python3-ipykernel python3-matplotlib python3-distributed
+  chromium chromium-driver python3-selenium python3-pil
 )
 
 missing=()

@@ -1,0 +1,216 @@
+"""The web edition against the batch tool, in headless Chromium: the pictures pixel for pixel,
+the PSTH after a pointer drag, the experiment's CSV, the mystery neuron, parameter files and
+examples, the editors' messages, and no request outside the page's own origin."""
+
+import io
+import math
+import pathlib
+import tempfile
+
+import pytest
+from PIL import Image
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from conftest import (apply_value, batch, canvas_rgba, downloaded, requested_urls, wait_until)
+
+EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "src" / "persistence" / "examples"
+
+
+def batch_pictures(*arguments):
+    """tessaly-batch's receptive-field.png and stimulus.png as RGBA bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        batch(*arguments, "--images", folder)
+        return {name: Image.open(f"{folder}/{name}.png").convert("RGBA").tobytes()
+                for name in ("receptive-field", "stimulus")}
+
+
+def sets(**values):
+    return [argument for key, value in values.items() for argument in ("--set", f"{key}={value}")]
+
+
+def assert_pictures(page, *batch_arguments):
+    expected = batch_pictures(*batch_arguments)
+    for name in ("receptive-field", "stimulus"):
+        shown = canvas_rgba(page, name)
+        assert len(shown) == 500 * 500 * 4
+        differing = sum(1 for i in range(0, len(shown), 4) if shown[i:i + 4] != expected[name][i:i + 4])
+        assert differing == 0, f"{name}: {differing} pixels differ from tessaly-batch's"
+
+
+def psth_table(page):
+    return page.execute_script(
+        "return Array.from(document.querySelectorAll('#psth-table tbody tr'),"
+        " row => Array.from(row.cells, cell => cell.textContent));")
+
+
+def show_page(page, name):
+    page.find_element(By.ID, f"tab-{name}").click()
+
+
+def click(page, element_id):
+    page.find_element(By.ID, element_id).click()
+
+
+@pytest.mark.parametrize("key, text", [
+    (None, None),
+    ("DistanceToSoma", "25"),
+    ("Parameter2", "7"),
+    ("ExponentialDecay", "0.01"),
+])
+def test_pictures_equal_the_batch_tools_after_enter(page, key, text):
+    if key:
+        apply_value(page, key, text)
+    assert_pictures(page, *(sets(**{key: text}) if key else []))
+
+
+@pytest.mark.parametrize("key, text, ending, message, shown_after", [
+    ("Parameter2", "99", Keys.TAB, "Please enter value from 0 to 15", "13"),
+    ("TimeScale", "0", Keys.TAB, "Please enter value from 0.001 to 1", "0.3"),
+    ("DistanceToSoma", "", Keys.ENTER, '"" is an invalid float', ""),
+])
+def test_editors_report_as_the_desktop(page, key, text, ending, message, shown_after):
+    field = page.find_element(By.ID, key)
+    field.click()
+    field.send_keys(Keys.CONTROL + "a", Keys.BACKSPACE)
+    field.send_keys(text + ending)
+    wait_until(page, lambda d: d.find_element(By.ID, "message-dialog").get_attribute("open") is not None)
+    assert page.find_element(By.ID, "message-text").text == message
+    click(page, "message-ok")
+    assert page.find_element(By.ID, key).get_attribute("value") == shown_after
+    # Nothing was computed from the refused text: the pictures are still the defaults'.
+    assert_pictures(page)
+
+
+def drag(page, canvas_id, points):
+    """Presses at the first picture pixel, moves through the others and releases at the last."""
+    left, top = page.execute_script(
+        "const c = document.getElementById(arguments[0]); const box = c.getBoundingClientRect();"
+        "return [box.left + c.clientLeft, box.top + c.clientTop];", canvas_id)
+    # The first whole viewport pixel at or after the picture's corner is its pixel (0, 0).
+    at = [(math.ceil(left) + x, math.ceil(top) + y) for x, y in points]
+    actions = ActionBuilder(page)
+    actions.pointer_action.move_to_location(*at[0])
+    actions.pointer_action.pointer_down()
+    for point in at[1:]:
+        actions.pointer_action.move_to_location(*point)
+    actions.pointer_action.pointer_up()
+    actions.perform()
+
+
+# Each drag is a list of picture pixels. The default stimulus, radius 36, is centred at
+# (250, 220): inside 26 pixels of it a drag moves it, from there to 36 pixels it resizes it.
+@pytest.mark.parametrize("points, expected", [
+    ([(250, 220), (270, 232), (290, 245)], {"StimulusXOffset": 40, "StimulusYOffset": 5}),
+    ([(245, 223), (125, 163)], {"StimulusXOffset": -125, "StimulusYOffset": 87}),
+    # A move that ends outside the sliders' range stops at their ends.
+    ([(250, 220), (100, 400), (-10, 510)], {"StimulusXOffset": -250, "StimulusYOffset": -250}),
+    ([(280, 220), (295, 220), (310, 220)], {"RadiusOfStimulus": 60}),
+    # A resize drag that passes over the inner disc keeps resizing.
+    ([(250, 187), (250, 215), (250, 207)], {"RadiusOfStimulus": 13}),
+])
+def test_pointer_drag_gives_the_batch_tools_psth(page, downloads, points, expected):
+    show_page(page, "Stimulus")
+    drag(page, "stimulus", points)
+
+    for key, value in expected.items():
+        assert page.find_element(By.ID, key).get_attribute("value") == str(value)
+    psth = batch(*sets(**expected), "--psth", "-")
+    lines = psth.decode().split("\r\n")[:-1]
+    # The table shows bins 1 to 1023 as the desktop's does, "bin, value" split in two cells.
+    assert psth_table(page) == [line.split(", ") for line in lines[1:]]
+    click(page, "download-psth-data")
+    assert downloaded(downloads, "psth.txt") == psth
+    assert_pictures(page, *sets(**expected))
+
+
+def test_experiment_csv_equals_the_desktops(page, downloads):
+    show_page(page, "Experiment")
+    click(page, "run-experiment")
+    wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
+    csv = downloaded(downloads, "experiment.csv").decode("ascii")
+
+    radius = int(float(batch("--summary").decode().split("RadiusOfReceptiveField: ")[1].split()[0]))
+    averages = [line.split(", ")[1] for line in batch("--experiment", "-").decode().split("\r\n")[:-1]]
+    rows = csv.split("\n")
+    assert rows[0] == "radius,average_spike_frequency" and rows[-1] == ""
+    assert [row.split(",")[0] for row in rows[1:-1]] == [str(r) for r in range(1, radius)]
+    # Each average is written exactly; at the batch tool's 15 digits it reads as the batch's.
+    assert [format(float(row.split(",")[1]), ".15g") for row in rows[1:-1]] == averages[1:radius]
+    assert page.find_element(By.ID, "experiment-progress").get_attribute("value") == \
+        page.find_element(By.ID, "experiment-progress").get_attribute("max")
+
+
+def test_stop_ends_the_experiment_early_and_the_page_stays_responsive(page):
+    show_page(page, "Experiment")
+    click(page, "run-experiment")
+    wait_until(page, lambda d: int(float(d.find_element(By.ID, "experiment-progress").get_attribute("value"))) >= 2)
+    # The page answers while the worker computes.
+    assert page.execute_script("return 6 * 7") == 42
+    click(page, "stop-experiment")
+    wait_until(page, lambda d: d.find_element(By.ID, "run-experiment").is_enabled())
+    progress = page.find_element(By.ID, "experiment-progress")
+    assert int(float(progress.get_attribute("value"))) < int(float(progress.get_attribute("max")))
+    assert "Stopped" in page.find_element(By.ID, "experiment-status").text
+
+
+@pytest.mark.parametrize("seed", ["2", "777"])
+def test_mystery_seed_reveals_the_batch_tools_neuron(page, seed):
+    header, answer = batch("--mystery-answers", f"{seed}:{seed}").decode().splitlines()
+    neuron = dict(zip(header.split("\t"), answer.split("\t")))
+    page.find_element(By.ID, "mystery-seed").clear()
+    page.find_element(By.ID, "mystery-seed").send_keys(seed)
+    click(page, "start-mystery")
+    assert page.find_element(By.ID, "DistanceToSoma").get_attribute("value") == "?"
+    assert "mystery" in page.find_element(By.ID, "receptive-field").get_attribute("aria-label")
+    click(page, "reveal-mystery")
+    assert page.find_element(By.ID, "mystery-answer").get_attribute("textContent") == answer
+    keys = ("DistanceToSoma", "ExponentialDecay", "Parameter1", "Parameter2")
+    for key in keys:
+        assert page.find_element(By.ID, key).get_attribute("value") == neuron[key]
+    assert_pictures(page, *sets(**{key: neuron[key] for key in keys}))
+
+
+@pytest.mark.parametrize("how, name", [("file", "off-centre"), ("file", "grating-vertical"),
+                                       ("example", "on-transient")])
+def test_parameter_files_and_examples_load_as_the_batch_tool_reads_them(page, downloads, how, name):
+    if how == "file":
+        page.find_element(By.ID, "open-parameters").send_keys(str(EXAMPLES / f"{name}.txt"))
+        wait_until(page, lambda d: d.find_element(By.ID, "open-parameters").get_attribute("value") == "")
+        source = [str(EXAMPLES / f"{name}.txt")]
+    else:
+        page.find_element(By.CSS_SELECTOR, f'#example option[value="{name}"]').click()
+        click(page, "load-example")
+        source = ["--example", name]
+    assert_pictures(page, *source)
+    # The downloaded parameter file gives the batch tool the same neuron and stimulus.
+    click(page, "download-parameters")
+    with tempfile.NamedTemporaryFile(suffix=".txt") as saved:
+        saved.write(downloaded(downloads, "neuron-parameters.txt"))
+        saved.flush()
+        assert batch(saved.name, "--psth", "-") == batch(*source, "--psth", "-")
+
+
+def test_no_request_leaves_the_pages_origin(page, site, downloads):
+    requested_urls(page)  # what earlier tests asked for
+    page.get(site + "/index.html")
+    wait_until(page, lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+    show_page(page, "Experiment")
+    click(page, "run-experiment")
+    wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
+    click(page, "download-experiment")
+    downloaded(downloads, "experiment.png")
+    page.get(site + "/guide/guide.html")
+    page.get(site + "/differences.html")
+    urls = requested_urls(page)
+    assert any(url.endswith(".wasm") for url in urls), urls
+    foreign = [url for url in urls if not url.startswith((site + "/", "data:", "blob:" + site))]
+    assert foreign == []
+
+
+def test_pictures_download_as_png_of_the_canvas(page, downloads):
+    click(page, "download-receptive-field")
+    picture = Image.open(io.BytesIO(downloaded(downloads, "receptive-field.png"))).convert("RGBA")
+    assert picture.size == (500, 500)
+    assert picture.tobytes() == canvas_rgba(page, "receptive-field")
