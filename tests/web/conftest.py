@@ -4,6 +4,7 @@ batch tool that every answer is compared with.
 
 Environment: TESSALY_WEB (the built static folder), TESSALY_BATCH (tessaly-batch)."""
 
+import contextlib
 import functools
 import http.server
 import json
@@ -26,16 +27,43 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-@pytest.fixture(scope="session")
-def site():
-    folder = os.environ["TESSALY_WEB"]
+@contextlib.contextmanager
+def serving(folder):
+    """The folder served on 127.0.0.1 at a free port; yields the site's address."""
     handler = functools.partial(QuietHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
-    yield f"http://127.0.0.1:{server.server_address[1]}"
-    server.shutdown()
-    server.server_close()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def browser_options(downloads=None):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                     "--window-size=1400,1000", "--force-device-scale-factor=1"):
+        options.add_argument(argument)
+    if downloads:
+        options.add_experimental_option("prefs", {
+            "download.default_directory": str(downloads),
+            "download.prompt_for_download": False,
+        })
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    return options
+
+
+def start_browser(options):
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+@pytest.fixture(scope="session")
+def site():
+    with serving(os.environ["TESSALY_WEB"]) as address:
+        yield address
 
 
 @pytest.fixture(scope="session")
@@ -46,17 +74,7 @@ def downloads():
 
 @pytest.fixture(scope="session")
 def browser(downloads):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
-                     "--window-size=1400,1000", "--force-device-scale-factor=1"):
-        options.add_argument(argument)
-    options.add_experimental_option("prefs", {
-        "download.default_directory": str(downloads),
-        "download.prompt_for_download": False,
-    })
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = start_browser(browser_options(downloads))
     # Headless Chromium saves downloads only once told where.
     driver.execute_cdp_cmd("Page.setDownloadBehavior",
                            {"behavior": "allow", "downloadPath": str(downloads)})

@@ -4,15 +4,18 @@ examples, the editors' messages, and no request outside the page's own origin.""
 
 import io
 import math
+import os
 import pathlib
 import tempfile
 
 import pytest
 from PIL import Image
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+from bench_web import SizeGoalBytes, folder_bytes
 from conftest import (apply_value, batch, canvas_rgba, downloaded, requested_urls, wait_until)
 
 EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "src" / "persistence" / "examples"
@@ -24,6 +27,12 @@ def batch_pictures(*arguments):
         batch(*arguments, "--images", folder)
         return {name: Image.open(f"{folder}/{name}.png").convert("RGBA").tobytes()
                 for name in ("receptive-field", "stimulus")}
+
+
+def summary(*arguments):
+    """tessaly-batch --summary as a dictionary of texts."""
+    lines = batch(*arguments, "--summary").decode().splitlines()
+    return dict(line.split(": ", 1) for line in lines)
 
 
 def sets(**values):
@@ -62,7 +71,42 @@ def click(page, element_id):
 def test_pictures_equal_the_batch_tools_after_enter(page, key, text):
     if key:
         apply_value(page, key, text)
-    assert_pictures(page, *(sets(**{key: text}) if key else []))
+    arguments = sets(**{key: text}) if key else []
+    assert_pictures(page, *arguments)
+    # The field's text alternative follows it.
+    radius = summary(*arguments)["RadiusOfReceptiveField"]
+    label = page.find_element(By.ID, "receptive-field").get_attribute("aria-label")
+    assert f"radius {radius} pixels" in label
+    assert page.find_element(By.ID, "RadiusOfReceptiveField").get_attribute("value") == radius
+
+
+ControlName = "(e => e.id || e.getAttribute('aria-label') || e.textContent.trim())"
+
+
+def visible_controls(page):
+    """[name, labelled] of every control shown; of a radio group only the chosen button, the
+    group's one stop for Tab (the arrow keys choose within it)."""
+    return page.execute_script(
+        "return Array.from(document.querySelectorAll('input, select, button, a[href], [tabindex]'))"
+        ".filter(e => e.getClientRects().length > 0 && !e.disabled && e.tabIndex >= 0"
+        " && !e.closest('dialog') && !(e.type === 'radio' && !e.checked))"
+        f".map(e => [{ControlName}(e),"
+        " e.labels?.length > 0 || !!e.getAttribute('aria-label') || e.textContent.trim() !== '']);")
+
+
+@pytest.mark.parametrize("page_name", ["ReceptiveField", "Stimulus", "Experiment", "PSTH"])
+def test_every_control_is_labelled_and_reached_by_tab(page, page_name):
+    show_page(page, page_name)
+    controls = visible_controls(page)
+    assert [name for name, labelled in controls if not labelled] == []
+    page.execute_script("document.activeElement.blur()")
+    reached = set()
+    for _ in range(len(controls) + 5):
+        ActionChains(page).send_keys(Keys.TAB).perform()
+        reached.add(page.execute_script(f"return {ControlName}(document.activeElement)"))
+    assert {name for name, _ in controls} - reached == set()
+    for canvas in page.find_elements(By.CSS_SELECTOR, "canvas"):
+        assert canvas.get_attribute("role") == "img" and canvas.get_attribute("aria-label")
 
 
 @pytest.mark.parametrize("key, text, ending, message, shown_after", [
@@ -131,7 +175,7 @@ def test_experiment_csv_equals_the_desktops(page, downloads):
     wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
     csv = downloaded(downloads, "experiment.csv").decode("ascii")
 
-    radius = int(float(batch("--summary").decode().split("RadiusOfReceptiveField: ")[1].split()[0]))
+    radius = int(float(summary()["RadiusOfReceptiveField"]))
     averages = [line.split(", ")[1] for line in batch("--experiment", "-").decode().split("\r\n")[:-1]]
     rows = csv.split("\n")
     assert rows[0] == "radius,average_spike_frequency" and rows[-1] == ""
@@ -214,3 +258,7 @@ def test_pictures_download_as_png_of_the_canvas(page, downloads):
     picture = Image.open(io.BytesIO(downloaded(downloads, "receptive-field.png"))).convert("RGBA")
     assert picture.size == (500, 500)
     assert picture.tobytes() == canvas_rgba(page, "receptive-field")
+
+
+def test_whole_download_is_under_two_megabytes():
+    assert folder_bytes(os.environ["TESSALY_WEB"]) < SizeGoalBytes

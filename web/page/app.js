@@ -78,7 +78,7 @@ function showPictures() {
   putPixels(byId("stimulus"), hidden ? hiddenStimulusPixels(fieldPixels, stimulusPixels) : stimulusPixels);
   byId("receptive-field").setAttribute("aria-label",
     hidden ? "Receptive field of the mystery neuron: hidden until it is revealed"
-      : describeField(neuron.fieldRadius(), fieldPixels));
+      : describeField(neuron.text("RadiusOfReceptiveField"), fieldPixels));
   byId("stimulus").setAttribute("aria-label", describeStimulus(neuron, hidden));
 }
 
@@ -164,7 +164,6 @@ function selectPage(name) {
   for (const page of Pages) {
     const selected = page === name;
     byId(`tab-${page}`).setAttribute("aria-selected", String(selected));
-    byId(`tab-${page}`).tabIndex = selected ? 0 : -1;
     byId(`page-${page}`).hidden = !selected;
   }
 }

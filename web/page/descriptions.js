@@ -15,8 +15,9 @@ function centreZone(pixels) {
   return "";
 }
 
-export function describeField(radius, pixels) {
-  return `Receptive field of radius ${rounded(radius)} pixels: ON zones green, OFF zones red, ` +
+// radiusText: the radius as the field radius editor shows it.
+export function describeField(radiusText, pixels) {
+  return `Receptive field of radius ${radiusText} pixels: ON zones green, OFF zones red, ` +
     `its edge blue, black outside.${centreZone(pixels)}`;
 }
 
