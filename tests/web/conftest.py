@@ -19,6 +19,7 @@ import pytest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 
@@ -109,11 +110,21 @@ def canvas_rgba(driver, element_id):
     return bytes(values)
 
 
+def show_page_of(driver, element_id):
+    """Selects the page that holds the element."""
+    page_id = driver.execute_script(
+        "return document.getElementById(arguments[0]).closest('.page')?.id", element_id)
+    if page_id:
+        driver.find_element(By.ID, page_id.replace("page-", "tab-")).click()
+
+
 def apply_value(driver, key, text):
     """Types text into the editor of a settings key and presses Enter."""
-    from selenium.webdriver.common.keys import Keys
+    show_page_of(driver, key)
     field = driver.find_element(By.ID, key)
-    field.clear()
+    # Selected and typed over, as a user does: clearing would commit an empty text first.
+    field.click()
+    field.send_keys(Keys.CONTROL + "a")
     field.send_keys(text + Keys.ENTER)
 
 

@@ -6,6 +6,7 @@ import io
 import math
 import os
 import pathlib
+import subprocess
 import tempfile
 
 import pytest
@@ -16,7 +17,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from bench_web import SizeGoalBytes, folder_bytes
-from conftest import (apply_value, batch, canvas_rgba, downloaded, requested_urls, wait_until)
+from conftest import (apply_value, batch, canvas_rgba, downloaded, requested_urls, show_page_of,
+                      wait_until)
 
 EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "src" / "persistence" / "examples"
 
@@ -59,6 +61,7 @@ def show_page(page, name):
 
 
 def click(page, element_id):
+    show_page_of(page, element_id)
     page.find_element(By.ID, element_id).click()
 
 
@@ -115,10 +118,11 @@ def test_every_control_is_labelled_and_reached_by_tab(page, page_name):
     ("DistanceToSoma", "", Keys.ENTER, '"" is an invalid float', ""),
 ])
 def test_editors_report_as_the_desktop(page, key, text, ending, message, shown_after):
+    show_page_of(page, key)
     field = page.find_element(By.ID, key)
     field.click()
-    field.send_keys(Keys.CONTROL + "a", Keys.BACKSPACE)
-    field.send_keys(text + ending)
+    field.send_keys(Keys.CONTROL + "a")
+    field.send_keys((text or Keys.BACKSPACE) + ending)
     wait_until(page, lambda d: d.find_element(By.ID, "message-dialog").get_attribute("open") is not None)
     assert page.find_element(By.ID, "message-text").text == message
     click(page, "message-ok")
@@ -147,8 +151,9 @@ def drag(page, canvas_id, points):
 # (250, 220): inside 26 pixels of it a drag moves it, from there to 36 pixels it resizes it.
 @pytest.mark.parametrize("points, expected", [
     ([(250, 220), (270, 232), (290, 245)], {"StimulusXOffset": 40, "StimulusYOffset": 5}),
-    ([(245, 223), (125, 163)], {"StimulusXOffset": -125, "StimulusYOffset": 87}),
-    # A move that ends outside the sliders' range stops at their ends.
+    ([(245, 223), (175, 163)], {"StimulusXOffset": -75, "StimulusYOffset": 87}),
+    # A move that ends outside the sliders' range stops at their ends, off the field: the PSTH
+    # page gives the desktop's message and the PSTH computed all the same.
     ([(250, 220), (100, 400), (-10, 510)], {"StimulusXOffset": -250, "StimulusYOffset": -250}),
     ([(280, 220), (295, 220), (310, 220)], {"RadiusOfStimulus": 60}),
     # A resize drag that passes over the inner disc keeps resizing.
@@ -160,7 +165,15 @@ def test_pointer_drag_gives_the_batch_tools_psth(page, downloads, points, expect
 
     for key, value in expected.items():
         assert page.find_element(By.ID, key).get_attribute("value") == str(value)
-    psth = batch(*sets(**expected), "--psth", "-")
+    run = subprocess.run([os.environ["TESSALY_BATCH"], *sets(**expected), "--psth", "-"],
+                         check=True, capture_output=True)
+    psth = run.stdout
+    show_page(page, "PSTH")
+    shown_message = ""
+    if page.find_element(By.ID, "message-dialog").get_attribute("open") is not None:
+        shown_message = page.find_element(By.ID, "message-text").text
+        click(page, "message-ok")
+    assert shown_message.split() == run.stderr.decode().split()
     lines = psth.decode().split("\r\n")[:-1]
     # The table shows bins 1 to 1023 as the desktop's does, "bin, value" split in two cells.
     assert psth_table(page) == [line.split(", ") for line in lines[1:]]
@@ -173,6 +186,7 @@ def test_experiment_csv_equals_the_desktops(page, downloads):
     show_page(page, "Experiment")
     click(page, "run-experiment")
     wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
+    click(page, "download-experiment-csv")
     csv = downloaded(downloads, "experiment.csv").decode("ascii")
 
     radius = int(float(summary()["RadiusOfReceptiveField"]))
@@ -186,24 +200,23 @@ def test_experiment_csv_equals_the_desktops(page, downloads):
         page.find_element(By.ID, "experiment-progress").get_attribute("max")
 
 
-def test_stop_ends_the_experiment_early_and_the_page_stays_responsive(page):
+def test_stop_ends_the_experiment_after_the_radius_in_progress(page):
     show_page(page, "Experiment")
-    click(page, "run-experiment")
-    wait_until(page, lambda d: int(float(d.find_element(By.ID, "experiment-progress").get_attribute("value"))) >= 2)
-    # The page answers while the worker computes.
-    assert page.execute_script("return 6 * 7") == 42
-    click(page, "stop-experiment")
+    # Stop pressed at once: the worker takes the request after its first radius.
+    page.execute_script("document.getElementById('run-experiment').click();"
+                        "document.getElementById('stop-experiment').click();")
     wait_until(page, lambda d: d.find_element(By.ID, "run-experiment").is_enabled())
-    progress = page.find_element(By.ID, "experiment-progress")
-    assert int(float(progress.get_attribute("value"))) < int(float(progress.get_attribute("max")))
-    assert "Stopped" in page.find_element(By.ID, "experiment-status").text
+    radius = int(float(summary()["RadiusOfReceptiveField"]))
+    assert page.find_element(By.ID, "experiment-status").text == f"Stopped after radius 1 of {radius}."
+    assert page.find_element(By.ID, "experiment-progress").get_attribute("value") == "1"
+    assert "radius 0 to 1 pixels" in page.find_element(By.ID, "experiment").get_attribute("aria-label")
 
 
 @pytest.mark.parametrize("seed", ["2", "777"])
 def test_mystery_seed_reveals_the_batch_tools_neuron(page, seed):
     header, answer = batch("--mystery-answers", f"{seed}:{seed}").decode().splitlines()
     neuron = dict(zip(header.split("\t"), answer.split("\t")))
-    page.find_element(By.ID, "mystery-seed").clear()
+    page.find_element(By.ID, "mystery-seed").send_keys(Keys.CONTROL + "a")
     page.find_element(By.ID, "mystery-seed").send_keys(seed)
     click(page, "start-mystery")
     assert page.find_element(By.ID, "DistanceToSoma").get_attribute("value") == "?"

@@ -84,8 +84,20 @@ function showPictures() {
 
 // ---- PSTH ----------------------------------------------------------------------------------
 
+// The PSTH is computed when it is looked at (its page, its download), as on the desktop: a
+// stimulus moved off the field is reported there and not at every move.
 function showPsth() {
   if (!neuron.psthComputed()) report(neuron.computePsth());
+  drawPsth();
+}
+
+function drawPsth() {
+  if (!neuron.psthComputed()) {
+    clearPlot(byId("psth"), "");
+    byId("psth").setAttribute("aria-label", "PSTH plot: not computed for the present parameters");
+    byId("psth-table").tBodies[0].replaceChildren();
+    return;
+  }
   const values = neuron.psthValues();
   const timeScale = neuron.value("TimeScale");
   const points = Array.from(values, (value, bin) => [bin, value]);
@@ -118,7 +130,8 @@ function showAll() {
   byId("InvertedStimulus").checked = neuron.value("InvertedStimulus") === 1;
   editors.get("StimulusRotationAngle").element.hidden = !grating;
   showPictures();
-  showPsth();
+  if (shownPage === "PSTH") showPsth();
+  else drawPsth();
 }
 
 function afterChange(message) {
@@ -160,7 +173,11 @@ function buildEditors() {
 
 // ---- Pages ---------------------------------------------------------------------------------
 
+let shownPage = "ReceptiveField";
+
 function selectPage(name) {
+  shownPage = name;
+  if (name === "PSTH") showPsth();
   for (const page of Pages) {
     const selected = page === name;
     byId(`tab-${page}`).setAttribute("aria-selected", String(selected));
@@ -395,7 +412,7 @@ function wireMystery() {
   byId("reveal-mystery").addEventListener("click", () => {
     const answer = neuron.revealMystery();
     endMystery();
-    byId("mystery-answer").textContent = answer.answerLine;
+    byId("mystery-answer").textContent = answer.answerLine.trimEnd();
     showAll();
     selectPage("ReceptiveField");
   });

@@ -93,9 +93,17 @@ export class ParameterEditor {
   }
 
   apply() {
-    this.appliedText = this.field.value;
-    const message = this.onApply(this.key, this.field.value);
-    if (message) this.onMessage(message);
+    const typed = this.field.value;
+    this.appliedText = typed;
+    const message = this.onApply(this.key, typed);
+    if (message) {
+      // A text that is no number changes nothing, and the field keeps it, as the desktop's edit.
+      if (this.field.value !== typed && Number.isNaN(Number(typed.trim() || "x"))) {
+        this.field.value = typed;
+        this.appliedText = typed;
+      }
+      this.onMessage(message);
+    }
   }
 
   // Leaving the field with a changed text: an empty text or one outside the slider's range
