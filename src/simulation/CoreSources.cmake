@@ -5,6 +5,7 @@ set(TESSALY_CORE_SOURCES
   NumberFormat.cpp
   FieldRadius.cpp
   ReceptiveField.cpp
+  PicturePixels.cpp
   Stimulus.cpp
   SortDelays.cpp
   Psth.cpp
