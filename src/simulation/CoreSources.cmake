@@ -6,6 +6,9 @@ set(TESSALY_CORE_SOURCES
   FieldRadius.cpp
   ReceptiveField.cpp
   PicturePixels.cpp
+  DataText.cpp
+  ParameterFileText.cpp
+  ExampleList.cpp
   Stimulus.cpp
   SortDelays.cpp
   Psth.cpp
