@@ -97,9 +97,12 @@ int time()
         computePSTH(*model, view);
     }
     const double psth = millisecondsSince(start) / Repeats;
+    // The default neuron computed first, as the module's neuron is when it is made.
     const auto fresh = std::make_unique<ModelState>();
+    computePSTH(*fresh, view);
     start = std::chrono::steady_clock::now();
-    runExperimentOf(*fresh, DefaultParameters, view);
+    HeadlessRadiusBar bar(*fresh);
+    runVariableRadiusExperiment(*fresh, view, bar);
     std::printf("psth_ms %.3f\nexperiment_ms %.1f\n", psth, millisecondsSince(start));
     return 0;
 }
