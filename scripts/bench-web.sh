@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the web edition in headless Chromium beside the native core: the whole download's
 # size, one PSTH and the default experiment (web/page/bench.html against the native reference
-# program tessaly_web_reference --time). Reports the numbers and the goals; enforces nothing.
+# program tessaly_web_reference time). Reports the numbers and the goals; enforces nothing.
 # Usage: bench-web.sh [BUILD_DIR]   (default build/test, configured as scripts/test.sh does)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,11 +1,12 @@
 """Reports the web edition's size and speed beside the native core's: the bytes of the whole
 built folder, and bench.html's times for one PSTH and the default experiment in headless
-Chromium against the native reference program's (tessaly_web_reference --time). Reports only:
+Chromium against the native reference program's (tessaly_web_reference time). Reports only:
 the goals (under 2 MB, within 3 times native) are printed with the numbers, not enforced.
 
 Usage: bench_web.py WEB_FOLDER NATIVE_REFERENCE"""
 
 import json
+import os
 import pathlib
 import subprocess
 import sys
@@ -21,10 +22,10 @@ def folder_bytes(folder):
 
 
 def native_times(reference):
-    """The reference program prints "key: milliseconds" lines."""
-    output = subprocess.run([reference, "--time"], check=True, capture_output=True, text=True).stdout
-    return {key.strip(): float(value) for key, value in
-            (line.split(":", 1) for line in output.splitlines() if ":" in line)}
+    """The reference program prints "psth_ms X" and "experiment_ms Y"."""
+    output = subprocess.run([reference, "time"], check=True, capture_output=True, text=True,
+                            env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout
+    return {key: float(value) for key, value in (line.split() for line in output.splitlines())}
 
 
 def browser_times(folder):
@@ -46,10 +47,10 @@ def main():
     browser = browser_times(folder)
     print(f"whole download: {size} bytes (goal: under {SizeGoalBytes}) "
           f"{'met' if size < SizeGoalBytes else 'MISSED'}")
-    rows = [("one PSTH", browser["psthMs"], native["psthMs"]),
-            ("default experiment", browser["experimentMs"], native["experimentMs"]),
+    rows = [("one PSTH", browser["psthMs"], native["psth_ms"]),
+            ("default experiment", browser["experimentMs"], native["experiment_ms"]),
             ("default experiment in the page's worker", browser["workerExperimentMs"],
-             native["experimentMs"])]
+             native["experiment_ms"])]
     for name, web, fast in rows:
         factor = web / fast
         print(f"{name}: browser {web:.2f} ms, native {fast:.2f} ms, {factor:.2f} x native "

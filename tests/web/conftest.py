@@ -2,7 +2,8 @@
 test session with its downloads in a temporary folder and its network requests logged, and the
 batch tool that every answer is compared with.
 
-Environment: TESSALY_WEB (the built static folder), TESSALY_BATCH (tessaly-batch)."""
+Environment: TESSALY_WEB (the built static folder), TESSALY_BATCH (tessaly-batch),
+TESSALY_WEB_REFERENCE (tessaly_web_reference: the desktop's own file writers)."""
 
 import contextlib
 import functools
@@ -99,6 +100,16 @@ def batch(*arguments):
     """Runs tessaly-batch and returns its standard output as bytes."""
     return subprocess.run([os.environ["TESSALY_BATCH"], *arguments], check=True,
                           capture_output=True).stdout
+
+
+def desktop_file(command, parameter_file):
+    """The file the desktop writes from a parameter file: "resave" (Save neuron parameters
+    after Load) or "experiment-csv" (Save experiment data after a run)."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = pathlib.Path(folder) / "out"
+        subprocess.run([os.environ["TESSALY_WEB_REFERENCE"], command, str(parameter_file), str(out)],
+                       check=True)
+        return out.read_bytes()
 
 
 def canvas_rgba(driver, element_id):

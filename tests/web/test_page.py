@@ -17,8 +17,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from bench_web import SizeGoalBytes, folder_bytes
-from conftest import (apply_value, batch, canvas_rgba, downloaded, requested_urls, show_page_of,
-                      wait_until)
+from conftest import (apply_value, batch, canvas_rgba, desktop_file, downloaded, requested_urls,
+                      show_page_of, wait_until)
 
 EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "src" / "persistence" / "examples"
 
@@ -187,14 +187,16 @@ def test_experiment_csv_equals_the_desktops(page, downloads):
     click(page, "run-experiment")
     wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
     click(page, "download-experiment-csv")
-    csv = downloaded(downloads, "experiment.csv").decode("ascii")
+    csv_bytes = downloaded(downloads, "experiment.csv")
+    assert csv_bytes == desktop_file("experiment-csv", EXAMPLES / "default.txt")
+    csv = csv_bytes.decode("ascii")
 
     radius = int(float(summary()["RadiusOfReceptiveField"]))
     averages = [line.split(", ")[1] for line in batch("--experiment", "-").decode().split("\r\n")[:-1]]
     rows = csv.split("\n")
     assert rows[0] == "radius,average_spike_frequency" and rows[-1] == ""
     assert [row.split(",")[0] for row in rows[1:-1]] == [str(r) for r in range(1, radius)]
-    # Each average is written exactly; at the batch tool's 15 digits it reads as the batch's.
+    # At the batch tool's 15 digits each average reads as the batch's.
     assert [format(float(row.split(",")[1]), ".15g") for row in rows[1:-1]] == averages[1:radius]
     assert page.find_element(By.ID, "experiment-progress").get_attribute("value") == \
         page.find_element(By.ID, "experiment-progress").get_attribute("max")
@@ -241,10 +243,13 @@ def test_parameter_files_and_examples_load_as_the_batch_tool_reads_them(page, do
         click(page, "load-example")
         source = ["--example", name]
     assert_pictures(page, *source)
-    # The downloaded parameter file gives the batch tool the same neuron and stimulus.
+    # The downloaded parameter file is the desktop's Save of the same parameters, and gives the
+    # batch tool the same neuron and stimulus.
     click(page, "download-parameters")
+    saved_bytes = downloaded(downloads, "neuron-parameters.txt")
+    assert saved_bytes == desktop_file("resave", EXAMPLES / f"{name}.txt")
     with tempfile.NamedTemporaryFile(suffix=".txt") as saved:
-        saved.write(downloaded(downloads, "neuron-parameters.txt"))
+        saved.write(saved_bytes)
         saved.flush()
         assert batch(saved.name, "--psth", "-") == batch(*source, "--psth", "-")
 
