@@ -15,7 +15,7 @@ def main():
     with serving(folder) as site:
         driver = start_browser(browser_options())
         try:
-            driver.set_window_size(1100, 760)
+            driver.set_window_size(1100, 900)
             driver.get(site + "/index.html")
             wait_until(driver, lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
             driver.find_element(By.ID, "tab-Stimulus").click()
