@@ -51,6 +51,8 @@ def main():
             ("default experiment", browser["experimentMs"], native["experiment_ms"]),
             ("default experiment in the page's worker", browser["workerExperimentMs"],
              native["experiment_ms"])]
+    print(f"worker started, module loaded and the default experiment run: "
+          f"{browser['workerStartAndExperimentMs']:.2f} ms")
     for name, web, fast in rows:
         factor = web / fast
         print(f"{name}: browser {web:.2f} ms, native {fast:.2f} ms, {factor:.2f} x native "

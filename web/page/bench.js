@@ -10,21 +10,25 @@ function fastest(times) {
   return Math.min(...times);
 }
 
-function experimentInWorker() {
-  return new Promise((resolve) => {
-    const worker = new Worker("experiment-worker.js");
-    const neuron = new core.Neuron();
-    const parameterValues = neuron.parameterValues();
-    neuron.delete();
-    let start = 0;
+// The page's worker is started with the page, so a run finds its module ready: the first run
+// here (module loaded and compiled in the worker) is its warm-up, the fastest of three more is
+// reported.
+function experimentsInWorker() {
+  const worker = new Worker("experiment-worker.js");
+  const neuron = new core.Neuron();
+  const parameterValues = neuron.parameterValues();
+  neuron.delete();
+  const run = () => new Promise((resolve) => {
+    const start = performance.now();
     worker.onmessage = (event) => {
-      if (event.data.type === "finished" || event.data.type === "refused") {
-        worker.terminate();
-        resolve(performance.now() - start);
-      }
+      if (event.data.type === "finished" || event.data.type === "refused") resolve(performance.now() - start);
     };
-    start = performance.now();
     worker.postMessage({ type: "run", parameterValues });
+  });
+  return run().then(async (first) => {
+    const warm = [await run(), await run(), await run()];
+    worker.terminate();
+    return [first, fastest(warm)];
   });
 }
 
@@ -32,7 +36,7 @@ const results = {};
 core.timePsth(3);  // warm-up
 results.psthMs = fastest([core.timePsth(10), core.timePsth(10), core.timePsth(10)]);
 results.experimentMs = fastest([core.timeExperiment(), core.timeExperiment(), core.timeExperiment()]);
-results.workerExperimentMs = await experimentInWorker();
+[results.workerStartAndExperimentMs, results.workerExperimentMs] = await experimentsInWorker();
 
 const body = document.querySelector("#results tbody");
 for (const [name, value] of Object.entries(results)) {

@@ -1,10 +1,14 @@
 // The variable-radius experiment, off the page's thread: a neuron of its own takes the page's
-// parameters, then one radius is computed per step, with the progress posted after each and
-// a stop request honoured between two steps.
+// parameters, then the radii are computed in short slices, with the progress posted after each
+// and a stop request honoured between two slices.
 /* global createTessaly */
 importScripts("tessaly-core.js");
 
 const corePromise = createTessaly();
+// Radii are computed in slices of about this many milliseconds, each followed by its progress
+// and a look at the messages: a frame's time, so the plot moves smoothly and Stop acts at once,
+// without a message per radius slowing the run.
+const SliceMs = 16;
 let stopRequested = false;
 
 // Lets queued messages (a stop request) in between two steps.
@@ -27,8 +31,13 @@ async function run(parameterValues) {
       return;
     }
     let progress = { done: 0, total: 0 };
+    let slice = 0;  // the first radius alone, so that the progress shows at once
     for (;;) {
-      progress = neuron.experimentStep(1);
+      const sliceStart = performance.now();
+      do {
+        progress = neuron.experimentStep(1);
+      } while (progress.done < progress.total && performance.now() - sliceStart < slice);
+      slice = SliceMs;
       postMessage({ type: "progress", done: progress.done, total: progress.total,
                     values: neuron.experimentValues() });
       if (progress.done >= progress.total) break;
