@@ -10,7 +10,8 @@
 # bound with pybind11 on NumPy and tested with pytest; the tests also run its notebook
 # (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed). The
 # desktop accessibility test reads the window's accessibility tree over AT-SPI (at-spi2-core,
-# python3-pyatspi) on a session bus of its own (dbus, dbus-x11).
+# python3-pyatspi) on a session bus of its own (dbus, dbus-x11). The web edition is tested in
+# headless Chromium driven by Selenium, its pictures read with Pillow.
 set -euo pipefail
 
 packages=(
@@ -28,6 +29,7 @@ packages=(
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
   python3-nbclient python3-nbformat python3-ipykernel python3-matplotlib python3-distributed
   at-spi2-core python3-pyatspi dbus dbus-x11
+  chromium chromium-driver python3-selenium python3-pil
 )
 
 missing=()

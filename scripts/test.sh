@@ -16,7 +16,9 @@ ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=ON \
   -DTESSALY_BUILD_BENCHMARKS=OFF
 cmake --build build/sanitize --parallel "$jobs"
+# The web edition's tests (label web) run the browser's build of the core, not this one: once,
+# in the Release build, is enough.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
+  ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs" --label-exclude web
 
 bash scripts/fuzz.sh 60

@@ -1,6 +1,6 @@
 #include "ExportText.h"
 
-#include "Experiment.h"
+#include "DataText.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -9,19 +9,6 @@
 namespace tessaly {
 
 namespace {
-
-QString numberedLines(const std::vector<double>& values, QLatin1String separator)
-{
-    QString text;
-    text.reserve(qsizetype(values.size()) * 24);
-    for (size_t i = 0; i < values.size(); ++i) {
-        text += QString::number(i);
-        text += separator;
-        text += formatNumber(values[i]);
-        text += QLatin1String("\r\n");
-    }
-    return text;
-}
 
 // One row: the swept value as given, then every column's value at index i.
 void appendRow(QByteArray& text, const QByteArray& swept, std::initializer_list<const std::vector<double>*> columns,
@@ -33,15 +20,6 @@ void appendRow(QByteArray& text, const QByteArray& swept, std::initializer_list<
         text += shortestNumberText((*column)[i]);
     }
     text += '\n';
-}
-
-QByteArray experimentTable(const std::vector<double>& values, double fieldRadius, char separator)
-{
-    QByteArray text = QByteArray("radius") + separator + "average_spike_frequency\n";
-    const int last = std::min(lastTabulatedRadius(fieldRadius), static_cast<int>(values.size()) - 1);
-    for (int radius = 1; radius <= last; ++radius)
-        appendRow(text, QByteArray::number(radius), {&values}, static_cast<size_t>(radius), separator);
-    return text;
 }
 
 // A text field, quoted when it holds the separator, a quote or a line end.
@@ -99,12 +77,12 @@ QByteArray labTable(const LabCurve& lab, const std::vector<double>& values, char
 
 QByteArray psthDataFileText(const std::vector<double>& values)
 {
-    return numberedLines(values, QLatin1String(", ")).toLatin1();
+    return QByteArray::fromStdString(numberedLinesText(values, ", "));
 }
 
 QString psthClipboardText(const std::vector<double>& values)
 {
-    return numberedLines(values, QLatin1String("\t ")) + QString(3, QChar(u'\0'));
+    return QString::fromStdString(numberedLinesText(values, "\t ")) + QString(3, QChar(u'\0'));
 }
 
 QByteArray experimentDataFileText(const std::vector<double>& values)
@@ -114,12 +92,12 @@ QByteArray experimentDataFileText(const std::vector<double>& values)
 
 QByteArray experimentCsvText(const std::vector<double>& values, double fieldRadius)
 {
-    return experimentTable(values, fieldRadius, ',');
+    return QByteArray::fromStdString(experimentTableText(values, fieldRadius, ','));
 }
 
 QString experimentClipboardTable(const std::vector<double>& values, double fieldRadius)
 {
-    return QString::fromLatin1(experimentTable(values, fieldRadius, '\t'));
+    return QString::fromStdString(experimentTableText(values, fieldRadius, '\t'));
 }
 
 QByteArray labCsvText(const LabCurve& lab, const std::vector<double>& values)

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "IniDocument.h"
 #include "NumberText.h"
+#include "ParameterFileText.h"
 #include "ParameterKeys.h"
 
 #include <QDir>
@@ -43,22 +44,11 @@ Result<void> saveParameterFile(const QString& path, const ParameterFileValues& v
         return Failure{file.error().message};
     IniDocument document = IniDocument::fromText(*file);
 
-    const auto set = [&document](const ParameterRow& row, std::string_view key, const QString& text) {
-        document.setValue(QLatin1String(row.section.data(), qsizetype(row.section.size())),
-                          QLatin1String(key.data(), qsizetype(key.size())), text);
-    };
-    // In the order of the table; the stimulus kind as its radio buttons' pair.
-    for (const ParameterRow& row : parameterTable()) {
-        if (row.integer == &Parameters::StimulusType) {
-            set(row, "CircularStimulus", QString::number(values.CircularStimulus ? 1 : 0));
-            set(row, "GratingStimulus", QString::number(values.GratingStimulus ? 1 : 0));
-        } else if (!row.fileKey.empty()) {
-            set(row, row.fileKey, parameterText(values.parameters, row));
-        }
-    }
-    for (const ParameterRow& row : parameterTable())
-        if (row.alsoUnderKey)
-            set(row, row.key, parameterText(values.parameters, row));
+    for (const ParameterFileEntry& entry :
+         parameterFileEntries(values.parameters, values.CircularStimulus, values.GratingStimulus))
+        document.setValue(QLatin1String(entry.section.data(), qsizetype(entry.section.size())),
+                          QLatin1String(entry.key.data(), qsizetype(entry.key.size())),
+                          QString::fromStdString(entry.text));
 
     return writeFileAtomically(path, document.toText());
 }

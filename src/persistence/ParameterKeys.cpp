@@ -2,6 +2,7 @@
 
 #include "IniDocument.h"
 #include "NumberText.h"
+#include "ParameterFileText.h"
 
 #include <algorithm>
 
@@ -92,8 +93,7 @@ QString parameterText(const Parameters& parameters, const ParameterKey& key)
 
 QString parameterText(const Parameters& parameters, const ParameterRow& row)
 {
-    return row.type == ValueType::Float ? formatNumber(parameters.*row.number)
-                                        : QString::number(parameters.*row.integer);
+    return QString::fromStdString(parameterValueText(parameters, row));
 }
 
 Result<void> setParameter(Parameters& parameters, const QString& key, const QString& valueText)

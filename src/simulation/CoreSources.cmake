@@ -5,6 +5,10 @@ set(TESSALY_CORE_SOURCES
   NumberFormat.cpp
   FieldRadius.cpp
   ReceptiveField.cpp
+  PicturePixels.cpp
+  DataText.cpp
+  ParameterFileText.cpp
+  ExampleList.cpp
   Stimulus.cpp
   SortDelays.cpp
   Psth.cpp

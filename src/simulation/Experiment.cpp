@@ -5,7 +5,6 @@
 #include "NumberFormat.h"
 #include "Psth.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,22 +13,6 @@ namespace tessaly {
 namespace {
 
 constexpr int RadiusBarMaximum = ModelState::FieldWidth * 6 / 5;
-
-// Display mode comes back on every way out, also when a computation throws mid-run.
-class ExperimentModeGuard {
-public:
-    explicit ExperimentModeGuard(ModelState& model) : model_(model) { model_.PSTHDisplayEnabled = false; }
-    ~ExperimentModeGuard()
-    {
-        model_.ExperimentStopRequested = false;
-        model_.PSTHDisplayEnabled = true;
-    }
-    ExperimentModeGuard(const ExperimentModeGuard&) = delete;
-    ExperimentModeGuard& operator=(const ExperimentModeGuard&) = delete;
-
-private:
-    ModelState& model_;
-};
 
 }  // namespace
 
@@ -48,32 +31,81 @@ void HeadlessRadiusBar::setRadiusBarPosition(int position)
     model_.parameters.RadiusOfStimulus = position;
 }
 
-void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentControls& controls)
+VariableRadiusSweep::VariableRadiusSweep(ModelState& model, ModelView& view, ExperimentControls& controls)
+    : model_(model), view_(view), controls_(controls)
 {
     if (!timeScaleUsable(model.parameters.TimeScale)) {
         view.report(unusableTimeScaleMessage(model.parameters.TimeScale));
         return;
     }
-    {
-        ExperimentModeGuard experimentMode(model);
-        model.ExperimentIndex = 0;
-        model.parameters.StimulusXOffset = 0.0;
-        model.parameters.StimulusYOffset = 0.0;
-        std::fill(model.ExperimentValues.begin(), model.ExperimentValues.end(), 0.0);
+    mode_.emplace(model);
+    model.ExperimentIndex = 0;
+    model.parameters.StimulusXOffset = 0.0;
+    model.parameters.StimulusYOffset = 0.0;
+    std::fill(model.ExperimentValues.begin(), model.ExperimentValues.end(), 0.0);
+    controls.setRadiusBarPosition(0);
+}
 
-        controls.setRadiusBarPosition(0);
-        while (controls.radiusBarPosition() < model.parameters.RadiusOfReceptiveField
-               && !model.ExperimentStopRequested && model.ExperimentIndex < ModelState::ExperimentLength) {
-            computePSTH(model, view);
-            const double radius = model.parameters.RadiusOfReceptiveField;
-            controls.radiusDone(floorToInt(controls.radiusBarPosition() * 100 / radius));
-            controls.setRadiusBarPosition(controls.radiusBarPosition() + 1);
-            ++model.ExperimentIndex;
-        }
+VariableRadiusSweep::ModeGuard::ModeGuard(ModelState& model) : model_(model)
+{
+    model_.PSTHDisplayEnabled = false;
+}
+
+VariableRadiusSweep::ModeGuard::~ModeGuard()
+{
+    model_.ExperimentStopRequested = false;
+    model_.PSTHDisplayEnabled = true;
+}
+
+bool VariableRadiusSweep::radiiLeft() const
+{
+    return mode_ && controls_.radiusBarPosition() < model_.parameters.RadiusOfReceptiveField
+        && !model_.ExperimentStopRequested && model_.ExperimentIndex < ModelState::ExperimentLength;
+}
+
+bool VariableRadiusSweep::step()
+{
+    if (!radiiLeft())
+        return false;
+    computePSTH(model_, view_);
+    const double radius = model_.parameters.RadiusOfReceptiveField;
+    controls_.radiusDone(floorToInt(controls_.radiusBarPosition() * 100 / radius));
+    controls_.setRadiusBarPosition(controls_.radiusBarPosition() + 1);
+    ++model_.ExperimentIndex;
+    return radiiLeft();
+}
+
+int VariableRadiusSweep::radiiDone() const
+{
+    return model_.ExperimentIndex;
+}
+
+int VariableRadiusSweep::radiiTotal() const
+{
+    // Bar positions 0, 1, ... below the field radius; a field beyond the bar's end keeps the
+    // bar there until every entry is recorded.
+    const double radius = std::min(model_.parameters.RadiusOfReceptiveField, double(ModelState::ExperimentLength));
+    const int below = radius > 0.0 ? floorToInt(std::ceil(radius)) : 0;
+    return below > RadiusBarMaximum + 1 ? ModelState::ExperimentLength : below;
+}
+
+void VariableRadiusSweep::finish()
+{
+    if (!mode_)
+        return;
+    // Display mode comes back before the plot is drawn.
+    mode_.reset();
+    if (model_.pictures)
+        model_.pictures->drawExperimentPlot(model_);
+    view_.showBitmap(Page::Experiment);
+}
+
+void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentControls& controls)
+{
+    VariableRadiusSweep sweep(model, view, controls);
+    while (sweep.step()) {
     }
-    if (model.pictures)
-        model.pictures->drawExperimentPlot(model);
-    view.showBitmap(Page::Experiment);
+    sweep.finish();
 }
 
 int lastTabulatedRadius(double fieldRadius)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <optional>
 #include <string>
-
 
 namespace tessaly {
 
@@ -37,6 +37,45 @@ private:
 // ExperimentValues, then ExperimentBitmap drawn and shown. Stops early when
 // ExperimentStopRequested is set between two radii.
 void runVariableRadiusExperiment(ModelState& model, ModelView& view, ExperimentControls& controls);
+
+// The same sweep one radius at a time, for a front end that cannot wait inside the loop (the
+// browser's worker reports progress between steps): constructing it starts the run (or
+// reports an unusable time scale and runs nothing), step() computes one radius and says
+// whether more are left, finish() draws and shows the plot. Experiment mode lasts from the
+// start to finish() or the sweep's end, also when a computation throws.
+class VariableRadiusSweep {
+public:
+    VariableRadiusSweep(ModelState& model, ModelView& view, ExperimentControls& controls);
+    VariableRadiusSweep(const VariableRadiusSweep&) = delete;
+    VariableRadiusSweep& operator=(const VariableRadiusSweep&) = delete;
+
+    bool started() const { return mode_.has_value(); }
+    bool step();
+    void finish();
+    // Radii recorded so far, and how many the whole run records for the current field.
+    int radiiDone() const;
+    int radiiTotal() const;
+
+private:
+    bool radiiLeft() const;
+
+    // Display mode comes back on every way out.
+    class ModeGuard {
+    public:
+        explicit ModeGuard(ModelState& model);
+        ~ModeGuard();
+        ModeGuard(const ModeGuard&) = delete;
+        ModeGuard& operator=(const ModeGuard&) = delete;
+
+    private:
+        ModelState& model_;
+    };
+
+    ModelState& model_;
+    ModelView& view_;
+    ExperimentControls& controls_;
+    std::optional<ModeGuard> mode_;
+};
 
 // The largest radius the experiment's table shows for a field of this radius: radius 0 is
 // recorded but not tabulated, and the sweep ends below the field radius, so the rows are

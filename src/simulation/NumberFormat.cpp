@@ -152,6 +152,42 @@ std::optional<std::int32_t> parseIntegerText(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
+std::string shortestText(double value)
+{
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    const std::string sign = std::signbit(value) ? "-" : "";
+    if (value == 0.0)
+        return sign + "0";
+    // The fewest significant digits that read back as the value, from "d.ddde+XX".
+    std::string scientific;
+    for (int digits = 1; digits <= 17; ++digits) {
+        scientific = printfInCLocale("%.*e", digits - 1, std::fabs(value));
+        if (parseNumberText(scientific) == std::fabs(value))
+            break;
+    }
+    const size_t e = scientific.find('e');
+    std::string mantissa = scientific.substr(0, e);
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string digits = mantissa.substr(0, 1) + (mantissa.size() > 2 ? mantissa.substr(2) : "");
+    // The same digits written out in full; a whole number is written exactly, all its digits.
+    const int count = static_cast<int>(digits.size());
+    std::string fixed;
+    if (exponent >= count - 1)
+        fixed = printfInCLocale("%.*f", 0, std::fabs(value));
+    else if (exponent >= 0)
+        fixed = digits.substr(0, static_cast<size_t>(exponent) + 1) + "." + digits.substr(static_cast<size_t>(exponent) + 1);
+    else
+        fixed = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    const std::string shortScientific = mantissa + (exponent < 0 ? "e-" : "e+")
+        + (exponentDigits.size() < 2 ? "0" : "") + exponentDigits;
+    // The shorter of the two; a tie goes to the plain notation.
+    return sign + (fixed.size() <= shortScientific.size() ? fixed : shortScientific);
+}
+
 std::string significantText(double value, int precision)
 {
     return printfInCLocale("%.*g", precision, value);

@@ -24,6 +24,11 @@ std::optional<double> parseNumberText(std::string_view text);
 // Reads optional leading spaces, an optional sign and decimal digits within 32 bits.
 std::optional<std::int32_t> parseIntegerText(std::string_view text);
 
+// The shortest text that reads back as exactly this double, for files that other programs
+// read: the fewest significant digits, in plain or "e" notation, whichever is shorter (plain
+// on a tie): "0.1", "1e-05", "123456", "-0", "nan", "inf".
+std::string shortestText(double value);
+
 // printf's "%.*g" and "%.*f" in the C locale, whatever the process locale is.
 std::string significantText(double value, int precision);
 std::string fixedText(double value, int precision);

@@ -12,9 +12,7 @@ QString formatNumber(double value)
 
 QByteArray shortestNumberText(double value)
 {
-    char buffer[32];
-    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, end.ptr - buffer);
+    return QByteArray::fromStdString(shortestText(value));
 }
 
 std::optional<double> parseNumber(const QString& text)

@@ -1,6 +1,7 @@
 #include "ReceptiveFieldPicture.h"
 
 #include "ModelState.h"
+#include "PicturePixels.h"
 #include "ReceptiveField.h"
 
 #include <QImage>
@@ -12,17 +13,6 @@
 namespace tessaly {
 
 namespace {
-
-QRgb colourAt(const ModelState& model, int x, int y)
-{
-    const int dx = ModelState::CentreX - x;
-    const int dy = ModelState::CentreY - y;
-    const std::int32_t n = dx * dx + dy * dy;
-    if (n <= model.cache.insideSquaredDistanceLimit)
-        return model.cache.radialColour[static_cast<size_t>(n)];
-    // The ring reaches beyond.
-    return n <= model.cache.ringSquaredDistanceLimit ? opaqueRgb(model.palette->edge) : qRgb(0, 0, 0);
-}
 
 // Direct pixel path: rows top to bottom, bytes blue, green, red in the bitmap's memory.
 void drawDirect(QImage& bitmap, const ModelState& model)
@@ -45,7 +35,7 @@ void drawDirect(QImage& bitmap, const ModelState& model)
             continue;
         uchar* pixel = row + firstColumn * bytesPerPixel;
         for (int x = firstColumn; x <= lastColumn; ++x, pixel += bytesPerPixel) {
-            const QRgb c = colourAt(model, x, y);
+            const QRgb c = fieldPixelColour(model, x, y);
             pixel[0] = static_cast<uchar>(qBlue(c));
             pixel[1] = static_cast<uchar>(qGreen(c));
             pixel[2] = static_cast<uchar>(qRed(c));
@@ -62,7 +52,8 @@ void drawOnCanvas(QImage& bitmap, const ModelState& model)
             const auto index = static_cast<size_t>(ModelState::pixelIndex(x, y));
             const PixelColour c = receptiveFieldColour(model.PrimaryWeight[index], *model.palette);
             bitmap.setPixel(x, y, qRgb(c.red, c.green, c.blue));
-            if (const QRgb edge = opaqueRgb(model.palette->edge); colourAt(model, x, y) == edge)
+            if (const std::uint32_t edge = opaqueRgb(model.palette->edge);
+                fieldPixelColour(model, x, y) == edge)
                 bitmap.setPixel(x, y, edge);
         }
     }

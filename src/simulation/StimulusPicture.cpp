@@ -1,18 +1,15 @@
 #include "StimulusPicture.h"
 
 #include "ModelState.h"
-#include "Stimulus.h"
+#include "PicturePixels.h"
 
 #include <QImage>
 
-#include <algorithm>
 #include <cstring>
 
 namespace tessaly {
 
 namespace {
-
-constexpr int lightened(int value) { return std::min(255, value + HighlightIncrement); }
 
 // Lightens one pixel by the chosen drawing path: the direct path raises the three bytes in the
 // bitmap's memory, the canvas path reads the pixel and writes it back three times, one channel
@@ -29,17 +26,17 @@ public:
     {
         if (canvas_) {
             QRgb c = bitmap_.pixel(x, y);
-            bitmap_.setPixel(x, y, qRgb(lightened(qRed(c)), qGreen(c), qBlue(c)));
+            bitmap_.setPixel(x, y, qRgb(lightenedChannel(qRed(c)), qGreen(c), qBlue(c)));
             c = bitmap_.pixel(x, y);
-            bitmap_.setPixel(x, y, qRgb(qRed(c), lightened(qGreen(c)), qBlue(c)));
+            bitmap_.setPixel(x, y, qRgb(qRed(c), lightenedChannel(qGreen(c)), qBlue(c)));
             c = bitmap_.pixel(x, y);
-            bitmap_.setPixel(x, y, qRgb(qRed(c), qGreen(c), lightened(qBlue(c))));
+            bitmap_.setPixel(x, y, qRgb(qRed(c), qGreen(c), lightenedChannel(qBlue(c))));
             return;
         }
         uchar* pixel = bits_ + y * stride_ + x * bytesPerPixel_;
-        pixel[0] = static_cast<uchar>(lightened(pixel[0]));
-        pixel[1] = static_cast<uchar>(lightened(pixel[1]));
-        pixel[2] = static_cast<uchar>(lightened(pixel[2]));
+        pixel[0] = static_cast<uchar>(lightenedChannel(pixel[0]));
+        pixel[1] = static_cast<uchar>(lightenedChannel(pixel[1]));
+        pixel[2] = static_cast<uchar>(lightenedChannel(pixel[2]));
     }
 
     void lightenRange(int y, int first, int last)
@@ -53,7 +50,7 @@ public:
         uchar* byte = bits_ + y * stride_ + first * bytesPerPixel_;
         uchar* const end = bits_ + y * stride_ + (last + 1) * bytesPerPixel_;
         for (; byte < end; ++byte)
-            *byte = static_cast<uchar>(lightened(*byte));
+            *byte = static_cast<uchar>(lightenedChannel(*byte));
     }
 
 private:
@@ -64,43 +61,14 @@ private:
     int bytesPerPixel_;
 };
 
-// The spot row by row: its run, or everything but its run when inverted.
-void lightenSpot(Lightener& lightener, StimulusCentre centre, double radius, bool inverted)
-{
-    for (int y = 0; y < ModelState::FieldHeight; ++y) {
-        const Run run = coveredRun(centre.x, centre.y - y, radius, ModelState::FieldWidth);
-        if (!inverted) {
-            lightener.lightenRange(y, run.first, run.last);
-        } else if (run.first > run.last) {
-            lightener.lightenRange(y, 0, ModelState::FieldWidth - 1);
-        } else {
-            lightener.lightenRange(y, 0, run.first - 1);
-            lightener.lightenRange(y, run.last + 1, ModelState::FieldWidth - 1);
-        }
-    }
-}
-
-void lightenStimulated(Lightener& lightener, const ModelState& model)
-{
-    for (int y = 0; y < ModelState::FieldHeight; ++y)
-        for (int x = 0; x < ModelState::FieldWidth; ++x)
-            if (model.cache.stimulusMask[static_cast<size_t>(ModelState::pixelIndex(x, y))])
-                lightener.lighten(x, y);
-}
-
-
 }  // namespace
 
 void drawStimulusPicture(QImage& bitmap, const QImage& field, const ModelState& state)
 {
     // Copied into the existing pixel memory: no allocation, no sharing with the field picture.
     std::memcpy(bitmap.bits(), field.constBits(), static_cast<size_t>(field.sizeInBytes()));
-    const Parameters& p = state.parameters;
     Lightener lightener(bitmap, state.GraphicsEngine == CanvasGraphicsEngine);
-    if (p.StimulusType == GratingStimulus)
-        lightenStimulated(lightener, state);
-    else
-        lightenSpot(lightener, stimulusCentre(p), p.RadiusOfStimulus, p.InvertedStimulus != 0);
+    forEachLitRun(state, [&lightener](int y, int first, int last) { lightener.lightenRange(y, first, last); });
 }
 
 }  // namespace tessaly

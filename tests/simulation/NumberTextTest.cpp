@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace tessaly {
 namespace {
@@ -67,6 +71,32 @@ TEST(NumberText, IntegersAndTheirConversionsSaturate)
 
     EXPECT_EQ(invalidFloatMessage(QString()), u"\"\" is an invalid float");
     EXPECT_EQ(invalidIntegerMessage(QStringLiteral("x")), u"\"x\" is an invalid integer");
+}
+
+// The shortest text is written without the standard library's to_chars (the browser's library
+// lacks it for doubles), so it is held against to_chars here: the same bytes for the values
+// whose notation is a close call, and for doubles drawn from every exponent.
+TEST(NumberText, ShortestTextEqualsTheStandardLibrarysShortestForm)
+{
+    const auto standard = [](double value) {
+        char buffer[64];
+        const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, end.ptr);
+    };
+    const double closeCalls[] = {
+        0.0, -0.0, 0.1, 0.3, 0.0001, 0.00001, 1e-4, 123456.0, 100000.0, 1e5, 1e15, 1e16, 1e21,
+        1e22, 1e23, 123456789012345680000.0, 5e-324, std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::min(), 2.0 / 3.0, -1.0 / 3.0, 1e100, 1.5e-7, 9007199254740993.0,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), 0.1 + 0.2, 106.0, 31.46875};
+    for (const double value : closeCalls)
+        EXPECT_EQ(shortestText(value), standard(value)) << standard(value);
+
+    std::mt19937_64 bits(20261217);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(bits());
+        ASSERT_EQ(shortestText(value), standard(value)) << standard(value);
+    }
 }
 
 }  // namespace

@@ -132,24 +132,14 @@ TEST_P(VectorFiles, SvgShowsWhatTheBitmapShows)
     EXPECT_GT(drawnAlike(rendered(pictureSvg(*model, page)), bitmap), 0.95);
 }
 
-std::string pageName(const testing::TestParamInfo<Page>& info)
+std::string testName(const testing::TestParamInfo<Page>& info)
 {
-    switch (info.param) {
-    case Page::ReceptiveField:
-        return "ReceptiveField";
-    case Page::Stimulus:
-        return "Stimulus";
-    case Page::PSTH:
-        return "PSTH";
-    case Page::Experiment:
-        break;
-    }
-    return "Experiment";
+    return pageName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, VectorFiles,
                          testing::Values(Page::ReceptiveField, Page::Stimulus, Page::PSTH, Page::Experiment),
-                         pageName);
+                         testName);
 
 using VectorPlots = CoreTest;
 

@@ -1,0 +1,282 @@
+"""The web edition against the batch tool, in headless Chromium: the pictures pixel for pixel,
+the PSTH after a pointer drag, the experiment's CSV, the mystery neuron, parameter files and
+examples, the editors' messages, and no request outside the page's own origin."""
+
+import io
+import math
+import os
+import pathlib
+import subprocess
+import tempfile
+
+import pytest
+from PIL import Image
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from bench_web import SizeGoalBytes, folder_bytes
+from conftest import (apply_value, batch, canvas_rgba, desktop_file, downloaded, requested_urls,
+                      show_page_of, wait_until)
+
+EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "src" / "persistence" / "examples"
+
+
+def batch_pictures(*arguments):
+    """tessaly-batch's receptive-field.png and stimulus.png as RGBA bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        batch(*arguments, "--images", folder)
+        return {name: Image.open(f"{folder}/{name}.png").convert("RGBA").tobytes()
+                for name in ("receptive-field", "stimulus")}
+
+
+def summary(*arguments):
+    """tessaly-batch --summary as a dictionary of texts."""
+    lines = batch(*arguments, "--summary").decode().splitlines()
+    return dict(line.split(": ", 1) for line in lines)
+
+
+def sets(**values):
+    return [argument for key, value in values.items() for argument in ("--set", f"{key}={value}")]
+
+
+def assert_pictures(page, *batch_arguments):
+    expected = batch_pictures(*batch_arguments)
+    for name in ("receptive-field", "stimulus"):
+        shown = canvas_rgba(page, name)
+        assert len(shown) == 500 * 500 * 4
+        differing = sum(1 for i in range(0, len(shown), 4) if shown[i:i + 4] != expected[name][i:i + 4])
+        assert differing == 0, f"{name}: {differing} pixels differ from tessaly-batch's"
+
+
+def psth_table(page):
+    return page.execute_script(
+        "return Array.from(document.querySelectorAll('#psth-table tbody tr'),"
+        " row => Array.from(row.cells, cell => cell.textContent));")
+
+
+def show_page(page, name):
+    page.find_element(By.ID, f"tab-{name}").click()
+
+
+def click(page, element_id):
+    show_page_of(page, element_id)
+    page.find_element(By.ID, element_id).click()
+
+
+@pytest.mark.parametrize("key, text", [
+    (None, None),
+    ("DistanceToSoma", "25"),
+    ("Parameter2", "7"),
+    ("ExponentialDecay", "0.01"),
+])
+def test_pictures_equal_the_batch_tools_after_enter(page, key, text):
+    if key:
+        apply_value(page, key, text)
+    arguments = sets(**{key: text}) if key else []
+    assert_pictures(page, *arguments)
+    # The field's text alternative follows it.
+    radius = summary(*arguments)["RadiusOfReceptiveField"]
+    label = page.find_element(By.ID, "receptive-field").get_attribute("aria-label")
+    assert f"radius {radius} pixels" in label
+    assert page.find_element(By.ID, "RadiusOfReceptiveField").get_attribute("value") == radius
+
+
+ControlName = "(e => e.id || e.getAttribute('aria-label') || e.textContent.trim())"
+
+
+def visible_controls(page):
+    """[name, labelled] of every control shown; of a radio group only the chosen button, the
+    group's one stop for Tab (the arrow keys choose within it)."""
+    return page.execute_script(
+        "return Array.from(document.querySelectorAll('input, select, button, a[href], [tabindex]'))"
+        ".filter(e => e.getClientRects().length > 0 && !e.disabled && e.tabIndex >= 0"
+        " && !e.closest('dialog') && !(e.type === 'radio' && !e.checked))"
+        f".map(e => [{ControlName}(e),"
+        " e.labels?.length > 0 || !!e.getAttribute('aria-label') || e.textContent.trim() !== '']);")
+
+
+@pytest.mark.parametrize("page_name", ["ReceptiveField", "Stimulus", "Experiment", "PSTH"])
+def test_every_control_is_labelled_and_reached_by_tab(page, page_name):
+    show_page(page, page_name)
+    controls = visible_controls(page)
+    assert [name for name, labelled in controls if not labelled] == []
+    page.execute_script("document.activeElement.blur()")
+    reached = set()
+    for _ in range(len(controls) + 5):
+        ActionChains(page).send_keys(Keys.TAB).perform()
+        reached.add(page.execute_script(f"return {ControlName}(document.activeElement)"))
+    assert {name for name, _ in controls} - reached == set()
+    for canvas in page.find_elements(By.CSS_SELECTOR, "canvas"):
+        assert canvas.get_attribute("role") == "img" and canvas.get_attribute("aria-label")
+
+
+@pytest.mark.parametrize("key, text, ending, message, shown_after", [
+    ("Parameter2", "99", Keys.TAB, "Please enter value from 0 to 15", "13"),
+    ("TimeScale", "0", Keys.TAB, "Please enter value from 0.001 to 1", "0.3"),
+    ("DistanceToSoma", "", Keys.ENTER, '"" is an invalid float', ""),
+])
+def test_editors_report_as_the_desktop(page, key, text, ending, message, shown_after):
+    show_page_of(page, key)
+    field = page.find_element(By.ID, key)
+    field.click()
+    field.send_keys(Keys.CONTROL + "a")
+    field.send_keys((text or Keys.BACKSPACE) + ending)
+    wait_until(page, lambda d: d.find_element(By.ID, "message-dialog").get_attribute("open") is not None)
+    assert page.find_element(By.ID, "message-text").text == message
+    click(page, "message-ok")
+    assert page.find_element(By.ID, key).get_attribute("value") == shown_after
+    # Nothing was computed from the refused text: the pictures are still the defaults'.
+    assert_pictures(page)
+
+
+def drag(page, canvas_id, points):
+    """Presses at the first picture pixel, moves through the others and releases at the last."""
+    left, top = page.execute_script(
+        "const c = document.getElementById(arguments[0]); const box = c.getBoundingClientRect();"
+        "return [box.left + c.clientLeft, box.top + c.clientTop];", canvas_id)
+    # The first whole viewport pixel at or after the picture's corner is its pixel (0, 0).
+    at = [(math.ceil(left) + x, math.ceil(top) + y) for x, y in points]
+    actions = ActionBuilder(page)
+    actions.pointer_action.move_to_location(*at[0])
+    actions.pointer_action.pointer_down()
+    for point in at[1:]:
+        actions.pointer_action.move_to_location(*point)
+    actions.pointer_action.pointer_up()
+    actions.perform()
+
+
+# Each drag is a list of picture pixels. The default stimulus, radius 36, is centred at
+# (250, 220): inside 26 pixels of it a drag moves it, from there to 36 pixels it resizes it.
+@pytest.mark.parametrize("points, expected", [
+    ([(250, 220), (270, 232), (290, 245)], {"StimulusXOffset": 40, "StimulusYOffset": 5}),
+    ([(245, 223), (175, 163)], {"StimulusXOffset": -75, "StimulusYOffset": 87}),
+    # A move that ends outside the sliders' range stops at their ends, off the field: the PSTH
+    # page gives the desktop's message and the PSTH computed all the same.
+    ([(250, 220), (100, 400), (-10, 510)], {"StimulusXOffset": -250, "StimulusYOffset": -250}),
+    ([(280, 220), (295, 220), (310, 220)], {"RadiusOfStimulus": 60}),
+    # A resize drag that passes over the inner disc keeps resizing.
+    ([(250, 187), (250, 215), (250, 207)], {"RadiusOfStimulus": 13}),
+])
+def test_pointer_drag_gives_the_batch_tools_psth(page, downloads, points, expected):
+    show_page(page, "Stimulus")
+    drag(page, "stimulus", points)
+
+    for key, value in expected.items():
+        assert page.find_element(By.ID, key).get_attribute("value") == str(value)
+    run = subprocess.run([os.environ["TESSALY_BATCH"], *sets(**expected), "--psth", "-"],
+                         check=True, capture_output=True)
+    psth = run.stdout
+    show_page(page, "PSTH")
+    shown_message = ""
+    if page.find_element(By.ID, "message-dialog").get_attribute("open") is not None:
+        shown_message = page.find_element(By.ID, "message-text").text
+        click(page, "message-ok")
+    assert shown_message.split() == run.stderr.decode().split()
+    lines = psth.decode().split("\r\n")[:-1]
+    # The table shows bins 1 to 1023 as the desktop's does, "bin, value" split in two cells.
+    assert psth_table(page) == [line.split(", ") for line in lines[1:]]
+    click(page, "download-psth-data")
+    assert downloaded(downloads, "psth.txt") == psth
+    assert_pictures(page, *sets(**expected))
+
+
+def test_experiment_csv_equals_the_desktops(page, downloads):
+    show_page(page, "Experiment")
+    click(page, "run-experiment")
+    wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
+    click(page, "download-experiment-csv")
+    csv_bytes = downloaded(downloads, "experiment.csv")
+    assert csv_bytes == desktop_file("experiment-csv", EXAMPLES / "default.txt")
+    csv = csv_bytes.decode("ascii")
+
+    radius = int(float(summary()["RadiusOfReceptiveField"]))
+    averages = [line.split(", ")[1] for line in batch("--experiment", "-").decode().split("\r\n")[:-1]]
+    rows = csv.split("\n")
+    assert rows[0] == "radius,average_spike_frequency" and rows[-1] == ""
+    assert [row.split(",")[0] for row in rows[1:-1]] == [str(r) for r in range(1, radius)]
+    # At the batch tool's 15 digits each average reads as the batch's.
+    assert [format(float(row.split(",")[1]), ".15g") for row in rows[1:-1]] == averages[1:radius]
+    assert page.find_element(By.ID, "experiment-progress").get_attribute("value") == \
+        page.find_element(By.ID, "experiment-progress").get_attribute("max")
+
+
+def test_stop_ends_the_experiment_after_the_radius_in_progress(page):
+    show_page(page, "Experiment")
+    # Stop pressed at once: the worker takes the request after its first radius.
+    page.execute_script("document.getElementById('run-experiment').click();"
+                        "document.getElementById('stop-experiment').click();")
+    wait_until(page, lambda d: d.find_element(By.ID, "run-experiment").is_enabled())
+    radius = int(float(summary()["RadiusOfReceptiveField"]))
+    assert page.find_element(By.ID, "experiment-status").text == f"Stopped after radius 1 of {radius}."
+    assert page.find_element(By.ID, "experiment-progress").get_attribute("value") == "1"
+    assert "radius 0 to 1 pixels" in page.find_element(By.ID, "experiment").get_attribute("aria-label")
+
+
+@pytest.mark.parametrize("seed", ["2", "777"])
+def test_mystery_seed_reveals_the_batch_tools_neuron(page, seed):
+    header, answer = batch("--mystery-answers", f"{seed}:{seed}").decode().splitlines()
+    neuron = dict(zip(header.split("\t"), answer.split("\t")))
+    page.find_element(By.ID, "mystery-seed").send_keys(Keys.CONTROL + "a")
+    page.find_element(By.ID, "mystery-seed").send_keys(seed)
+    click(page, "start-mystery")
+    assert page.find_element(By.ID, "DistanceToSoma").get_attribute("value") == "?"
+    assert "mystery" in page.find_element(By.ID, "receptive-field").get_attribute("aria-label")
+    click(page, "reveal-mystery")
+    assert page.find_element(By.ID, "mystery-answer").get_attribute("textContent") == answer
+    keys = ("DistanceToSoma", "ExponentialDecay", "Parameter1", "Parameter2")
+    for key in keys:
+        assert page.find_element(By.ID, key).get_attribute("value") == neuron[key]
+    assert_pictures(page, *sets(**{key: neuron[key] for key in keys}))
+
+
+@pytest.mark.parametrize("how, name", [("file", "off-centre"), ("file", "grating-vertical"),
+                                       ("example", "on-transient")])
+def test_parameter_files_and_examples_load_as_the_batch_tool_reads_them(page, downloads, how, name):
+    if how == "file":
+        page.find_element(By.ID, "open-parameters").send_keys(str(EXAMPLES / f"{name}.txt"))
+        wait_until(page, lambda d: d.find_element(By.ID, "open-parameters").get_attribute("value") == "")
+        source = [str(EXAMPLES / f"{name}.txt")]
+    else:
+        page.find_element(By.CSS_SELECTOR, f'#example option[value="{name}"]').click()
+        click(page, "load-example")
+        source = ["--example", name]
+    assert_pictures(page, *source)
+    # The downloaded parameter file is the desktop's Save of the same parameters, and gives the
+    # batch tool the same neuron and stimulus.
+    click(page, "download-parameters")
+    saved_bytes = downloaded(downloads, "neuron-parameters.txt")
+    assert saved_bytes == desktop_file("resave", EXAMPLES / f"{name}.txt")
+    with tempfile.NamedTemporaryFile(suffix=".txt") as saved:
+        saved.write(saved_bytes)
+        saved.flush()
+        assert batch(saved.name, "--psth", "-") == batch(*source, "--psth", "-")
+
+
+def test_no_request_leaves_the_pages_origin(page, site, downloads):
+    requested_urls(page)  # what earlier tests asked for
+    page.get(site + "/index.html")
+    wait_until(page, lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+    show_page(page, "Experiment")
+    click(page, "run-experiment")
+    wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
+    click(page, "download-experiment")
+    downloaded(downloads, "experiment.png")
+    page.get(site + "/guide/guide.html")
+    page.get(site + "/differences.html")
+    urls = requested_urls(page)
+    assert any(url.endswith(".wasm") for url in urls), urls
+    foreign = [url for url in urls if not url.startswith((site + "/", "data:", "blob:" + site))]
+    assert foreign == []
+
+
+def test_pictures_download_as_png_of_the_canvas(page, downloads):
+    click(page, "download-receptive-field")
+    picture = Image.open(io.BytesIO(downloaded(downloads, "receptive-field.png"))).convert("RGBA")
+    assert picture.size == (500, 500)
+    assert picture.tobytes() == canvas_rgba(page, "receptive-field")
+
+
+def test_whole_download_is_under_two_megabytes():
+    assert folder_bytes(os.environ["TESSALY_WEB"]) < SizeGoalBytes
