@@ -20,42 +20,42 @@ function nextTurn() {
   });
 }
 
+// One neuron for every run: a new one would first build the default field, only to have it
+// replaced by the page's parameters. Each run sets every value afresh.
+let neuron = null;
+
 async function run(parameterValues) {
   const core = await corePromise;
-  const neuron = new core.Neuron();
-  try {
-    neuron.setParameterValues(parameterValues);
-    const message = neuron.experimentBegin();
-    if (message) {
-      postMessage({ type: "refused", message });
-      return;
-    }
-    let progress = { done: 0, total: 0 };
-    let slice = 0;  // the first radius alone, so that the progress shows at once
-    for (;;) {
-      const sliceStart = performance.now();
-      do {
-        progress = neuron.experimentStep(1);
-      } while (progress.done < progress.total && performance.now() - sliceStart < slice);
-      slice = SliceMs;
-      postMessage({ type: "progress", done: progress.done, total: progress.total,
-                    values: neuron.experimentValues() });
-      if (progress.done >= progress.total) break;
-      await nextTurn();
-      if (stopRequested) break;
-    }
-    postMessage({
-      type: "finished",
-      stopped: progress.done < progress.total,
-      done: progress.done,
-      total: progress.total,
-      values: neuron.experimentValues(),
-      fieldRadius: neuron.fieldRadius(),
-      csv: neuron.experimentCsvText(),
-    });
-  } finally {
-    neuron.delete();
+  neuron ??= new core.Neuron();
+  neuron.setParameterValues(parameterValues);
+  const message = neuron.experimentBegin();
+  if (message) {
+    postMessage({ type: "refused", message });
+    return;
   }
+  let progress = { done: 0, total: 0 };
+  let slice = 0;  // the first radius alone, so that the progress shows at once
+  for (;;) {
+    const sliceStart = performance.now();
+    do {
+      progress = neuron.experimentStep(1);
+    } while (progress.done < progress.total && performance.now() - sliceStart < slice);
+    slice = SliceMs;
+    postMessage({ type: "progress", done: progress.done, total: progress.total,
+                  values: neuron.experimentValues() });
+    if (progress.done >= progress.total) break;
+    await nextTurn();
+    if (stopRequested) break;
+  }
+  postMessage({
+    type: "finished",
+    stopped: progress.done < progress.total,
+    done: progress.done,
+    total: progress.total,
+    values: neuron.experimentValues(),
+    fieldRadius: neuron.fieldRadius(),
+    csv: neuron.experimentCsvText(),
+  });
 }
 
 onmessage = (event) => {
