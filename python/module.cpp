@@ -534,5 +534,7 @@ PYBIND11_MODULE(_tessaly, m)
     });
 
     m.def("_sweep", &sweep, "grid"_a, "base"_a, "metrics"_a, "fit"_a, "jobs"_a, "shard"_a, "window"_a);
+    // The build's one version number, the same that tessaly-batch --version prints.
+    m.attr("__version__") = TESSALY_VERSION;
     m.attr("default_metrics_window") = py::make_tuple(DefaultMetricsWindow.from, DefaultMetricsWindow.to);
 }

@@ -9,7 +9,7 @@
 import json as _json
 from pathlib import Path as _Path
 
-from ._tessaly import (Parameters, default_metrics_window, experiment, fit, keys, psth,
+from ._tessaly import (__version__, Parameters, default_metrics_window, experiment, fit, keys, psth,
                        receptive_field, spikes, summary)
 from . import _tessaly
 

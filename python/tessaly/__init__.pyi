@@ -12,6 +12,7 @@ class Parameters:
     def replace(self, **values: Union[int, float]) -> "Parameters": ...
     def to_dict(self) -> dict[str, Union[int, float]]: ...
 
+__version__: str
 default_metrics_window: tuple[float, float]
 
 def keys() -> list[str]: ...
@@ -29,7 +30,7 @@ def pictures(parameters: Parameters) -> dict[str, numpy.ndarray]:
     """receptive-field, stimulus, psth and experiment as tessaly-batch --images draws them:
     500 x 500 x 3 uint8 (RGB, rows top down). Needs the batch tool's picture module (Qt);
     call it from the main thread."""
-parameters: Parameters, protocol: str = "area-summation",
+def experiment(parameters: Parameters, protocol: str = "area-summation",
                range: Optional[tuple[float, float, float]] = None, spot: Optional[float] = None,
                angle: Optional[float] = None, size: Optional[float] = None, trials: int = 0,
                seed: int = 1, ms_per_unit: float = 10.0) -> tuple[numpy.ndarray, ...]:

@@ -127,6 +127,10 @@ computed = [float("%.15g" % value) for value in tessaly.psth(tessaly.Parameters(
 # The pictures come from the picture module installed in lib/tessaly.
 assert tessaly.pictures(tessaly.Parameters())["psth"].shape == (500, 500, 3)
 sys.exit(written != computed)' "$work/psth.txt") || fail "the installed module's PSTH or pictures differ from tessaly-batch's"
+  # The installed stub parses and declares the installed module's functions and version.
+  (cd "$work" && run_clean env PYTHONPATH="$prefix/$python_packages" PYTHONDONTWRITEBYTECODE=1 \
+    TESSALY_BATCH="$prefix/bin/tessaly-batch" "$python" -m pytest -q -p no:cacheprovider \
+    "$(dirname "$run_and_close")/../../python/test_stub.py") || fail "the installed stub does not match the module"
 fi
 version=$(run_clean "$prefix/bin/tessaly" --version)
 [ "$version" = "Tessaly $(run_clean "$prefix/bin/tessaly-batch" --version | awk '{print $NF}')" ] \
