@@ -1,36 +1,49 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing, packaging and running Tessaly needs:
-# the icons are rendered with rsvg-convert, the install test validates with
-# desktop-file-validate, appstreamcli, groff and xmllint, the Debian package takes its
-# dependencies from dpkg-shlibdeps (dpkg-dev), scripts/check-package.sh bootstraps a fresh
-# system, the simulation core is built for the browser with emscripten and run with node, and
-# lupdate and lrelease (qt6-l10n-tools) collect the window's texts for translators and compile
-# their translations; Qt's own texts of the standard dialogs come translated from
-# qt6-translations-l10n. The Python module is
-# bound with pybind11 on NumPy and tested with pytest; the tests also run its notebook
-# (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed). The
-# desktop accessibility test reads the window's accessibility tree over AT-SPI (at-spi2-core,
-# python3-pyatspi) on a session bus of its own (dbus, dbus-x11). The web edition is tested in
-# headless Chromium driven by Selenium, its pictures read with Pillow.
-set -euo pipefail
-
-packages=(
+# Installs the Debian packages Tessaly needs, only those missing.
+#
+#   bash scripts/install-deps.sh --run    what building and running the desktop program needs
+#   bash scripts/install-deps.sh --package  that, and what making its Debian package needs
+#   bash scripts/install-deps.sh          everything: that, and what every test needs
+#
+# Building and running: the compiler, CMake and Ninja, Qt (with lrelease from qt6-l10n-tools,
+# which compiles the translations into the program, and qt6-translations-l10n for the standard
+# dialogs' texts), the lab's fitting library, rsvg-convert for the icons and gzip for the
+# manual pages. Packaging adds dpkg-dev (dpkg-shlibdeps). The tests add GoogleTest and Google
+# Benchmark; xvfb, xdotool and imagemagick to drive the real window; clang for the fuzzers;
+# emscripten and node for the browser's build of the core; desktop-file-validate, appstreamcli,
+# groff and xmllint for the install test and debootstrap for scripts/check-package.sh; pybind11,
+# NumPy and pytest for the Python module, nbclient, ipykernel and matplotlib for its notebook,
+# distributed for its Dask sweep; AT-SPI (at-spi2-core, python3-pyatspi) on a session bus of its
+# own (dbus, dbus-x11) for the accessibility test; Chromium, its driver, Selenium and Pillow for
+# the web edition's tests.
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
   qt6-l10n-tools qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  libgsl-dev
+  librsvg2-bin gzip
+)
+package_packages=(dpkg-dev)
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick libx11-dev
   clang libclang-rt-14-dev
   emscripten nodejs
-  libgsl-dev
-  librsvg2-bin gzip groff-base desktop-file-utils appstream libxml2-utils
-  dpkg-dev debootstrap
+  groff-base desktop-file-utils appstream libxml2-utils
+  debootstrap
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
   python3-nbclient python3-nbformat python3-ipykernel python3-matplotlib python3-distributed
   at-spi2-core python3-pyatspi dbus dbus-x11
   chromium chromium-driver python3-selenium python3-pil
 )
+
+case "${1:-}" in
+  --run) packages=("${run_packages[@]}") ;;
+  --package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  "") packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [--run | --package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

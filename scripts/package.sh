@@ -3,6 +3,7 @@
 # build/release/tessaly_VERSION_ARCH.deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --package
 bash scripts/build-release.sh
 rm -f build/release/tessaly_*.deb
 (cd build/release && cpack -G DEB)
