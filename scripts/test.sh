@@ -5,6 +5,9 @@
 # built with clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every test runs with no locale set, as on a minimal system: a test that needs one sets it for
+# the tool that needs it.
+unset LANG LANGUAGE $(compgen -e | grep '^LC_' || true)
 bash scripts/install-deps.sh
 
 jobs=$(nproc)

@@ -37,11 +37,20 @@ if [ "${1:-}" = "--inside-display" ]; then
     kill "$pid" 2>/dev/null || true
     exit 1
   }
+  # The id of a visible window whose title (as UTF-8, _NET_WM_NAME) matches the pattern whole.
+  # xdotool's own --name pattern also reads the legacy WM_NAME, which holds no en dash when the
+  # program runs with no locale set, as on a minimal system.
+  window_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      [[ $(xdotool getwindowname "$id" 2>/dev/null) =~ ^$1$ ]] && { echo "$id"; return; }
+    done
+  }
   # Waits until a visible window with this exact title exists and prints its id.
   wait_for_window() {
     local found=""
     for _ in $(seq 1 200); do
-      found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+      found=$(window_titled "$1" || true)
       [ -n "$found" ] && break
       kill -0 "$pid" 2>/dev/null || fail "tessaly ended while waiting for the window \"$1\""
       sleep 0.1
