@@ -6,6 +6,7 @@ import io
 import math
 import os
 import pathlib
+import re
 import subprocess
 import tempfile
 
@@ -198,8 +199,16 @@ def test_experiment_csv_equals_the_desktops(page, downloads):
     assert [row.split(",")[0] for row in rows[1:-1]] == [str(r) for r in range(1, radius)]
     # At the batch tool's 15 digits each average reads as the batch's.
     assert [format(float(row.split(",")[1]), ".15g") for row in rows[1:-1]] == averages[1:radius]
-    assert page.find_element(By.ID, "experiment-progress").get_attribute("value") == \
-        page.find_element(By.ID, "experiment-progress").get_attribute("max")
+    computed = int(page.find_element(By.ID, "experiment-progress").get_attribute("value"))
+    assert computed == int(page.find_element(By.ID, "experiment-progress").get_attribute("max"))
+    # The plot and its description end at the last radius computed, not one beyond it (whose
+    # empty entry once dropped the curve to 0).
+    assert radius - 1 <= computed - 1 <= radius
+    description = page.find_element(By.ID, "experiment").get_attribute("aria-label")
+    assert f"radius 0 to {computed - 1} pixels" in description
+    assert [int(r) for r in re.findall(r"at radius (\d+)", description)] != [] and \
+        all(int(r) < computed for r in re.findall(r"at radius (\d+)", description))
+    assert float(ticks(page, "experiment", "x")[-1]) <= computed - 1
 
 
 def test_stop_ends_the_experiment_after_the_radius_in_progress(page):
@@ -211,7 +220,7 @@ def test_stop_ends_the_experiment_after_the_radius_in_progress(page):
     radius = int(float(summary()["RadiusOfReceptiveField"]))
     assert page.find_element(By.ID, "experiment-status").text == f"Stopped after radius 1 of {radius}."
     assert page.find_element(By.ID, "experiment-progress").get_attribute("value") == "1"
-    assert "radius 0 to 1 pixels" in page.find_element(By.ID, "experiment").get_attribute("aria-label")
+    assert "radius 0 to 0 pixels" in page.find_element(By.ID, "experiment").get_attribute("aria-label")
 
 
 @pytest.mark.parametrize("seed", ["2", "777"])
@@ -280,3 +289,96 @@ def test_pictures_download_as_png_of_the_canvas(page, downloads):
 
 def test_whole_download_is_under_two_megabytes():
     assert folder_bytes(os.environ["TESSALY_WEB"]) < SizeGoalBytes
+
+
+# ---- Plots ---------------------------------------------------------------------------------
+
+# The plots' geometry: the drawing area from Top to Bottom pixels, its y limits at the first
+# and last tick.
+PlotTop, PlotBottom, PlotLeft, PlotRight = 35, 445, 70, 480
+
+
+def ticks(page, canvas_id, axis):
+    return page.find_element(By.ID, canvas_id).get_attribute(f"data-{axis}-ticks").split()
+
+
+def assert_round_ticks(labels):
+    """Evenly spaced labels of a 1, 2 or 5 step, each written exactly, 0 among them when the
+    axis crosses it."""
+    values = [float(label) for label in labels]
+    step = values[1] - values[0]
+    mantissa = step / 10 ** math.floor(math.log10(step))
+    assert round(mantissa, 6) in (1, 2, 5), labels
+    decimals = max(0, -math.floor(math.log10(step) + 1e-9))
+    for index, label in enumerate(labels):
+        value = values[0] + index * step
+        assert float(label) == pytest.approx(value, abs=step * 1e-6), labels
+        exact = f"{round(value / step) * step:.{decimals}f}"
+        assert label == ("0" if float(exact) == 0 else exact), labels
+    assert "0" in labels or values[0] > 0 or values[-1] < 0, labels
+
+
+@pytest.mark.parametrize("low, high, options, expected", [
+    # The area-summation experiment's averages: once labelled -16, 13 and -0.000502.
+    (-160.08, 130.04, {}, "-200 -150 -100 -50 0 50 100 150"),
+    (0, 99.96, {}, "0 20 40 60 80 100"),
+    (-3.2, 17.9, {}, "-5 0 5 10 15 20"),
+    (0, 0.7, {}, "0 0.1 0.2 0.3 0.4 0.5 0.6 0.7"),
+    (0, 12345, {}, "0 2000 4000 6000 8000 10000 12000 14000"),
+    (-0.0004, 0.0021, {}, "-0.0005 0 0.0005 0.0010 0.0015 0.0020 0.0025"),
+    # A time axis keeps its ends and is labelled within them.
+    (0, 116.7, {"inside": True}, "0 20 40 60 80 100"),
+    (0, 1, {"inside": True}, "0 0.2 0.4 0.6 0.8 1.0"),
+])
+def test_axis_ticks_are_round_and_labelled_exactly(browser, site, low, high, options, expected):
+    browser.get(site + "/differences.html")
+    labels = browser.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "import('./ticks.js').then(m => done(m.niceTicks(arguments[0], arguments[1], arguments[2])"
+        ".ticks.map(t => t.label).join(' ')), e => done(String(e)));", low, high, options)
+    assert labels == expected
+
+
+def plot_pixel(page, canvas_id, x, y):
+    return tuple(page.execute_script(
+        "return Array.from(document.getElementById(arguments[0]).getContext('2d')"
+        ".getImageData(arguments[1], arguments[2], 1, 1).data);", canvas_id, x, y))
+
+
+def test_psth_plot_shows_the_computed_bins_against_time(page):
+    show_page(page, "PSTH")
+    numbers = summary()
+    bins = int(float(numbers["ComputedBinCount"]))
+    switch_off = float(numbers["TurnOffTime"])
+    time_scale = float(page.find_element(By.ID, "TimeScale").get_attribute("value"))
+    end = (bins - 1) * time_scale
+    label = page.find_element(By.ID, "psth").get_attribute("aria-label")
+    assert f"{bins} computed bins" in label
+    x_labels = ticks(page, "psth", "x")
+    assert_round_ticks(x_labels)
+    assert_round_ticks(ticks(page, "psth", "y"))
+    # Time along x, to the last computed bin and not beyond.
+    step = float(x_labels[1]) - float(x_labels[0])
+    assert float(x_labels[0]) == 0 and end - step < float(x_labels[-1]) <= end
+    to_x = lambda time: round(PlotLeft + time / end * (PlotRight - PlotLeft))
+    # The stimulus period shaded, the time after it not; sampled just below the top edge,
+    # above the curve.
+    assert plot_pixel(page, "psth", to_x(switch_off / 2), PlotTop + 3) == (255, 243, 176, 255)
+    assert plot_pixel(page, "psth", to_x((switch_off + end) / 2), PlotTop + 3) == (255, 255, 255, 255)
+    # The zero line at the height of the 0 tick.
+    y_values = [float(value) for value in ticks(page, "psth", "y")]
+    zero_y = PlotBottom - (0 - y_values[0]) / (y_values[-1] - y_values[0]) * (PlotBottom - PlotTop)
+    row = [plot_pixel(page, "psth", x, math.floor(zero_y) + (zero_y % 1 >= 0.5))
+           for x in range(PlotLeft + 5, PlotRight - 5, 40)]
+    assert all(pixel[:3] == (64, 64, 64) for pixel in row), row
+
+
+def test_area_summation_experiment_plot_has_round_ticks(page):
+    page.find_element(By.CSS_SELECTOR, '#example option[value="area-summation"]').click()
+    click(page, "load-example")
+    show_page(page, "Experiment")
+    click(page, "run-experiment")
+    wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
+    assert_round_ticks(ticks(page, "experiment", "y"))
+    assert_round_ticks(ticks(page, "experiment", "x"))
+

@@ -98,15 +98,18 @@ function drawPsth() {
     byId("psth-table").tBodies[0].replaceChildren();
     return;
   }
-  const values = neuron.psthValues();
-  const timeScale = neuron.value("TimeScale");
-  const points = Array.from(values, (value, bin) => [bin, value]);
+  // Only the computed bins, against time; the rest hold the spontaneous activity alone.
+  const timing = neuron.psthTiming();
+  const values = neuron.psthValues().subarray(0, Math.max(timing.computedBins, 1));
+  const timeScale = timing.timeScale;
+  const points = Array.from(values, (value, bin) => [bin * timeScale, value]);
   drawCurve(byId("psth"), points, {
-    xLabel: `Time (bins of ${neuron.text("TimeScale")} time units)`,
+    xLabel: "Time (time units)",
     yLabel: "Spike frequency",
-    xMax: values.length,
+    xMax: (values.length - 1) * timeScale,
+    shaded: { from: timing.switchOnBin * timeScale, to: timing.switchOffTime, label: "Stimulus on" },
   });
-  byId("psth").setAttribute("aria-label", describePsth(values, timeScale));
+  byId("psth").setAttribute("aria-label", describePsth(values, timeScale, timing.switchOffTime));
   const body = byId("psth-table").tBodies[0];
   const rows = neuron.psthTableRows().map(([bin, value]) => {
     const row = document.createElement("tr");
@@ -281,13 +284,14 @@ function setRunning(state) {
   byId("download-experiment").disabled = state || experimentCsv === null;
 }
 
-function drawExperiment(values, total) {
+// done: the radii computed so far (0 .. done - 1); total: how many the run computes.
+function drawExperiment(values, done, total) {
   const points = [];
-  for (let radius = 0; radius <= total && radius < values.length; ++radius) points.push([radius, values[radius]]);
+  for (let radius = 0; radius < done && radius < values.length; ++radius) points.push([radius, values[radius]]);
   drawCurve(byId("experiment"), points, {
     xLabel: "Radius of stimulus (pixels)",
     yLabel: "Average spike frequency",
-    xMax: Math.max(total, 1),
+    xMax: Math.max(total - 1, 1),
     colour: "#ff0000",
   });
 }
@@ -312,11 +316,11 @@ function wireExperiment() {
       byId("experiment-progress").max = Math.max(message.total, 1);
       byId("experiment-progress").value = message.done;
       byId("experiment-status").textContent = `Radius ${message.done} of ${message.total}`;
-      drawExperiment(message.values, message.total);
+      drawExperiment(message.values, message.done, message.total);
     } else if (message.type === "finished") {
       experimentCsv = message.csv;
       setRunning(false);
-      drawExperiment(message.values, message.total);
+      drawExperiment(message.values, message.done, message.total);
       byId("experiment-status").textContent = message.stopped
         ? `Stopped after radius ${message.done} of ${message.total}.` : "Finished.";
       byId("experiment").setAttribute("aria-label", describeExperiment(message.values, message.done));
