@@ -7,6 +7,7 @@ import math
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import tempfile
 
@@ -19,7 +20,7 @@ from selenium.webdriver.common.keys import Keys
 
 from bench_web import SizeGoalBytes, folder_bytes
 from conftest import (apply_value, batch, canvas_rgba, desktop_file, downloaded, requested_urls,
-                      show_page_of, wait_until)
+                      serving, show_page_of, wait_until)
 
 EXAMPLES = pathlib.Path(__file__).resolve().parents[2] / "src" / "persistence" / "examples"
 
@@ -381,4 +382,41 @@ def test_area_summation_experiment_plot_has_round_ticks(page):
     wait_until(page, lambda d: d.find_element(By.ID, "download-experiment-csv").is_enabled(), timeout=120)
     assert_round_ticks(ticks(page, "experiment", "y"))
     assert_round_ticks(ticks(page, "experiment", "x"))
+
+
+# ---- Loading -------------------------------------------------------------------------------
+
+def loading_text(driver, timeout):
+    wait_until(driver, lambda d: d.execute_script("return document.body.dataset.ready") == "failed",
+               timeout=timeout)
+    loading = driver.find_element(By.ID, "loading")
+    assert loading.is_displayed() and loading.get_attribute("role") == "alert"
+    return loading.text
+
+
+def test_opened_from_disk_the_page_says_how_to_start_it(browser):
+    browser.get(pathlib.Path(os.environ["TESSALY_WEB"], "index.html").resolve().as_uri())
+    # At once, not after a time-out.
+    text = loading_text(browser, timeout=5)
+    assert "opened from the disk" in text and "bash scripts/serve-web.sh" in text
+
+
+@pytest.mark.parametrize("name, content", [
+    ("tessaly-core.wasm", None),
+    ("tessaly-core.wasm", b"not a module"),
+    ("tessaly-core.js", None),
+    ("tessaly-core.js", b"this is not JavaScript("),
+])
+def test_a_module_that_fails_to_load_is_reported(browser, name, content):
+    with tempfile.TemporaryDirectory() as folder:
+        site_copy = pathlib.Path(folder, "site")
+        shutil.copytree(os.environ["TESSALY_WEB"], site_copy)
+        if content is None:
+            (site_copy / name).unlink()
+        else:
+            (site_copy / name).write_bytes(content)
+        with serving(str(site_copy)) as address:
+            browser.get(address + "/index.html")
+            text = loading_text(browser, timeout=30)
+    assert "could not be started" in text and "Loading" not in text
 
