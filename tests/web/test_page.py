@@ -420,3 +420,44 @@ def test_a_module_that_fails_to_load_is_reported(browser, name, content):
             text = loading_text(browser, timeout=30)
     assert "could not be started" in text and "Loading" not in text
 
+
+# ---- Keyboard and screen readers -----------------------------------------------------------
+
+def active_id(page):
+    return page.execute_script("return document.activeElement.id")
+
+
+def test_focus_moves_to_stop_while_running_and_back_to_run(page):
+    show_page(page, "Experiment")
+    page.find_element(By.ID, "run-experiment").send_keys(Keys.ENTER)
+    assert active_id(page) == "stop-experiment"
+    wait_until(page, lambda d: d.find_element(By.ID, "run-experiment").is_enabled(), timeout=120)
+    assert active_id(page) == "run-experiment"
+
+
+def test_a_new_psth_is_announced_with_its_peak(page):
+    region = page.find_element(By.ID, "psth-announcement")
+    assert region.get_attribute("aria-live") == "polite"
+    show_page(page, "PSTH")
+    first = region.get_attribute("textContent")
+    assert re.fullmatch(r"New PSTH: peak [0-9.e+-]+ at time [0-9.e+-]+\.", first), first
+    # A neuron parameter blanks the PSTH; the next one computed is announced.
+    apply_value(page, "DistanceToSoma", "25")
+    assert region.get_attribute("textContent") == ""
+    show_page(page, "PSTH")
+    assert region.get_attribute("textContent") not in ("", first)
+
+
+def test_the_selected_tabs_focus_ring_is_drawn(page):
+    # Focus by keyboard: the ring is for those who do not point.
+    page.execute_script("document.getElementById('tab-ReceptiveField').focus()")
+    ActionChains(page).send_keys(Keys.ARROW_RIGHT).perform()
+    assert active_id(page) == "tab-Stimulus"
+    style = page.execute_script(
+        "const s = getComputedStyle(document.activeElement);"
+        "return [s.outlineStyle, parseFloat(s.outlineWidth), s.outlineColor];")
+    assert style[0] == "solid" and style[1] >= 2, style
+    # Dark enough against the page's light background to be seen.
+    red, green, blue = (int(part) for part in re.findall(r"\d+", style[2])[:3])
+    assert red + green + blue < 3 * 128, style
+

@@ -4,7 +4,7 @@
 import { ParameterEditor } from "./editors.js";
 import { clearPlot, drawCurve } from "./plots.js";
 import { picturePixel, StimulusPointer } from "./pointer.js";
-import { describeExperiment, describeField, describePsth, describeStimulus } from "./descriptions.js";
+import { describeExperiment, describeField, describePsth, describePsthPeak, describeStimulus } from "./descriptions.js";
 import { downloadCanvas, downloadText } from "./downloads.js";
 import { hiddenFieldPixels, hiddenStimulusPixels } from "./mystery-pictures.js";
 
@@ -96,6 +96,7 @@ function drawPsth() {
     clearPlot(byId("psth"), "");
     byId("psth").setAttribute("aria-label", "PSTH plot: not computed for the present parameters");
     byId("psth-table").tBodies[0].replaceChildren();
+    announcePsth("");
     return;
   }
   // Only the computed bins, against time; the rest hold the spontaneous activity alone.
@@ -109,6 +110,7 @@ function drawPsth() {
     xMax: (values.length - 1) * timeScale,
     shaded: { from: timing.switchOnBin * timeScale, to: timing.switchOffTime, label: "Stimulus on" },
   });
+  announcePsth(describePsthPeak(values, timeScale));
   byId("psth").setAttribute("aria-label", describePsth(values, timeScale, timing.switchOffTime));
   const body = byId("psth-table").tBodies[0];
   const rows = neuron.psthTableRows().map(([bin, value]) => {
@@ -121,6 +123,14 @@ function drawPsth() {
     return row;
   });
   body.replaceChildren(...rows);
+}
+
+// A polite live region: a screen reader says it once the user pauses. Set only when it
+// changes, so that redrawing the same PSTH is not announced again; cleared while the PSTH is
+// blank, so that the next one computed is.
+function announcePsth(text) {
+  const region = byId("psth-announcement");
+  if (region.textContent !== text) region.textContent = text;
 }
 
 // ---- Everything the neuron holds -----------------------------------------------------------
@@ -270,8 +280,13 @@ let running = false;
 
 function setRunning(state) {
   running = state;
+  // The button pressed is disabled: focus goes on to the other one rather than to the body,
+  // unless the user has moved it elsewhere meanwhile.
+  const [from, to] = state ? ["run-experiment", "stop-experiment"] : ["stop-experiment", "run-experiment"];
+  const moveFocus = [byId(from), document.body, null].includes(document.activeElement);
   byId("run-experiment").disabled = state;
   byId("stop-experiment").disabled = !state;
+  if (moveFocus) byId(to).focus();
   for (const key of ["begin_PSTH_circular_stimulus_of_variable_radius_experiment",
     "end_PSTH_circular_stimulus_of_variable_radius_experiment"]) {
     const editor = editors.get(key);

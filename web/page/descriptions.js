@@ -54,6 +54,12 @@ export function describePsth(values, timeScale, switchOffTime) {
     `lowest ${rounded(values[lowest])} at time ${rounded(lowest * timeScale)}.`;
 }
 
+// What a screen reader announces of a new PSTH.
+export function describePsthPeak(values, timeScale) {
+  const { highest } = extremes(values, values.length);
+  return `New PSTH: peak ${rounded(values[highest])} at time ${rounded(highest * timeScale)}.`;
+}
+
 // done: how many radii were computed, from radius 0.
 export function describeExperiment(values, done) {
   const { highest, lowest } = extremes(values, done);
