@@ -461,3 +461,44 @@ def test_the_selected_tabs_focus_ring_is_drawn(page):
     red, green, blue = (int(part) for part in re.findall(r"\d+", style[2])[:3])
     assert red + green + blue < 3 * 128, style
 
+
+# ---- Files and seeds -----------------------------------------------------------------------
+
+SizeLimit = 1024 * 1024
+
+
+@pytest.mark.parametrize("size, refused", [(SizeLimit + 1, True), (SizeLimit, False),
+                                           (50 * SizeLimit, True)])
+def test_parameter_files_beyond_the_desktops_limit_are_refused(page, size, refused):
+    example = (EXAMPLES / "off-centre.txt").read_bytes()
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder, "large.txt")
+        # The example's keys, then a comment to make up the size.
+        path.write_bytes(example + b"\n;" + b"x" * (size - len(example) - 2))
+        assert path.stat().st_size == size
+        page.find_element(By.ID, "open-parameters").send_keys(str(path))
+        wait_until(page, lambda d: d.find_element(By.ID, "open-parameters").get_attribute("value") == "")
+    dialog_open = page.find_element(By.ID, "message-dialog").get_attribute("open") is not None
+    if refused:
+        assert dialog_open
+        assert page.find_element(By.ID, "message-text").text == \
+            'The file "large.txt" is too large to be a Tessaly parameter file.'
+        assert_pictures(page)
+    else:
+        assert not dialog_open
+        assert_pictures(page, str(EXAMPLES / "off-centre.txt"))
+
+
+@pytest.mark.parametrize("seed, accepted", [("abc", False), ("0", False), ("1000000000", False),
+                                            ("999999999", True), ("1", True)])
+def test_mystery_seeds_of_the_desktops_range(page, seed, accepted):
+    field = page.find_element(By.ID, "mystery-seed")
+    field.send_keys(Keys.CONTROL + "a")
+    field.send_keys(seed)
+    click(page, "start-mystery")
+    dialog_open = page.find_element(By.ID, "message-dialog").get_attribute("open") is not None
+    assert dialog_open != accepted
+    assert page.find_element(By.ID, "mystery").is_displayed() == accepted
+    if not accepted:
+        assert page.find_element(By.ID, "message-text").text == \
+            "Please enter a whole number from 1 to 999999999."

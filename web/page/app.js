@@ -349,6 +349,11 @@ function wireFiles() {
   byId("open-parameters").addEventListener("change", async () => {
     const file = byId("open-parameters").files[0];
     if (!file) return;
+    if (file.size > core.parameterFileSizeLimit()) {
+      byId("open-parameters").value = "";
+      showMessage(core.parameterFileTooLargeMessage(file.name));
+      return;
+    }
     const text = await file.text();
     afterChange(neuron.readParameterFile(text, file.name));
     byId("open-parameters").value = "";
@@ -408,7 +413,7 @@ function wireMystery() {
   byId("start-mystery").addEventListener("click", () => {
     const text = byId("mystery-seed").value.trim();
     if (!/^[0-9]+$/.test(text)) {
-      showMessage("Please enter value from 1 to 999999");
+      showMessage(core.typedSeedRange().message);
       return;
     }
     const message = neuron.startMystery(Number(text));
