@@ -1,6 +1,8 @@
 """The web edition against the batch tool, in headless Chromium: the pictures pixel for pixel,
 the PSTH after a pointer drag, the experiment's CSV, the mystery neuron, parameter files and
-examples, the editors' messages, and no request outside the page's own origin."""
+examples, the editors' messages, and no request outside the page's own origin; the plots'
+ticks and spans, what the page says when its model cannot load, focus and announcements, and
+the desktop's file size limit and seed range."""
 
 import io
 import math

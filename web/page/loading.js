@@ -4,9 +4,9 @@
 
 const FromDiskMessage =
   "This page cannot run when it is opened from the disk: the browser does not let a page from " +
-  "a file load the model's code. Start a web server for this folder and open the address it " +
-  "gives: in the Tessaly folder, run  bash scripts/serve-web.sh  (or, in this folder, " +
-  "python3 -m http.server, or put the folder on any static web server).";
+  "a file load the model's code. Serve it and open the address the server prints: in the " +
+  "Tessaly folder run \"bash scripts/serve-web.sh\", or run \"python3 -m http.server\" in this " +
+  "folder, or copy the folder to any static web server.";
 
 // The first reason stays: a later error is its consequence. From the disk that reason is the
 // disk, whichever file the browser refused first.
