@@ -12,8 +12,7 @@ namespace tessaly {
 
 QString tooLargeMessage(const QString& path)
 {
-    return QStringLiteral("The file \"%1\" is too large to be a Tessaly parameter file.")
-        .arg(QDir::toNativeSeparators(path));
+    return QString::fromStdString(parameterFileTooLargeMessage(QDir::toNativeSeparators(path).toStdString()));
 }
 
 FileText withTooLargeMessage(const QString& path, FileText file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "ParameterFileReader.h"
 #include "Parameters.h"
 #include "Result.h"
 
@@ -24,11 +25,7 @@ struct ParameterFileValues {
 // The values a save would write for this parameter set, for callers without editors.
 ParameterFileValues parameterFileValuesFrom(const Parameters& parameters);
 
-// The largest parameter or settings file the window reads. A parameter set takes about 600
-// bytes; anything beyond this is no parameter file and is refused before it is read whole.
-inline constexpr qint64 ParameterFileSizeLimit = 1024 * 1024;
-
-// "The file \"path\" is too large to be a Tessaly parameter file."
+// parameterFileTooLargeMessage of the path in the system's own separators.
 QString tooLargeMessage(const QString& path);
 // The file as read, with tooLargeMessage as the error of one beyond the size limit.
 FileText withTooLargeMessage(const QString& path, FileText file);

@@ -105,6 +105,12 @@ std::uint64_t freshMysterySeed()
     return 1 + (static_cast<std::uint64_t>(device()) % 999999);
 }
 
+std::string typedSeedRangeMessage()
+{
+    return "Please enter a whole number from " + std::to_string(SmallestTypedSeed) + " to "
+        + std::to_string(LargestTypedSeed) + ".";
+}
+
 void applyMysteryNeuron(const MysteryNeuron& neuron, Parameters& parameters)
 {
     parameters.DistanceToSoma = neuron.DistanceToSoma;

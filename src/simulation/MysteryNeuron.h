@@ -35,6 +35,12 @@ MysteryNeuron drawMysteryNeuron(std::uint64_t seed);
 // A seed for a new exercise, small enough to read out to a class (1 .. 999999).
 std::uint64_t freshMysterySeed();
 
+// The seeds a student may type; fresh ones stay far below the largest.
+inline constexpr std::uint64_t SmallestTypedSeed = 1;
+inline constexpr std::uint64_t LargestTypedSeed = 999999999;
+// Why a typed seed was refused: the typed range in words.
+std::string typedSeedRangeMessage();
+
 // The four neuron parameters and the field radius of the mystery, into a parameter set.
 void applyMysteryNeuron(const MysteryNeuron& neuron, Parameters& parameters);
 

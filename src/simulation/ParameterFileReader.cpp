@@ -108,4 +108,9 @@ ParameterFileContent readParameterFileText(std::string_view text)
     return content;
 }
 
+std::string parameterFileTooLargeMessage(std::string_view path)
+{
+    return "The file \"" + std::string(path) + "\" is too large to be a Tessaly parameter file.";
+}
+
 }  // namespace tessaly

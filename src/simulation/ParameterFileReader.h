@@ -2,6 +2,8 @@
 
 #include "Parameters.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tessaly {
@@ -16,5 +18,12 @@ struct ParameterFileContent {
 };
 
 ParameterFileContent readParameterFileText(std::string_view text);
+
+// The largest parameter or settings file either edition reads. A parameter set takes about
+// 600 bytes; anything beyond this is no parameter file and is refused before it is read whole.
+inline constexpr std::int64_t ParameterFileSizeLimit = 1024 * 1024;
+
+// "The file \"path\" is too large to be a Tessaly parameter file."
+std::string parameterFileTooLargeMessage(std::string_view path);
 
 }  // namespace tessaly

@@ -172,6 +172,21 @@ public:
     val psthValues() const { return doublesCopy(neuron_.state().PSTHValues); }
     bool psthComputed() const { return neuron_.psthShown(); }
 
+    // What the desktop's PSTH plot marks: the bins computed (0 .. computedBins - 1, the rest
+    // hold the spontaneous activity alone) and the stimulus switched on at time 0 and off at
+    // switchOffTime, in bin switchOffBin.
+    val psthTiming() const
+    {
+        const ModelState& state = neuron_.state();
+        val timing = val::object();
+        timing.set("computedBins", state.ComputedBinCount);
+        timing.set("switchOnBin", 0);
+        timing.set("switchOffBin", state.parameters.turn_off_signal_PSTH_response);
+        timing.set("switchOffTime", state.TurnOffTime);
+        timing.set("timeScale", state.parameters.TimeScale);
+        return timing;
+    }
+
     val psthTableRows() const
     {
         val rows = val::array();
@@ -230,8 +245,8 @@ public:
 
     std::string startMystery(double seed)
     {
-        if (!(seed >= 0.0 && seed <= 9007199254740991.0) || seed != std::floor(seed))
-            return "A seed is a whole number.";
+        if (!(seed >= double(SmallestTypedSeed) && seed <= double(LargestTypedSeed)) || seed != std::floor(seed))
+            return typedSeedRangeMessage();
         return neuron_.startMystery(static_cast<std::uint64_t>(seed));
     }
 
@@ -288,6 +303,27 @@ double freshSeed()
     return static_cast<double>(freshMysterySeed());
 }
 
+// The seeds startMystery takes, and its message for any other.
+val typedSeedRange()
+{
+    val range = val::object();
+    range.set("minimum", static_cast<double>(SmallestTypedSeed));
+    range.set("maximum", static_cast<double>(LargestTypedSeed));
+    range.set("message", typedSeedRangeMessage());
+    return range;
+}
+
+// Larger files are refused unread, with the desktop's message.
+double parameterFileSizeLimit()
+{
+    return static_cast<double>(ParameterFileSizeLimit);
+}
+
+std::string tooLargeMessage(const std::string& fileName)
+{
+    return parameterFileTooLargeMessage(fileName);
+}
+
 double timePsth(int repeats)
 {
     WebNeuron neuron;
@@ -333,6 +369,7 @@ EMSCRIPTEN_BINDINGS(tessaly)
         .function("computePsth", &Neuron::computePsth)
         .function("psthValues", &Neuron::psthValues)
         .function("psthComputed", &Neuron::psthComputed)
+        .function("psthTiming", &Neuron::psthTiming)
         .function("psthTableRows", &Neuron::psthTableRows)
         .function("psthDataText", &Neuron::psthDataText)
         .function("experimentBegin", &Neuron::experimentBegin)
@@ -349,6 +386,9 @@ EMSCRIPTEN_BINDINGS(tessaly)
         .function("revealMystery", &Neuron::revealMystery);
     emscripten::function("exampleList", &exampleList);
     emscripten::function("freshMysterySeed", &freshSeed);
+    emscripten::function("typedSeedRange", &typedSeedRange);
+    emscripten::function("parameterFileSizeLimit", &parameterFileSizeLimit);
+    emscripten::function("parameterFileTooLargeMessage", &tooLargeMessage);
     emscripten::function("timePsth", &timePsth);
     emscripten::function("timeExperiment", &timeExperiment);
 }

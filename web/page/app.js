@@ -4,7 +4,7 @@
 import { ParameterEditor } from "./editors.js";
 import { clearPlot, drawCurve } from "./plots.js";
 import { picturePixel, StimulusPointer } from "./pointer.js";
-import { describeExperiment, describeField, describePsth, describeStimulus } from "./descriptions.js";
+import { describeExperiment, describeField, describePsth, describePsthPeak, describeStimulus } from "./descriptions.js";
 import { downloadCanvas, downloadText } from "./downloads.js";
 import { hiddenFieldPixels, hiddenStimulusPixels } from "./mystery-pictures.js";
 
@@ -96,17 +96,22 @@ function drawPsth() {
     clearPlot(byId("psth"), "");
     byId("psth").setAttribute("aria-label", "PSTH plot: not computed for the present parameters");
     byId("psth-table").tBodies[0].replaceChildren();
+    announcePsth("");
     return;
   }
-  const values = neuron.psthValues();
-  const timeScale = neuron.value("TimeScale");
-  const points = Array.from(values, (value, bin) => [bin, value]);
+  // Only the computed bins, against time; the rest hold the spontaneous activity alone.
+  const timing = neuron.psthTiming();
+  const values = neuron.psthValues().subarray(0, Math.max(timing.computedBins, 1));
+  const timeScale = timing.timeScale;
+  const points = Array.from(values, (value, bin) => [bin * timeScale, value]);
   drawCurve(byId("psth"), points, {
-    xLabel: `Time (bins of ${neuron.text("TimeScale")} time units)`,
+    xLabel: "Time (time units)",
     yLabel: "Spike frequency",
-    xMax: values.length,
+    xMax: (values.length - 1) * timeScale,
+    shaded: { from: timing.switchOnBin * timeScale, to: timing.switchOffTime, label: "Stimulus on" },
   });
-  byId("psth").setAttribute("aria-label", describePsth(values, timeScale));
+  announcePsth(describePsthPeak(values, timeScale));
+  byId("psth").setAttribute("aria-label", describePsth(values, timeScale, timing.switchOffTime));
   const body = byId("psth-table").tBodies[0];
   const rows = neuron.psthTableRows().map(([bin, value]) => {
     const row = document.createElement("tr");
@@ -118,6 +123,14 @@ function drawPsth() {
     return row;
   });
   body.replaceChildren(...rows);
+}
+
+// A polite live region: a screen reader says it once the user pauses. Set only when it
+// changes, so that redrawing the same PSTH is not announced again; cleared while the PSTH is
+// blank, so that the next one computed is.
+function announcePsth(text) {
+  const region = byId("psth-announcement");
+  if (region.textContent !== text) region.textContent = text;
 }
 
 // ---- Everything the neuron holds -----------------------------------------------------------
@@ -267,8 +280,13 @@ let running = false;
 
 function setRunning(state) {
   running = state;
+  // The button pressed is disabled: focus goes on to the other one rather than to the body,
+  // unless the user has moved it elsewhere meanwhile.
+  const [from, to] = state ? ["run-experiment", "stop-experiment"] : ["stop-experiment", "run-experiment"];
+  const moveFocus = [byId(from), document.body, null].includes(document.activeElement);
   byId("run-experiment").disabled = state;
   byId("stop-experiment").disabled = !state;
+  if (moveFocus) byId(to).focus();
   for (const key of ["begin_PSTH_circular_stimulus_of_variable_radius_experiment",
     "end_PSTH_circular_stimulus_of_variable_radius_experiment"]) {
     const editor = editors.get(key);
@@ -281,13 +299,14 @@ function setRunning(state) {
   byId("download-experiment").disabled = state || experimentCsv === null;
 }
 
-function drawExperiment(values, total) {
+// done: the radii computed so far (0 .. done - 1); total: how many the run computes.
+function drawExperiment(values, done, total) {
   const points = [];
-  for (let radius = 0; radius <= total && radius < values.length; ++radius) points.push([radius, values[radius]]);
+  for (let radius = 0; radius < done && radius < values.length; ++radius) points.push([radius, values[radius]]);
   drawCurve(byId("experiment"), points, {
     xLabel: "Radius of stimulus (pixels)",
     yLabel: "Average spike frequency",
-    xMax: Math.max(total, 1),
+    xMax: Math.max(total - 1, 1),
     colour: "#ff0000",
   });
 }
@@ -312,11 +331,11 @@ function wireExperiment() {
       byId("experiment-progress").max = Math.max(message.total, 1);
       byId("experiment-progress").value = message.done;
       byId("experiment-status").textContent = `Radius ${message.done} of ${message.total}`;
-      drawExperiment(message.values, message.total);
+      drawExperiment(message.values, message.done, message.total);
     } else if (message.type === "finished") {
       experimentCsv = message.csv;
       setRunning(false);
-      drawExperiment(message.values, message.total);
+      drawExperiment(message.values, message.done, message.total);
       byId("experiment-status").textContent = message.stopped
         ? `Stopped after radius ${message.done} of ${message.total}.` : "Finished.";
       byId("experiment").setAttribute("aria-label", describeExperiment(message.values, message.done));
@@ -330,6 +349,11 @@ function wireFiles() {
   byId("open-parameters").addEventListener("change", async () => {
     const file = byId("open-parameters").files[0];
     if (!file) return;
+    if (file.size > core.parameterFileSizeLimit()) {
+      byId("open-parameters").value = "";
+      showMessage(core.parameterFileTooLargeMessage(file.name));
+      return;
+    }
     const text = await file.text();
     afterChange(neuron.readParameterFile(text, file.name));
     byId("open-parameters").value = "";
@@ -389,7 +413,7 @@ function wireMystery() {
   byId("start-mystery").addEventListener("click", () => {
     const text = byId("mystery-seed").value.trim();
     if (!/^[0-9]+$/.test(text)) {
-      showMessage("Please enter value from 1 to 999999");
+      showMessage(core.typedSeedRange().message);
       return;
     }
     const message = neuron.startMystery(Number(text));

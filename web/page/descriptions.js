@@ -34,24 +34,35 @@ export function describeStimulus(neuron, hidden) {
   return `${shape}${inverted}, drawn lightened over ${ground}.`;
 }
 
-export function describePsth(values, timeScale) {
+// The bins of the highest and the lowest of the first count values.
+function extremes(values, count) {
   let highest = 0;
   let lowest = 0;
-  values.forEach((value, bin) => {
-    if (value > values[highest]) highest = bin;
-    if (value < values[lowest]) lowest = bin;
-  });
-  return `PSTH: spike frequency in ${values.length} bins of ${rounded(timeScale)} time units, ` +
-    `highest ${rounded(values[highest])} at bin ${highest}, lowest ${rounded(values[lowest])} at bin ${lowest}.`;
+  for (let i = 0; i < count && i < values.length; ++i) {
+    if (values[i] > values[highest]) highest = i;
+    if (values[i] < values[lowest]) lowest = i;
+  }
+  return { highest, lowest };
 }
 
-export function describeExperiment(values, lastRadius) {
-  let highest = 0;
-  let lowest = 0;
-  for (let radius = 0; radius <= lastRadius && radius < values.length; ++radius) {
-    if (values[radius] > values[highest]) highest = radius;
-    if (values[radius] < values[lowest]) lowest = radius;
-  }
-  return `Experiment: average spike frequency against stimulus radius 0 to ${lastRadius} pixels, ` +
+// values: the computed bins only.
+export function describePsth(values, timeScale, switchOffTime) {
+  const { highest, lowest } = extremes(values, values.length);
+  return `PSTH: spike frequency in ${values.length} computed bins of ${rounded(timeScale)} time units, ` +
+    `from time 0 to ${rounded((values.length - 1) * timeScale)}, the stimulus on until time ${rounded(switchOffTime)}; ` +
+    `highest ${rounded(values[highest])} at time ${rounded(highest * timeScale)}, ` +
+    `lowest ${rounded(values[lowest])} at time ${rounded(lowest * timeScale)}.`;
+}
+
+// What a screen reader announces of a new PSTH.
+export function describePsthPeak(values, timeScale) {
+  const { highest } = extremes(values, values.length);
+  return `New PSTH: peak ${rounded(values[highest])} at time ${rounded(highest * timeScale)}.`;
+}
+
+// done: how many radii were computed, from radius 0.
+export function describeExperiment(values, done) {
+  const { highest, lowest } = extremes(values, done);
+  return `Experiment: average spike frequency against stimulus radius 0 to ${Math.max(done - 1, 0)} pixels, ` +
     `highest ${rounded(values[highest])} at radius ${highest}, lowest ${rounded(values[lowest])} at radius ${lowest}.`;
 }

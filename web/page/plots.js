@@ -1,5 +1,6 @@
 // The PSTH and experiment plots, drawn on a 500 x 500 canvas from the model's numbers: the
-// curve over its x range, scaled to the highest and lowest value, with labelled axes.
+// curve over its x range, scaled to the highest and lowest value, with round ticks on both axes.
+import { niceTicks } from "./ticks.js";
 
 const Size = 500;
 const Left = 70;
@@ -7,58 +8,76 @@ const Right = 480;
 const Top = 35;
 const Bottom = 445;
 
-function niceLimits(values) {
-  let low = Math.min(0, ...values);
-  let high = Math.max(...values);
-  if (!Number.isFinite(low) || !Number.isFinite(high)) return [0, 1];
-  if (high <= low) high = low + 1;
-  return [low, high];
+// The value range drawn: the values and 0, so that the zero line is always on the plot.
+function valueRange(values) {
+  const low = Math.min(0, ...values);
+  const high = Math.max(0, ...values);
+  return Number.isFinite(low) && Number.isFinite(high) ? [low, high] : [0, 1];
 }
 
-function label(number) {
-  return Math.abs(number) >= 1000 || Number.isInteger(number) ? String(Math.round(number))
-    : number.toPrecision(3).replace(/\.?0+$/, "");
-}
-
-// points: [x, y] pairs in model units. Returns the y limits used.
-export function drawCurve(canvas, points, { xLabel, yLabel, xMax, colour = "#0000ff" }) {
+// points: [x, y] pairs in model units, x from 0 to xMax. shaded: { from, to, label }, an x span
+// marked behind the curve (the stimulus period of a PSTH). Returns the y limits used.
+export function drawCurve(canvas, points, { xLabel, yLabel, xMax, colour = "#0000ff", shaded = null }) {
   const context = canvas.getContext("2d");
   context.fillStyle = "#ffffff";
   context.fillRect(0, 0, Size, Size);
-  context.strokeStyle = "#000000";
-  context.lineWidth = 1;
-  context.strokeRect(Left + 0.5, Top + 0.5, Right - Left, Bottom - Top);
 
   const finite = points.filter(([, y]) => Number.isFinite(y));
-  const [low, high] = niceLimits(finite.map(([, y]) => y));
-  const toX = (x) => Left + (x / (xMax || 1)) * (Right - Left);
-  const toY = (y) => Bottom - ((y - low) / (high - low)) * (Bottom - Top);
+  const yAxis = niceTicks(...valueRange(finite.map(([, y]) => y)));
+  const xAxis = niceTicks(0, xMax > 0 ? xMax : 1, { inside: true });
+  const toX = (x) => Left + ((x - xAxis.low) / (xAxis.high - xAxis.low)) * (Right - Left);
+  const toY = (y) => Bottom - ((y - yAxis.low) / (yAxis.high - yAxis.low)) * (Bottom - Top);
+  const pixel = (position) => Math.round(position) + 0.5;
+
+  if (shaded) {
+    const [from, to] = [shaded.from, shaded.to].map((x) => Math.min(Math.max(toX(x), Left), Right));
+    context.fillStyle = "#fff3b0";
+    context.fillRect(from, Top, to - from, Bottom - Top);
+    context.fillStyle = "#7a5c00";
+    context.font = "12px DejaVu Sans, sans-serif";
+    context.textAlign = "left";
+    context.textBaseline = "bottom";
+    context.fillText(shaded.label, from, Top - 4);
+  }
 
   context.fillStyle = "#000000";
   context.font = "12px DejaVu Sans, sans-serif";
+  context.lineWidth = 1;
   context.textAlign = "right";
   context.textBaseline = "middle";
-  for (let i = 0; i <= 4; ++i) {
-    const y = low + ((high - low) * i) / 4;
-    context.fillText(label(y), Left - 6, toY(y));
+  for (const { value, label } of yAxis.ticks) {
+    context.fillText(label, Left - 6, toY(value));
     context.strokeStyle = "#d0d0d0";
     context.beginPath();
-    context.moveTo(Left + 1, Math.round(toY(y)) + 0.5);
-    context.lineTo(Right, Math.round(toY(y)) + 0.5);
+    context.moveTo(Left + 1, pixel(toY(value)));
+    context.lineTo(Right, pixel(toY(value)));
     context.stroke();
   }
   context.textAlign = "center";
   context.textBaseline = "top";
-  for (let i = 0; i <= 4; ++i) {
-    const x = (xMax * i) / 4;
-    context.fillText(label(x), toX(x), Bottom + 6);
+  context.strokeStyle = "#000000";
+  for (const { value, label } of xAxis.ticks) {
+    context.fillText(label, toX(value), Bottom + 8);
+    context.beginPath();
+    context.moveTo(pixel(toX(value)), Bottom);
+    context.lineTo(pixel(toX(value)), Bottom + 5);
+    context.stroke();
   }
-  context.fillText(xLabel, (Left + Right) / 2, Bottom + 26);
+  context.fillText(xLabel, (Left + Right) / 2, Bottom + 28);
   context.save();
   context.translate(16, (Top + Bottom) / 2);
   context.rotate(-Math.PI / 2);
   context.fillText(yLabel, 0, -6);
   context.restore();
+
+  // The zero line, darker than the grid: where the spontaneous level is measured from.
+  context.strokeStyle = "#404040";
+  context.beginPath();
+  context.moveTo(Left, pixel(toY(0)));
+  context.lineTo(Right, pixel(toY(0)));
+  context.stroke();
+  context.strokeStyle = "#000000";
+  context.strokeRect(Left + 0.5, Top + 0.5, Right - Left, Bottom - Top);
 
   context.strokeStyle = colour;
   context.lineWidth = 1.5;
@@ -68,7 +87,10 @@ export function drawCurve(canvas, points, { xLabel, yLabel, xMax, colour = "#000
     else context.lineTo(toX(x), toY(y));
   });
   context.stroke();
-  return [low, high];
+  // The labels as drawn, for scripts and tests that cannot read the canvas.
+  canvas.dataset.xTicks = xAxis.ticks.map((tick) => tick.label).join(" ");
+  canvas.dataset.yTicks = yAxis.ticks.map((tick) => tick.label).join(" ");
+  return [yAxis.low, yAxis.high];
 }
 
 export function clearPlot(canvas, text) {

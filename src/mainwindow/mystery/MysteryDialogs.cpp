@@ -19,9 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Seeds up to this one can be typed; fresh ones stay far below it.
-constexpr int LargestTypedSeed = 999999999;
-
 template <typename Widget>
 Widget* named(Widget* widget, const QString& objectName)
 {
@@ -43,7 +40,7 @@ std::optional<std::uint64_t> askMysterySeed(QWidget* parent)
         "Seed of the mystery neuron. Everyone who types the same seed\n"
         "maps the same neuron; keep this one for a neuron of your own."));
     dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(1, LargestTypedSeed);
+    dialog.setIntRange(static_cast<int>(SmallestTypedSeed), static_cast<int>(LargestTypedSeed));
     dialog.setIntValue(static_cast<int>(freshMysterySeed()));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
