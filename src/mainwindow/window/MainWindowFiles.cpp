@@ -148,7 +148,7 @@ Result<void> MainWindow::saveShownPicture(Page page, const ImageTarget& target) 
     if (!hiddenPicture)
         return savePicture(*model_, page, pinsOf(page), rasterOf(page), spikes_->msPerUnit(),
                            pictureSource(), target);
-    if (target.type == ImageFileType::Svg || target.type == ImageFileType::Pdf)
+    if (pictureFormatRow(target.type).vector)
         return Failure{tr("While the mystery neuron lasts, the receptive field and stimulus "
                           "pictures can be saved as PNG, JPG or BMP images only.")};
     return saveImage(shownBitmap(page == Page::ReceptiveField ? &Model::ReceptiveFieldBitmap
