@@ -897,6 +897,14 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <source>Experiment progress</source>
         <translation>Fortschritt des Experiments</translation>
     </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Laborfenster: %1 bis %2 Zeiteinheiten (Bins %3 bis vor %4).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>Das Fenster endet vor der letzten Ankunft beim Neuron, bei %1 Zeiteinheiten: Die Signale des äußeren Feldes fehlen in diesen Zahlen.</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::GuideWindow</name>
@@ -962,6 +970,14 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>Trials</source>
         <translation>Trials</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Laborfenster</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1301,10 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>PSTH values</source>
         <translation>PSTH-Werte</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>&amp;Ankunftszeiten zeigen</translation>
     </message>
 </context>
 <context>

@@ -896,6 +896,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <source>Experiment progress</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tessaly::GuideWindow</name>
@@ -960,6 +968,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1283,6 +1299,10 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>PSTH values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -897,6 +897,14 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <source>Experiment progress</source>
         <translation>Progreso del experimento</translation>
     </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Ventana del laboratorio: de %1 a %2 unidades de tiempo (bins %3 hasta %4, sin incluirlo).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>La ventana termina antes de la última llegada a la neurona, a %1 unidades de tiempo: las señales del campo exterior no están en estos números.</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::GuideWindow</name>
@@ -962,6 +970,14 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>Trials</source>
         <translation>Ensayos</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Ventana del laboratorio</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1301,10 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>PSTH values</source>
         <translation>Valores del PSTH</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>Mostrar los tiempos de &amp;llegada</translation>
     </message>
 </context>
 <context>

@@ -897,6 +897,14 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <source>Experiment progress</source>
         <translation>Progression de l&apos;expérience</translation>
     </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Fenêtre du labo&#xa0;: de %1 à %2 unités de temps (bins %3 jusqu&apos;à %4 exclu).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>La fenêtre se termine avant la dernière arrivée au neurone, à %1 unités de temps&#xa0;: les signaux du champ extérieur manquent dans ces nombres.</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::GuideWindow</name>
@@ -962,6 +970,14 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>Trials</source>
         <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Fenêtre du labo</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1301,10 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>PSTH values</source>
         <translation>Valeurs du PSTH</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>Afficher les temps d&apos;&amp;arrivée</translation>
     </message>
 </context>
 <context>

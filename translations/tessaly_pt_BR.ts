@@ -897,6 +897,14 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <source>Experiment progress</source>
         <translation>Progresso do experimento</translation>
     </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Janela do laboratório: de %1 a %2 unidades de tempo (bins %3 até %4, sem incluí-lo).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>A janela termina antes da última chegada ao neurônio, em %1 unidades de tempo: os sinais do campo externo não estão nestes números.</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::GuideWindow</name>
@@ -962,6 +970,14 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>Trials</source>
         <translation>Ensaios</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Janela do laboratório</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1301,10 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>PSTH values</source>
         <translation>Valores do PSTH</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>&amp;Mostrar os tempos de chegada</translation>
     </message>
 </context>
 <context>
