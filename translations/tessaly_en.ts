@@ -867,6 +867,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The lab&apos;s own averaging window, in time units. Unchecked: the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still. Checked: the two boxes, from and to; a window that ends before the last arrival is flagged under the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>

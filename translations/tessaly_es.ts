@@ -475,7 +475,7 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <name>SpikeCount</name>
     <message>
         <source>Spikes per trial in bins %1–%2: </source>
-        <translation>Espigas por ensayo en los bins %1–%2: </translation>
+        <translation>Espigas por ensayo, bins %1–%2: </translation>
     </message>
     <message>
         <source>%1 (one trial, no SEM)</source>
@@ -867,6 +867,14 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
         <translation>Distancia del plano del campo al soma en píxeles (0 a 50); todo trayecto dendrítico tiene al menos esta longitud. Fija la fase de la onda en el centro: entre un cuarto y tres cuartos de longitud de onda el centro pasa a ser OFF (bermellón).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window, in time units. Unchecked: the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still. Checked: the two boxes, from and to; a window that ends before the last arrival is flagged under the table.</source>
+        <translation>La ventana de promediado propia del laboratorio, en unidades de tiempo. Sin marcar: la fase sostenida de la neurona, desde su última llegada hasta el apagado, donde la respuesta se queda quieta. Marcada: las dos casillas, desde y hasta; una ventana que termina antes de la última llegada se señala bajo la tabla.</translation>
+    </message>
+    <message>
+        <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
+        <translation>Marca la primera y la última llegada de las señales de la neurona y el apagado en el gráfico del PSTH (no en las imágenes guardadas o copiadas).</translation>
     </message>
 </context>
 <context>

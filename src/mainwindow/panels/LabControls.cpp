@@ -69,6 +69,7 @@ LabControls::LabControls(QWidget* page, int top) : QObject(page)
     windowTo_ = placeBox<QDoubleSpinBox>(page, u"LabWindowToSpinBox"_s, tr("to"),
                                          ownWindow_->x() + ownWindow_->width() + 72, top + 30, 64);
     windowFrom_->setGeometry(ownWindow_->x() + ownWindow_->width() + 4, top + 30, 64, 24);
+    windowFrom_->setAccessibleName(tr("Lab window"));
     for (QDoubleSpinBox* box : {windowFrom_, windowTo_}) {
         box->setDecimals(1);
         box->setRange(0.0, 10000.0);
