@@ -10,6 +10,7 @@
 #include "Model.h"
 #include "Protocol.h"
 #include "ParameterFile.h"
+#include "MysteryNeuron.h"
 #include "ParameterLimits.h"
 #include "Psth.h"
 #include "RecordingView.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -336,10 +338,11 @@ struct Sweep {
     double largest() const { return *std::max_element(y.begin(), y.end()); }
     double smallest() const { return *std::min_element(y.begin(), y.end()); }
 };
-Sweep sweepOf(Computed& c, Protocol protocol)
+Sweep sweepOf(Computed& c, Protocol protocol, std::optional<TimeWindow> window = std::nullopt)
 {
     ProtocolSettings settings;
     settings.protocol = protocol;
+    settings.window = window;
     Sweep sweep;
     for (const ProtocolPoint& point : runProtocol(*c.model, settings).points) {
         sweep.x.push_back(point.value);
@@ -380,6 +383,8 @@ const ModelClaim ModelClaims[] = {
          EXPECT_LT(s.y.back(), c.spontaneous());
          EXPECT_GT(s.y.back(), 29.5);
          EXPECT_EQ(c.spontaneous(), 30);
+         // The lecturer notes: over the old window, bins 0 to 30, the whole field gave 27.
+         EXPECT_EQ(std::lround(sweepOf(c, Protocol::Annulus, TimeWindow{0.0, 9.0}).raw.front()), 27);
      }},
     {"lab_position_scan", "default", unchanged,
      [](Computed& c) {
@@ -389,6 +394,7 @@ const ModelClaim ModelClaims[] = {
          const Sweep s = sweepOf(c, Protocol::PositionScan);
          EXPECT_EQ(s.xOfLargest(), 0);
          EXPECT_EQ(std::abs(s.xOfSmallest()), 49);
+         EXPECT_EQ(std::abs(sweepOf(c, Protocol::PositionScan, TimeWindow{0.0, 9.0}).xOfSmallest()), 46);
          const auto at = [&](double offset) { return s.y[size_t(std::find(s.x.begin(), s.x.end(), offset) - s.x.begin())]; };
          EXPECT_NEAR(at(49), at(-49), 1e-6 * std::abs(at(49)));
          const CurveFit fit = fitPositionProfile(s.x, s.y);
@@ -429,6 +435,7 @@ const ModelClaim ModelClaims[] = {
          EXPECT_EQ(m.window.bins.end, 195);
          EXPECT_NEAR(m.window.from(), 9.9, 1e-9);
          EXPECT_NEAR(m.window.to(), 58.5, 1e-9);
+         EXPECT_NEAR(lastArrivalTime(*c.model), 9.77, 0.005);
          ASSERT_TRUE(m.areaSummation);
          EXPECT_EQ(m.areaSummation->suppressionIndex, 1.0);
          ASSERT_TRUE(m.areaSummation->suppressionIndexEvoked);
@@ -440,6 +447,22 @@ const ModelClaim ModelClaims[] = {
          EXPECT_FALSE(o.onCentre);
          EXPECT_FALSE(o.areaSummation);
          EXPECT_FALSE(o.emptyReason.empty());
+     }},
+    // The mystery hint: of seeds 1 to 2000, the share of neurons whose last signal (from the
+    // field's edge) arrives after 9 time units, the averaging range's default end, and whose
+    // first (from the field's centre) does.
+    {"mystery_arrivals", "default", unchanged,
+     [](Computed&) {
+         int partly = 0, wholly = 0;
+         for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+             const MysteryNeuron n = drawMysteryNeuron(seed);
+             const double last = std::sqrt(n.radius * n.radius + n.DistanceToSoma * n.DistanceToSoma) / n.Parameter1;
+             partly += last > 9.0 ? 1 : 0;
+             wholly += n.DistanceToSoma / n.Parameter1 > 9.0 ? 1 : 0;
+         }
+         EXPECT_EQ(std::lround(partly / 20.0), 40);
+         EXPECT_EQ(std::lround(wholly / 20.0), 5);
+         EXPECT_EQ(DefaultParameters.end_PSTH_circular_stimulus_of_variable_radius_experiment * DefaultParameters.TimeScale, 9.0);
      }},
     // Parameter #1: the ON peak and the switch-off hardly move when the speed doubles.
     {"speed_leaves_timing", "on-transient", [](Parameters& p) { centredSpot(p, 600); },
