@@ -610,25 +610,27 @@ const ModelClaim ModelClaims[] = {
      }},
     {"answer_small_spot_on_surround", "default", unchanged,
      [](Computed& c) {
-         double largest = 0;
+         double largest = 0, deficit = 0;
          for (int offset = 40; offset <= 100; offset += 10) {
              const Computed run = variant(c, [&](Parameters& p) {
                  p.RadiusOfStimulus = 5;
                  p.StimulusYOffset = offset;
              });
              largest = std::max(largest, std::abs(run.lowest() - run.spontaneous()));
+             // What the spot takes away on average over the light-on bins.
+             deficit = std::max(deficit, run.spontaneous() - run.onMean());
          }
          EXPECT_NEAR(largest, 4, 0.5);
-         // Over the flash at the default spike clock: about 2.3 spikes per trial fewer, of
+         // Over the flash at the default spike clock: about 2.1 spikes per trial fewer, of
          // about 17.6 spontaneous ones.
          const double flash = c.model->TurnOffTime * MsPerTimeUnit / 1000;  // seconds
-         EXPECT_NEAR(largest * flash, 2.3, 0.05);
+         EXPECT_NEAR(deficit * flash, 2.1, 0.05);
          EXPECT_NEAR(c.spontaneous() * flash, 17.6, 0.05);
          EXPECT_NEAR(std::sqrt(c.spontaneous() * flash), 4.2, 0.05);  // a Poisson count's spread
          // Counted over the light-on bins, the two means stand out at twice the standard error
          // of their difference after this many trials.
-         const double a = c.spontaneous() * flash, b = (c.spontaneous() - largest) * flash;
-         EXPECT_EQ(std::lround(4 * (a + b) / ((a - b) * (a - b))), 25);
+         const double a = c.spontaneous() * flash, b = (c.spontaneous() - deficit) * flash;
+         EXPECT_EQ(std::lround(4 * (a + b) / ((a - b) * (a - b))), 30);
      }},
     {"answer_off_response", "off-centre", [](Parameters& p) { centredSpot(p, 150); },
      [](Computed& c) {
