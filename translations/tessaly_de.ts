@@ -869,12 +869,12 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <translation>Abstand von der Feldebene zum Soma in Pixeln (0 bis 50); jeder dendritische Weg ist mindestens so lang. Er bestimmt die Phase der Welle im Zentrum: Zwischen einem Viertel und drei Vierteln einer Wellenlänge wird das Zentrum OFF (zinnoberrot).</translation>
     </message>
     <message>
-        <source>The lab&apos;s own averaging window, in time units. Unchecked: the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still. Checked: the two boxes, from and to; a window that ends before the last arrival is flagged under the table.</source>
-        <translation>Das eigene Mittelungsfenster des Labors, in Zeiteinheiten. Nicht angehakt: die anhaltende Phase des Neurons, von seiner letzten Ankunft bis zum Abschalten, wo die Antwort stillsteht. Angehakt: die beiden Felder, von und bis; ein Fenster, das vor der letzten Ankunft endet, wird unter der Tabelle vermerkt.</translation>
-    </message>
-    <message>
         <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
         <translation>Markiert die erste und letzte Ankunft der Signale des Neurons und das Abschalten im PSTH-Diagramm (nicht in gespeicherten oder kopierten Bildern).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>Das eigene Mittelungsfenster des Labors in Zeiteinheiten: nicht angehakt die anhaltende Phase des Neurons, von seiner letzten Ankunft bis zum Abschalten, wo die Antwort stillsteht; angehakt die beiden Felder, von und bis. Ein Fenster, das vor der letzten Ankunft endet, wird unter der Tabelle vermerkt.</translation>
     </message>
 </context>
 <context>

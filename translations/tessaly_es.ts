@@ -869,12 +869,12 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <translation>Distancia del plano del campo al soma en píxeles (0 a 50); todo trayecto dendrítico tiene al menos esta longitud. Fija la fase de la onda en el centro: entre un cuarto y tres cuartos de longitud de onda el centro pasa a ser OFF (bermellón).</translation>
     </message>
     <message>
-        <source>The lab&apos;s own averaging window, in time units. Unchecked: the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still. Checked: the two boxes, from and to; a window that ends before the last arrival is flagged under the table.</source>
-        <translation>La ventana de promediado propia del laboratorio, en unidades de tiempo. Sin marcar: la fase sostenida de la neurona, desde su última llegada hasta el apagado, donde la respuesta se queda quieta. Marcada: las dos casillas, desde y hasta; una ventana que termina antes de la última llegada se señala bajo la tabla.</translation>
-    </message>
-    <message>
         <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
         <translation>Marca la primera y la última llegada de las señales de la neurona y el apagado en el gráfico del PSTH (no en las imágenes guardadas o copiadas).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>La ventana de promediado propia del laboratorio, en unidades de tiempo: sin marcar, la fase sostenida de la neurona, desde su última llegada hasta el apagado, donde la respuesta se queda quieta; marcada, las dos casillas, desde y hasta. Una ventana que termina antes de la última llegada se señala bajo la tabla.</translation>
     </message>
 </context>
 <context>

@@ -869,12 +869,12 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <translation>Distance du plan du champ au soma, en pixels (0 à 50) ; chaque trajet dendritique est au moins aussi long. Elle fixe la phase de l&apos;onde au centre : entre un quart et trois quarts de longueur d&apos;onde, le centre devient OFF (vermillon).</translation>
     </message>
     <message>
-        <source>The lab&apos;s own averaging window, in time units. Unchecked: the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still. Checked: the two boxes, from and to; a window that ends before the last arrival is flagged under the table.</source>
-        <translation>La fenêtre de moyennage propre au labo, en unités de temps. Non cochée&#xa0;: la phase soutenue du neurone, de sa dernière arrivée à l&apos;extinction, où la réponse ne bouge plus. Cochée&#xa0;: les deux cases, de et à&#xa0;; une fenêtre qui se termine avant la dernière arrivée est signalée sous le tableau.</translation>
-    </message>
-    <message>
         <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
         <translation>Marque la première et la dernière arrivée des signaux du neurone et l&apos;extinction sur le tracé du PSTH (pas dans les images enregistrées ou copiées).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>La fenêtre de moyennage propre au labo, en unités de temps&#xa0;: non cochée, la phase soutenue du neurone, de sa dernière arrivée à l&apos;extinction, où la réponse ne bouge plus&#xa0;; cochée, les deux cases, de et à. Une fenêtre qui se termine avant la dernière arrivée est signalée sous le tableau.</translation>
     </message>
 </context>
 <context>

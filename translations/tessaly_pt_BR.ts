@@ -869,12 +869,12 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <translation>Distância do plano do campo ao soma em pixels (0 a 50); todo trajeto dendrítico tem pelo menos este comprimento. Define a fase da onda no centro: entre um quarto e três quartos de comprimento de onda o centro passa a ser OFF (vermelhão).</translation>
     </message>
     <message>
-        <source>The lab&apos;s own averaging window, in time units. Unchecked: the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still. Checked: the two boxes, from and to; a window that ends before the last arrival is flagged under the table.</source>
-        <translation>A janela de promediação própria do laboratório, em unidades de tempo. Desmarcada: a fase sustentada do neurônio, da sua última chegada ao desligamento, onde a resposta fica parada. Marcada: as duas caixas, de e até; uma janela que termina antes da última chegada é assinalada sob a tabela.</translation>
-    </message>
-    <message>
         <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
         <translation>Marca a primeira e a última chegada dos sinais do neurônio e o desligamento no gráfico do PSTH (não nas imagens salvas ou copiadas).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>A janela de promediação própria do laboratório, em unidades de tempo: desmarcada, a fase sustentada do neurônio, da sua última chegada ao desligamento, onde a resposta fica parada; marcada, as duas caixas, de e até. Uma janela que termina antes da última chegada é assinalada sob a tabela.</translation>
     </message>
 </context>
 <context>

@@ -40,9 +40,9 @@ constexpr const char* LabTrialsHelp = QT_TRANSLATE_NOOP("ToolTip",
     "mean and standard error (0: the noiseless curve alone). With two or more, the fits are "
     "made to the means and show 95 % bootstrap intervals.");
 constexpr const char* LabWindowHelp = QT_TRANSLATE_NOOP("ToolTip",
-    "The lab's own averaging window, in time units. Unchecked: the neuron's sustained phase, "
-    "from its last arrival to the switch-off, where the response holds still. Checked: the two "
-    "boxes, from and to; a window that ends before the last arrival is flagged under the table.");
+    "The lab's own averaging window in time units: unchecked, the neuron's sustained phase, from "
+    "its last arrival to the switch-off, where the response holds still; checked, the two boxes, "
+    "from and to. A window that ends before the last arrival is flagged under the table.");
 constexpr const char* SeedHelp = QT_TRANSLATE_NOOP("ToolTip",
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
     "to see and hear other trials of the same neuron.");
