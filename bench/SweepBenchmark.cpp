@@ -79,7 +79,7 @@ void sweepChunk(benchmark::State& state, const std::vector<Parameters>& sets)
     auto model = std::make_unique<ModelState>();
     for (auto _ : state)
         for (const Parameters& parameters : sets)
-            benchmark::DoNotOptimize(measureSet(*model, parameters, DefaultMetricsWindow, view).areaSummation);
+            benchmark::DoNotOptimize(measureSet(*model, parameters, MetricsRequest{DefaultMetricsWindow}, view).areaSummation);
 }
 
 bool sameMeasures(const std::vector<Parameters>& sets)
@@ -90,7 +90,7 @@ bool sameMeasures(const std::vector<Parameters>& sets)
     for (size_t i = 0; i < sets.size(); ++i) {
         const std::optional<AreaSummation> plain = plainMeasures(*plainModel, sets[i], view);
         const std::optional<AreaSummation> swept =
-            measureSet(*sweepModel, sets[i], DefaultMetricsWindow, view).areaSummation;
+            measureSet(*sweepModel, sets[i], MetricsRequest{DefaultMetricsWindow}, view).areaSummation;
         const bool same = plain.has_value() == swept.has_value()
             && (!plain
                 || (plain->optimalRadius == swept->optimalRadius && plain->optimalRateRaw == swept->optimalRateRaw

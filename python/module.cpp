@@ -197,11 +197,25 @@ ProtocolSettings protocolSettings(const std::string& name, const py::object& ran
     return settings;
 }
 
-ProtocolCurve curveOf(const Parameters& parameters, const ProtocolSettings& settings)
+// The lab window keyword: None for the neuron's sustained phase, else (FROM, TO) in time units.
+std::optional<TimeWindow> windowOf(const py::object& window)
+{
+    if (window.is_none())
+        return std::nullopt;
+    const auto [from, to] = window.cast<std::pair<double, double>>();
+    if (!std::isfinite(from) || !std::isfinite(to) || from < 0.0 || !(to > from))
+        throw py::value_error("window needs (FROM, TO) in time units with 0 <= FROM < TO");
+    return TimeWindow{from, to};
+}
+
+ProtocolCurve curveOf(const Parameters& parameters, const ProtocolSettings& settings,
+                      const std::optional<TimeWindow>& window)
 {
     std::unique_ptr<ModelState> model = computedModel(parameters);
+    ProtocolSettings inWindow = settings;
+    inWindow.window = window;
     py::gil_scoped_release released;
-    return runProtocol(*model, settings);
+    return runProtocol(*model, inWindow);
 }
 
 FitModel fitModelOf(const std::string& name)
@@ -236,7 +250,7 @@ Parameters setOf(const Parameters& base, const std::vector<Axis>& axes, std::int
 
 py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::optional<std::string> fitName,
                std::optional<int> jobs, std::optional<std::pair<int, int>> shard,
-               std::pair<double, double> window)
+               const py::object& window)
 {
     std::vector<Axis> axes;
     std::int64_t size = 1;
@@ -263,11 +277,8 @@ py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::
             throw py::value_error("fit in a sweep needs metrics: it fits each set's area summation");
         fit = fitModelOf(*fitName);
     }
-    if (!std::isfinite(window.first) || !std::isfinite(window.second) || window.first < 0.0
-        || !(window.second > window.first))
-        throw py::value_error("window needs (FROM, TO) in time units with 0 <= FROM < TO");
-    const std::optional<TimeWindow> metricsWindow =
-        metrics ? std::optional(TimeWindow{window.first, window.second}) : std::nullopt;
+    const std::optional<MetricsRequest> metricsRequest =
+        metrics ? std::optional(MetricsRequest{windowOf(window)}) : std::nullopt;
 
     std::vector<std::int64_t> indices;
     for (std::int64_t index = shardIndex; index < size; index += shardCount)
@@ -298,7 +309,7 @@ py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::
                         try {
                             measures[p] = measureSet(*models[static_cast<size_t>(w)],
                                                      limited(setOf(base, axes, indices[p])),
-                                                     metricsWindow, view, fit);
+                                                     metricsRequest, view, fit);
                         } catch (const std::exception& error) {
                             std::lock_guard lock(failureMutex);
                             failure = "set " + std::to_string(indices[p]) + " failed: " + error.what();
@@ -361,12 +372,31 @@ py::dict sweep(const py::dict& grid, const Parameters& base, bool metrics, std::
             table[columns[column++]] = numbers([&](size_t i) {
                 return measures[i].areaSummation ? (*measures[i].areaSummation).*rate : none;
             });
+        table[columns[column++]] = numbers([&](size_t i) {
+            return measures[i].areaSummation ? measures[i].areaSummation->suppressionIndexEvoked.value_or(none) : none;
+        });
+        table[columns[column++]] = numbers([&](size_t i) { return measures[i].window.from(); });
+        table[columns[column++]] = numbers([&](size_t i) { return measures[i].window.to(); });
+        py::array_t<bool> early(rows);
+        auto flags = early.mutable_unchecked<1>();
+        for (py::ssize_t i = 0; i < rows; ++i)
+            flags(i) = measures[static_cast<size_t>(i)].window.endsEarly;
+        table[columns[column++]] = early;
+        table[columns[column++]] = strings([&](size_t i) { return measures[i].emptyReason; });
+        size_t earlySets = 0;
+        for (const SetMeasures& set : measures)
+            earlySets += set.window.endsEarly ? 1 : 0;
+        if (earlySets > 0)
+            warn({"the lab window ends before the neuron's last arrival in " + std::to_string(earlySets)
+                  + " of " + std::to_string(measures.size()) + " sets (window_ends_early)"});
     }
     if (metrics && fit) {
         for (const char* key : areaFitKeys())
             table[key] = numbers([&](size_t i) { return measures[i].areaFit ? measures[i].areaFit->value(key) : none; });
         table["fit_failure"] = strings([&](size_t i) {
-            std::string failure = measures[i].areaFit ? measures[i].areaFit->error : std::string("no radius swept");
+            std::string failure = measures[i].areaFit ? measures[i].areaFit->error
+                                : measures[i].emptyReason.empty() ? std::string("no radius swept")
+                                                                  : measures[i].emptyReason;
             std::replace(failure.begin(), failure.end(), ',', ';');
             std::replace(failure.begin(), failure.end(), '\n', ' ');
             return failure;
@@ -440,35 +470,43 @@ PYBIND11_MODULE(_tessaly, m)
         return field;
     }, "parameters"_a);
 
-    m.def("experiment", [](const Parameters& p, const std::string& protocol, const py::object& range,
-                           const py::object& spot, const py::object& angle, const py::object& size,
-                           int trials, std::uint64_t seed, double msPerUnit) -> py::tuple {
+    // experiment() in __init__.py: the arrays, and what the window was.
+    m.def("_experiment", [](const Parameters& p, const std::string& protocol, const py::object& range,
+                            const py::object& spot, const py::object& angle, const py::object& size,
+                            int trials, std::uint64_t seed, double msPerUnit, const py::object& window) {
         const ProtocolCurve curve = curveOf(p, protocolSettings(protocol, range, spot, angle, size,
-                                                                trials, seed, msPerUnit));
-        std::vector<double> x, y, mean, sem;
+                                                                trials, seed, msPerUnit), windowOf(window));
+        std::vector<double> x, y, raw, mean, sem;
         for (const ProtocolPoint& point : curve.points) {
             x.push_back(curve.protocol == Protocol::SpatialFrequency ? stripeWidthOfSize(point.value) : point.value);
             y.push_back(point.response);
+            raw.push_back(point.responseRaw);
             mean.push_back(point.trials.mean);
             sem.push_back(point.trials.sem);
         }
-        if (trials > 0)
-            return py::make_tuple(arrayOf(x), arrayOf(y), arrayOf(mean), arrayOf(sem));
-        return py::make_tuple(arrayOf(x), arrayOf(y));
-    }, "parameters"_a, "protocol"_a = "area-summation", "range"_a = py::none(), "spot"_a = py::none(),
-       "angle"_a = py::none(), "size"_a = py::none(), "trials"_a = 0, "seed"_a = DefaultSpikeSeed,
-       "ms_per_unit"_a = DefaultMsPerUnit);
+        py::dict info;
+        info["window"] = py::make_tuple(curve.window.from(), curve.window.to());
+        info["window_bins"] = py::make_tuple(curve.window.bins.begin, curve.window.bins.end);
+        info["window_ms"] = py::make_tuple(curve.window.from() * msPerUnit, curve.window.to() * msPerUnit);
+        info["window_ends_early"] = curve.window.endsEarly;
+        info["response_raw"] = arrayOf(raw);
+        const py::tuple arrays = trials > 0 ? py::make_tuple(arrayOf(x), arrayOf(y), arrayOf(mean), arrayOf(sem))
+                                            : py::make_tuple(arrayOf(x), arrayOf(y));
+        return py::make_tuple(arrays, info);
+    }, "parameters"_a, "protocol"_a, "range"_a, "spot"_a, "angle"_a, "size"_a, "trials"_a, "seed"_a,
+       "ms_per_unit"_a, "window"_a);
 
     m.def("fit", [](const Parameters& p, const std::string& model, const std::string& protocol,
                     const py::object& range, const py::object& spot, const py::object& angle,
-                    const py::object& size, int trials, std::uint64_t seed, double msPerUnit, int resamples) {
+                    const py::object& size, int trials, std::uint64_t seed, double msPerUnit, int resamples,
+                    const py::object& window) {
         const FitModel fitModel = fitModelOf(model);
         const ProtocolSettings settings = protocolSettings(protocol, range, spot, angle, size, trials, seed, msPerUnit);
         if (const std::optional<std::string> problem = fitProblem(settings.protocol, fitModel))
             throw py::value_error(*problem);
         if (resamples < 10 || resamples > 100000)
             throw py::value_error("resamples needs a whole number from 10 to 100000");
-        const ProtocolCurve curve = curveOf(p, settings);
+        const ProtocolCurve curve = curveOf(p, settings, windowOf(window));
         CurveFit fit;
         std::vector<ConfidenceInterval> intervals;
         {
@@ -493,7 +531,8 @@ PYBIND11_MODULE(_tessaly, m)
         return values;
     }, "parameters"_a, "model"_a = "dog", "protocol"_a = "area-summation", "range"_a = py::none(),
        "spot"_a = py::none(), "angle"_a = py::none(), "size"_a = py::none(), "trials"_a = 0,
-       "seed"_a = DefaultSpikeSeed, "ms_per_unit"_a = DefaultMsPerUnit, "resamples"_a = 1000);
+       "seed"_a = DefaultSpikeSeed, "ms_per_unit"_a = DefaultMsPerUnit, "resamples"_a = 1000,
+       "window"_a = py::none());
 
     m.def("spikes", [](const Parameters& p, int trials, std::uint64_t seed, double msPerUnit) {
         if (trials < MinimumTrials || trials > MaximumBatchTrials)
@@ -536,5 +575,9 @@ PYBIND11_MODULE(_tessaly, m)
     m.def("_sweep", &sweep, "grid"_a, "base"_a, "metrics"_a, "fit"_a, "jobs"_a, "shard"_a, "window"_a);
     // The build's one version number, the same that tessaly-batch --version prints.
     m.attr("__version__") = TESSALY_VERSION;
+    // The experiment's averaging range in time units, the metrics' window before the lab had
+    // its own (kept one release for code that passes it on).
+    m.attr("default_spike_seed") = py::int_(DefaultSpikeSeed);
+    m.attr("default_ms_per_unit") = py::float_(DefaultMsPerUnit);
     m.attr("default_metrics_window") = py::make_tuple(DefaultMetricsWindow.from, DefaultMetricsWindow.to);
 }

@@ -868,6 +868,14 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
         <translation>Abstand von der Feldebene zum Soma in Pixeln (0 bis 50); jeder dendritische Weg ist mindestens so lang. Er bestimmt die Phase der Welle im Zentrum: Zwischen einem Viertel und drei Vierteln einer Wellenlänge wird das Zentrum OFF (zinnoberrot).</translation>
     </message>
+    <message>
+        <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
+        <translation>Markiert die erste und letzte Ankunft der Signale des Neurons und das Abschalten im PSTH-Diagramm (nicht in gespeicherten oder kopierten Bildern).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>Das eigene Mittelungsfenster des Labors in Zeiteinheiten: nicht angehakt die anhaltende Phase des Neurons, von seiner letzten Ankunft bis zum Abschalten, wo die Antwort stillsteht; angehakt die beiden Felder, von und bis. Ein Fenster, das vor der letzten Ankunft endet, wird unter der Tabelle vermerkt.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -896,6 +904,14 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>Experiment progress</source>
         <translation>Fortschritt des Experiments</translation>
+    </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Laborfenster: %1 bis %2 Zeiteinheiten (Bins %3 bis vor %4).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>Das Fenster endet vor der letzten Ankunft beim Neuron, bei %1 Zeiteinheiten: Die Signale des äußeren Feldes fehlen in diesen Zahlen.</translation>
     </message>
 </context>
 <context>
@@ -962,6 +978,14 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>Trials</source>
         <translation>Trials</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Laborfenster</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1309,10 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>PSTH values</source>
         <translation>PSTH-Werte</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>&amp;Ankunftszeiten zeigen</translation>
     </message>
 </context>
 <context>

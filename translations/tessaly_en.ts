@@ -867,6 +867,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -894,6 +902,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Experiment progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -960,6 +976,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>Trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1283,6 +1307,10 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>PSTH values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -475,7 +475,7 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <name>SpikeCount</name>
     <message>
         <source>Spikes per trial in bins %1–%2: </source>
-        <translation>Espigas por ensayo en los bins %1–%2: </translation>
+        <translation>Espigas por ensayo, bins %1–%2: </translation>
     </message>
     <message>
         <source>%1 (one trial, no SEM)</source>
@@ -868,6 +868,14 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
         <translation>Distancia del plano del campo al soma en píxeles (0 a 50); todo trayecto dendrítico tiene al menos esta longitud. Fija la fase de la onda en el centro: entre un cuarto y tres cuartos de longitud de onda el centro pasa a ser OFF (bermellón).</translation>
     </message>
+    <message>
+        <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
+        <translation>Marca la primera y la última llegada de las señales de la neurona y el apagado en el gráfico del PSTH (no en las imágenes guardadas o copiadas).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>La ventana de promediado propia del laboratorio, en unidades de tiempo: sin marcar, la fase sostenida de la neurona, desde su última llegada hasta el apagado, donde la respuesta se queda quieta; marcada, las dos casillas, desde y hasta. Una ventana que termina antes de la última llegada se señala bajo la tabla.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -896,6 +904,14 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>Experiment progress</source>
         <translation>Progreso del experimento</translation>
+    </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Ventana del laboratorio: de %1 a %2 unidades de tiempo (bins %3 hasta %4, sin incluirlo).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>La ventana termina antes de la última llegada a la neurona, a %1 unidades de tiempo: las señales del campo exterior no están en estos números.</translation>
     </message>
 </context>
 <context>
@@ -962,6 +978,14 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>Trials</source>
         <translation>Ensayos</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Ventana del laboratorio</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1309,10 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>PSTH values</source>
         <translation>Valores del PSTH</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>Mostrar los tiempos de &amp;llegada</translation>
     </message>
 </context>
 <context>

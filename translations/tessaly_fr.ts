@@ -868,6 +868,14 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
         <translation>Distance du plan du champ au soma, en pixels (0 à 50) ; chaque trajet dendritique est au moins aussi long. Elle fixe la phase de l&apos;onde au centre : entre un quart et trois quarts de longueur d&apos;onde, le centre devient OFF (vermillon).</translation>
     </message>
+    <message>
+        <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
+        <translation>Marque la première et la dernière arrivée des signaux du neurone et l&apos;extinction sur le tracé du PSTH (pas dans les images enregistrées ou copiées).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>La fenêtre de moyennage propre au labo, en unités de temps&#xa0;: non cochée, la phase soutenue du neurone, de sa dernière arrivée à l&apos;extinction, où la réponse ne bouge plus&#xa0;; cochée, les deux cases, de et à. Une fenêtre qui se termine avant la dernière arrivée est signalée sous le tableau.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -896,6 +904,14 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>Experiment progress</source>
         <translation>Progression de l&apos;expérience</translation>
+    </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Fenêtre du labo&#xa0;: de %1 à %2 unités de temps (bins %3 jusqu&apos;à %4 exclu).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>La fenêtre se termine avant la dernière arrivée au neurone, à %1 unités de temps&#xa0;: les signaux du champ extérieur manquent dans ces nombres.</translation>
     </message>
 </context>
 <context>
@@ -962,6 +978,14 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>Trials</source>
         <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Fenêtre du labo</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1309,10 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>PSTH values</source>
         <translation>Valeurs du PSTH</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>Afficher les temps d&apos;&amp;arrivée</translation>
     </message>
 </context>
 <context>

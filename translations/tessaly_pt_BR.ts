@@ -868,6 +868,14 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <source>Distance from the plane of the field to the soma in pixels (0 to 50); every dendritic path is at least this long. It sets the wave&apos;s phase at the centre: between a quarter and three quarters of a wavelength the centre turns OFF (vermillion).</source>
         <translation>Distância do plano do campo ao soma em pixels (0 a 50); todo trajeto dendrítico tem pelo menos este comprimento. Define a fase da onda no centro: entre um quarto e três quartos de comprimento de onda o centro passa a ser OFF (vermelhão).</translation>
     </message>
+    <message>
+        <source>Marks the first and last arrival of the neuron&apos;s signals and the switch-off on the PSTH plot (not in saved or copied pictures).</source>
+        <translation>Marca a primeira e a última chegada dos sinais do neurônio e o desligamento no gráfico do PSTH (não nas imagens salvas ou copiadas).</translation>
+    </message>
+    <message>
+        <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
+        <translation>A janela de promediação própria do laboratório, em unidades de tempo: desmarcada, a fase sustentada do neurônio, da sua última chegada ao desligamento, onde a resposta fica parada; marcada, as duas caixas, de e até. Uma janela que termina antes da última chegada é assinalada sob a tabela.</translation>
+    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -896,6 +904,14 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>Experiment progress</source>
         <translation>Progresso do experimento</translation>
+    </message>
+    <message>
+        <source>Lab window: %1 to %2 time units (bins %3 up to %4).</source>
+        <translation>Janela do laboratório: de %1 a %2 unidades de tempo (bins %3 até %4, sem incluí-lo).</translation>
+    </message>
+    <message>
+        <source>The window ends before the neuron&apos;s last arrival at %1 time units: the outer field&apos;s signals are not in these numbers.</source>
+        <translation>A janela termina antes da última chegada ao neurônio, em %1 unidades de tempo: os sinais do campo externo não estão nestes números.</translation>
     </message>
 </context>
 <context>
@@ -962,6 +978,14 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>Trials</source>
         <translation>Ensaios</translation>
+    </message>
+    <message>
+        <source>Lab window</source>
+        <translation>Janela do laboratório</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1309,10 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>PSTH values</source>
         <translation>Valores do PSTH</translation>
+    </message>
+    <message>
+        <source>Show &amp;arrival times</source>
+        <translation>&amp;Mostrar os tempos de chegada</translation>
     </message>
 </context>
 <context>

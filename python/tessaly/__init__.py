@@ -9,7 +9,7 @@
 import json as _json
 from pathlib import Path as _Path
 
-from ._tessaly import (__version__, Parameters, default_metrics_window, experiment, fit, keys, psth,
+from ._tessaly import (__version__, Parameters, default_metrics_window, fit, keys, psth,
                        receptive_field, spikes, summary)
 from . import _tessaly
 
@@ -98,15 +98,51 @@ def pictures(parameters):
     return dict(zip(_PICTURE_NAMES, drawn))
 
 
-def sweep(grid, base=None, metrics=True, fit=None, jobs=None, shard=None,
-          window=default_metrics_window, as_frame=False):
+class ExperimentResult(tuple):
+    """(x, y) or, with trials, (x, y, trial_mean, trial_sem), as before; y is the rate over the
+    lab window with each bin below 0 counted as 0. Attributes: window (FROM, TO) in time
+    units, window_bins (begin, end: bins begin .. end - 1), window_ms, window_ends_early (the
+    window ends before the neuron's last arrival) and response_raw (the plain means)."""
+
+    def __new__(cls, arrays, info):
+        result = super().__new__(cls, arrays)
+        for key, value in info.items():
+            setattr(result, key, value)
+        return result
+
+
+def _warn_early(window):
+    import warnings
+    warnings.warn("the lab window %g to %g ends before the neuron's last arrival: the whole field "
+                  "has not yet reached the soma" % tuple(window), UserWarning, stacklevel=3)
+
+
+def experiment(parameters, protocol="area-summation", range=None, spot=None, angle=None,
+               size=None, trials=0, seed=_tessaly.default_spike_seed,
+               ms_per_unit=_tessaly.default_ms_per_unit, window=None):
+    """One protocol of the lab, as tessaly-batch --protocol NAME --experiment FILE writes it,
+    over the lab window: window=(FROM, TO) in time units, or None for the neuron's sustained
+    phase (from its last arrival to the switch-off). A UserWarning says when the window ends
+    before the last arrival."""
+    arrays, info = _tessaly._experiment(parameters, protocol, range, spot, angle, size, trials, seed,
+                                        ms_per_unit, window)
+    if info["window_ends_early"]:
+        _warn_early(info["window"])
+    return ExperimentResult(arrays, info)
+
+
+def sweep(grid, base=None, metrics=True, fit=None, jobs=None, shard=None, window=None,
+          as_frame=False):
     """Every combination of the grid's values (the first key varying slowest), each set limited
     as a single run limits it: one array per column of tessaly-batch's --table, rows in index
-    order. metrics adds the area-summation columns of --experiment-metrics over window (model
-    time units), fit ("dog" or "rog") its fit's; shard=(k, n) computes the sets k, k + n, ...
-    Missing values are NaN. Ctrl+C stops it between chunks of sets."""
+    order. metrics adds the area-summation columns of --experiment-metrics over the lab window
+    (window=(FROM, TO) in model time units; None: each neuron's sustained phase), fit ("dog" or
+    "rog") its fit's; shard=(k, n) computes the sets k, k + n, ... Missing values are NaN.
+    A UserWarning says when the window ends before a neuron's last arrival. Ctrl+C stops it
+    between chunks of sets."""
     table = _tessaly._sweep(dict(grid), base if base is not None else Parameters(), metrics, fit,
-                            jobs, tuple(shard) if shard is not None else None, tuple(window))
+                            jobs, tuple(shard) if shard is not None else None,
+                            tuple(window) if window is not None else None)
     if as_frame:
         import pandas
         return pandas.DataFrame(table)

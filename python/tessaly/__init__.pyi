@@ -30,15 +30,26 @@ def pictures(parameters: Parameters) -> dict[str, numpy.ndarray]:
     """receptive-field, stimulus, psth and experiment as tessaly-batch --images draws them:
     500 x 500 x 3 uint8 (RGB, rows top down). Needs the batch tool's picture module (Qt);
     call it from the main thread."""
+class ExperimentResult(tuple[numpy.ndarray, ...]):
+    window: tuple[float, float]
+    window_bins: tuple[int, int]
+    window_ms: tuple[float, float]
+    window_ends_early: bool
+    response_raw: numpy.ndarray
+
 def experiment(parameters: Parameters, protocol: str = "area-summation",
                range: Optional[tuple[float, float, float]] = None, spot: Optional[float] = None,
                angle: Optional[float] = None, size: Optional[float] = None, trials: int = 0,
-               seed: int = 1, ms_per_unit: float = 10.0) -> tuple[numpy.ndarray, ...]:
-    """(x, y) of a protocol's curve; with trials, (x, y, trial_mean, trial_sem)."""
+               seed: int = 1, ms_per_unit: float = 10.0,
+               window: Optional[tuple[float, float]] = None) -> ExperimentResult:
+    """(x, y) of a protocol's curve over the lab window (None: the neuron's sustained phase),
+    each bin below 0 counted as 0; with trials, (x, y, trial_mean, trial_sem). The window and
+    the plain means are attributes; a UserWarning says when the window ends early."""
 def fit(parameters: Parameters, model: str = "dog", protocol: str = "area-summation",
         range: Optional[tuple[float, float, float]] = None, spot: Optional[float] = None,
         angle: Optional[float] = None, size: Optional[float] = None, trials: int = 0,
-        seed: int = 1, ms_per_unit: float = 10.0, resamples: int = 1000) -> dict[str, float]:
+        seed: int = 1, ms_per_unit: float = 10.0, resamples: int = 1000,
+        window: Optional[tuple[float, float]] = None) -> dict[str, float]:
     """tessaly-batch --fit's values; with two or more trials, each with _ci_low and _ci_high.
     A fit that fails (too few points, a flat curve) raises ValueError with the reason."""
 def spikes(parameters: Parameters, trials: int = 20, seed: int = 1,
@@ -47,7 +58,7 @@ def spikes(parameters: Parameters, trials: int = 20, seed: int = 1,
 def sweep(grid: Mapping[str, Sequence[Union[int, float]]], base: Optional[Parameters] = None,
           metrics: bool = True, fit: Optional[str] = None, jobs: Optional[int] = None,
           shard: Optional[tuple[int, int]] = None,
-          window: tuple[float, float] = (0.0, 9.0), as_frame: bool = False) -> Any:
+          window: Optional[tuple[float, float]] = None, as_frame: bool = False) -> Any:
     """One array per column of tessaly-batch --table, rows in index order: index as int64,
     Polarity and fit_failure as str, the rest float64 with NaN for an empty field. The model's
     messages become UserWarnings "set N: ..."; Ctrl+C raises KeyboardInterrupt."""

@@ -183,6 +183,17 @@ SessionLab labIn(const QJsonObject& object, bool withTrialSource)
     if (object.contains(QStringLiteral("gratingSize")))
         settings.gratingSize = numberAt(object, QStringLiteral("gratingSize"), 0.0,
                                         {1e-9, double(ModelState::FieldWidth)});
+    // A session saved before the lab had a window of its own has no key: the default window.
+    const QJsonObject window = objectAt(object, QStringLiteral("labWindow"));
+    if (!window.isEmpty()) {
+        const Range times{0.0, LargestExactWhole};
+        const TimeWindow set{numberAt(window, QStringLiteral("from"), 0.0, times),
+                             numberAt(window, QStringLiteral("to"), 0.0, times)};
+        if (!(set.to > set.from))
+            throw Problem{QStringLiteral("the lab window runs from %1 to %2, not forwards")
+                              .arg(numberText(set.from), numberText(set.to))};
+        settings.window = set;
+    }
     if (withTrialSource) {
         settings.seed = seedAt(object, QStringLiteral("seed"), settings.seed);
         settings.msPerUnit = numberAt(object, QStringLiteral("msPerUnit"), settings.msPerUnit,

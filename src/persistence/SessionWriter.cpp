@@ -49,6 +49,11 @@ QJsonObject labObject(const SessionLab& lab, bool withTrialSource)
                                   {QStringLiteral("step"), settings.range->step}});
     if (settings.gratingSize)
         object.insert(QStringLiteral("gratingSize"), *settings.gratingSize);
+    // Only a window the user set: without the key the lab takes each neuron's sustained phase.
+    if (settings.window)
+        object.insert(QStringLiteral("labWindow"),
+                      QJsonObject{{QStringLiteral("from"), settings.window->from},
+                                  {QStringLiteral("to"), settings.window->to}});
     if (withTrialSource) {
         object.insert(QStringLiteral("seed"), qint64(settings.seed));
         object.insert(QStringLiteral("msPerUnit"), settings.msPerUnit);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tessaly {
 
@@ -26,24 +27,36 @@ std::int32_t nearestBin(double time, double timeScale)
 }  // namespace
 
 std::optional<AreaSummation> areaSummationOf(std::span<const double> ratesByRadius,
+                                             std::span<const double> rawRatesByRadius,
                                              double spontaneousActivity)
 {
-    if (ratesByRadius.empty())
+    if (ratesByRadius.empty() || rawRatesByRadius.size() != ratesByRadius.size())
         return std::nullopt;
     AreaSummation result;
     for (size_t r = 1; r < ratesByRadius.size(); ++r)
-        if (rectified(ratesByRadius[r]) > rectified(ratesByRadius[size_t(result.optimalRadius)]))
+        if (ratesByRadius[r] > ratesByRadius[size_t(result.optimalRadius)])
             result.optimalRadius = static_cast<std::int32_t>(r);
-    result.optimalRateRaw = ratesByRadius[size_t(result.optimalRadius)];
-    result.largestRadiusRateRaw = ratesByRadius.back();
-    result.optimalRate = rectified(result.optimalRateRaw);
-    result.largestRadiusRate = rectified(result.largestRadiusRateRaw);
-    // The optimum is the largest rectified rate, so the index cannot leave 0 .. 1.
+    result.optimalRate = ratesByRadius[size_t(result.optimalRadius)];
+    result.largestRadiusRate = ratesByRadius.back();
+    result.optimalRateRaw = rawRatesByRadius[size_t(result.optimalRadius)];
+    result.largestRadiusRateRaw = rawRatesByRadius.back();
+    // The optimum is the largest rate, none below 0, so the index cannot leave 0 .. 1.
     if (result.optimalRate > 0.0)
         result.suppressionIndex = (result.optimalRate - result.largestRadiusRate) / result.optimalRate;
+    if (result.optimalRate > spontaneousActivity)
+        result.suppressionIndexEvoked = (result.optimalRate - result.largestRadiusRate)
+                                      / (result.optimalRate - spontaneousActivity);
     result.optimalRateAboveSpontaneous = result.optimalRateRaw - spontaneousActivity;
     result.largestRadiusRateAboveSpontaneous = result.largestRadiusRateRaw - spontaneousActivity;
     return result;
+}
+
+std::optional<AreaSummation> areaSummationOf(std::span<const double> rawRatesByRadius,
+                                             double spontaneousActivity)
+{
+    std::vector<double> rates(rawRatesByRadius.size());
+    std::transform(rawRatesByRadius.begin(), rawRatesByRadius.end(), rates.begin(), rectified);
+    return areaSummationOf(rates, rawRatesByRadius, spontaneousActivity);
 }
 
 BinWindow binsOfWindow(const TimeWindow& window, double timeScale)

@@ -14,6 +14,7 @@ set(TESSALY_CORE_SOURCES
   Psth.cpp
   Experiment.cpp
   AreaSummation.cpp
+  LabWindow.cpp
   ParameterLimits.cpp
   MysteryNeuron.cpp
   MysteryGuess.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AreaSummation.h"
 #include "SpikeTrains.h"
 
 #include <cstdint>
@@ -9,8 +10,9 @@
 namespace tessaly {
 
 // The receptive-field lab's sweeps. Each point of a sweep is one stimulus, and its response is
-// the mean of that stimulus's PSTH over the averaging range, exactly as the variable-radius
-// experiment records it for one radius.
+// that stimulus's PSTH over the lab's window, each bin below 0 counted as 0 (its plain mean
+// kept beside it, for the area summation exactly the variable-radius experiment's point when
+// the window is the experiment's averaging range).
 //
 //  - AreaSummation: the variable-radius experiment itself: a centred stimulus of the model's
 //    type and inversion, radius 0, 1, ... while below the field radius.
@@ -46,6 +48,8 @@ struct ProtocolSettings {
     int trials = 0;                      // single trials per point; 0: the noiseless curve only
     std::uint64_t seed = 1;              // of the trials, as the spike controls' seed
     double msPerUnit = DefaultMsPerUnit; // the spike clock, as the spike controls'
+    // The lab window in time units; none: the neuron's sustained phase (LabWindow.h).
+    std::optional<TimeWindow> window{};
     bool operator==(const ProtocolSettings&) const = default;
 };
 

@@ -141,7 +141,8 @@ TEST_F(Guide, SaysWhereTheModelIsNotARealCellAndDefinesTheMeasures)
     for (const char* column :
          {"Polarity", "OptimalRadius", "OptimalRate", "LargestRadiusRate", "SuppressionIndex",
           "OptimalRateRaw", "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",
-          "LargestRadiusRateAboveSpontaneous", "--metrics-window", "Sceniak", "Cavanaugh"})
+          "LargestRadiusRateAboveSpontaneous", "SuppressionIndexEvoked", "window_ends_early",
+          "empty_reason", "--lab-window", "--metrics-window", "Sceniak", "Cavanaugh"})
         EXPECT_TRUE(metrics.contains(QLatin1String(column))) << column;
     // The words the literature means otherwise are not used for the model's antagonism.
     EXPECT_FALSE(html.contains(u"surround suppression</b>"_s));

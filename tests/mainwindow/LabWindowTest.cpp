@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -361,6 +362,38 @@ TEST_F(LabTrialsTest, TrialsGiveErrorBarsAndTheFitIntervalsAndTheTrialColumns)
     EXPECT_EQ(lab.fitTable.back().front(), "model's centre radius");
     const QByteArray csv = saveAs(*window, "MenuSaveExperimentData", 1, u"chosen.csv"_s);
     EXPECT_TRUE(csv.startsWith("offset,average_spike_frequency,trial_mean,trial_sem\n"));
+}
+
+// The lab's own window: unchecked, the neuron's sustained phase, named under the table; checked,
+// the two boxes in time units, and a window ending before the last arrival says so there.
+TEST_F(LabTrialsTest, TheLabWindowIsNamedUnderTheTableAndAnEarlyEndSaidThere)
+{
+    auto window = openSmallWindow();
+    auto* note = child<QLabel>(*window, u"LabWindowNoteLabel"_s);
+    choose(*window, Protocol::Annulus);
+    run(*window);
+    // The small neuron (Parameter2 1): its window from the model, as the lab computes it.
+    const ProtocolCurve sustained = referenceSweep(*window, {.protocol = Protocol::Annulus});
+    EXPECT_FALSE(sustained.window.endsEarly);
+    EXPECT_EQ(note->text(), u"Lab window: %1 to %2 time units (bins %3 up to %4)."_s
+                                .arg(sustained.window.from())
+                                .arg(sustained.window.to())
+                                .arg(sustained.window.bins.begin)
+                                .arg(sustained.window.bins.end));
+
+    child<QCheckBox>(*window, u"LabWindowCheckBox"_s)->setChecked(true);
+    child<QDoubleSpinBox>(*window, u"LabWindowFromSpinBox"_s)->setValue(0.0);
+    child<QDoubleSpinBox>(*window, u"LabWindowToSpinBox"_s)->setValue(0.3);
+    run(*window);
+    EXPECT_TRUE(note->text().startsWith(u"Lab window: 0 to 0.3 time units (bins 0 up to 1). The window ends "
+                                        "before the neuron's last arrival at "_s))
+        << note->text().toStdString();
+    const ProtocolCurve early =
+        referenceSweep(*window, {.protocol = Protocol::Annulus, .window = TimeWindow{0.0, 0.3}});
+    const LabCurve& lab = shownLab(*window);
+    ASSERT_EQ(lab.x.size(), early.points.size());
+    for (size_t i = 0; i < lab.x.size(); ++i)
+        EXPECT_EQ(window->experimentTable()->cellText(int(i) + 1, 1), formatNumber(early.points[i].response)) << i;
 }
 
 TEST_F(LabTrialsTest, TheDefaultChoicesLeaveTheVariableRadiusExperiment)

@@ -194,19 +194,20 @@ TEST_F(SpikeWindowTest, TheClockStretchesTheTrialsAndTheSound)
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join(u'\n').toStdString();
 }
 
-// The label counts the trials' spikes in the averaging range, with the raster on or off.
-TEST_F(SpikeWindowTest, CountLabelGivesTheMeanSpikesPerTrialInTheAveragingRange)
+// The label counts the trials' spikes in the lab window, with the raster on or off.
+TEST_F(SpikeWindowTest, CountLabelGivesTheMeanSpikesPerTrialInTheLabWindow)
 {
     auto window = openOnPsthPage();
     auto expected = [](int trials, std::uint64_t seed, double msPerUnit) {
         const auto model = computedFrom(DefaultParameters);
         const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, trials, seed, msPerUnit);
-        // The default range, bins 0 to 30.
-        return spikeCountText(spikeCountInBins(trains, 0, 30, DefaultParameters.TimeScale * msPerUnit),
-                              0, 30);
+        // The default neuron's sustained phase: its last signal arrives at 9.77 (bin 33 at
+        // TimeScale 0.3), the switch-off is bin 195.
+        return spikeCountText(spikeCountInBins(trains, 33, 195, DefaultParameters.TimeScale * msPerUnit),
+                              33, 195);
     };
     EXPECT_EQ(countText(*window), expected(20, DefaultSpikeSeed, DefaultMsPerUnit));
-    EXPECT_TRUE(countText(*window).startsWith(u"Spikes per trial in bins 0\u201330: "_s));
+    EXPECT_TRUE(countText(*window).startsWith(u"Spikes per trial in bins 33\u2013195: "_s));
     trialsBox(*window).setValue(50);
     EXPECT_EQ(countText(*window), expected(50, DefaultSpikeSeed, DefaultMsPerUnit));
     rasterBox(*window).setChecked(true);

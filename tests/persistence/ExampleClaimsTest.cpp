@@ -10,9 +10,11 @@
 #include "Model.h"
 #include "Protocol.h"
 #include "ParameterFile.h"
+#include "MysteryNeuron.h"
 #include "ParameterLimits.h"
 #include "Psth.h"
 #include "RecordingView.h"
+#include "SetMeasures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -325,23 +328,26 @@ long optimalRadius(const std::vector<double>& curve)
 
 const auto unchanged = [](Parameters&) {};
 
-// A lab protocol's sweep of the computed neuron: swept values and responses.
+// A lab protocol's sweep of the computed neuron over the lab's default window: swept values,
+// rates (each bin below 0 counted as 0) and the plain means.
 struct Sweep {
-    std::vector<double> x, y;
+    std::vector<double> x, y, raw;
 
     double xOfLargest() const { return x[size_t(std::max_element(y.begin(), y.end()) - y.begin())]; }
     double xOfSmallest() const { return x[size_t(std::min_element(y.begin(), y.end()) - y.begin())]; }
     double largest() const { return *std::max_element(y.begin(), y.end()); }
     double smallest() const { return *std::min_element(y.begin(), y.end()); }
 };
-Sweep sweepOf(Computed& c, Protocol protocol)
+Sweep sweepOf(Computed& c, Protocol protocol, std::optional<TimeWindow> window = std::nullopt)
 {
     ProtocolSettings settings;
     settings.protocol = protocol;
+    settings.window = window;
     Sweep sweep;
     for (const ProtocolPoint& point : runProtocol(*c.model, settings).points) {
         sweep.x.push_back(point.value);
         sweep.y.push_back(point.response);
+        sweep.raw.push_back(point.responseRaw);
     }
     return sweep;
 }
@@ -361,50 +367,102 @@ const ModelClaim ModelClaims[] = {
     // The guide's lab pages: what each protocol's curve shows for the default neuron.
     {"lab_annulus", "default", unchanged,
      [](Computed& c) {
-         // Deepest where the dark disc just covers the centre; the whole field lit gives
-         // about 27, just under the spontaneous 30.
+         // The whole field lit: the surround weighs 2.2 times the centre, the PSTH lies at
+         // -322 over the lab window, the rate is 0. The plain mean is deepest where the dark
+         // disc just covers the centre, and the rate climbs back towards the spontaneous 30.
          const Sweep s = sweepOf(c, Protocol::Annulus);
-         EXPECT_EQ(s.xOfSmallest(), std::lround(c.zones.centreEdge));
-         EXPECT_EQ(s.xOfSmallest(), 31);
-         EXPECT_LT(s.smallest(), 0.0);
-         EXPECT_EQ(std::lround(s.y.front()), 27);
+         const Sweep area = sweepOf(c, Protocol::AreaSummation);
+         const double centre = area.raw[31] - c.spontaneous();  // the spot covering the centre
+         const double surround = s.raw.front() - c.spontaneous() - centre;
+         EXPECT_NEAR(-surround / centre, 2.2, 0.05);
+         EXPECT_EQ(std::lround(s.raw.front()), -322);
+         EXPECT_EQ(s.y.front(), 0.0);
+         const auto deepest = std::min_element(s.raw.begin(), s.raw.end()) - s.raw.begin();
+         EXPECT_EQ(s.x[size_t(deepest)], std::lround(c.zones.centreEdge));
+         EXPECT_EQ(s.x[size_t(deepest)], 31);
+         EXPECT_LT(s.y.back(), c.spontaneous());
+         EXPECT_GT(s.y.back(), 29.5);
          EXPECT_EQ(c.spontaneous(), 30);
+         // The lecturer notes: over the old window, bins 0 to 30, the whole field gave 27.
+         EXPECT_EQ(std::lround(sweepOf(c, Protocol::Annulus, TimeWindow{0.0, 9.0}).raw.front()), 27);
      }},
     {"lab_position_scan", "default", unchanged,
      [](Computed& c) {
-         // Peak on the centre, dips 46 px out; the fitted profile crosses the baseline at
-         // about 30 px, next to the centre's edge at 31 px, and fits almost exactly.
+         // Over the lab window: peak on the centre, dips 49 px out; the fitted profile crosses
+         // the baseline at about 28 px, near the centre's edge at 31 px, and fits almost
+         // exactly. (Over bins 0 to 30 the dip lay at 46 px.)
          const Sweep s = sweepOf(c, Protocol::PositionScan);
          EXPECT_EQ(s.xOfLargest(), 0);
-         EXPECT_EQ(std::abs(s.xOfSmallest()), 46);
+         EXPECT_EQ(std::abs(s.xOfSmallest()), 49);
+         EXPECT_EQ(std::abs(sweepOf(c, Protocol::PositionScan, TimeWindow{0.0, 9.0}).xOfSmallest()), 46);
          const auto at = [&](double offset) { return s.y[size_t(std::find(s.x.begin(), s.x.end(), offset) - s.x.begin())]; };
-         EXPECT_NEAR(at(46), at(-46), 1e-6 * std::abs(at(46)));
+         EXPECT_NEAR(at(49), at(-49), 1e-6 * std::abs(at(49)));
          const CurveFit fit = fitPositionProfile(s.x, s.y);
          ASSERT_TRUE(fit.ok()) << fit.error;
-         EXPECT_EQ(std::lround(fit.value("zero_crossing")), 30);
+         EXPECT_EQ(std::lround(fit.value("zero_crossing")), 28);
          EXPECT_GT(fit.value("r_squared"), 0.999);
      }},
     {"lab_spatial_frequency", "default", unchanged,
      [](Computed& c) {
-         // Band-pass: about 170 at stripes 50 px wide (1 cycle per 100 px), about 28 for the
-         // finest stripes and for the widest.
+         // Band-pass over the lab window: about 96 at stripes 52 px wide (about 1 cycle per
+         // 100 px), 0 for the finest stripes (-234 before rectifying) and for the widest.
          const Sweep s = sweepOf(c, Protocol::SpatialFrequency);
-         EXPECT_EQ(stripeWidthOfSize(s.xOfLargest()), 50);
-         EXPECT_EQ(cyclesPer100PixelsOfSize(s.xOfLargest()), 1);
-         EXPECT_EQ(std::lround(s.largest()), 170);
+         EXPECT_EQ(stripeWidthOfSize(s.xOfLargest()), 52);
+         EXPECT_EQ(std::lround(cyclesPer100PixelsOfSize(s.xOfLargest())), 1);
+         EXPECT_EQ(std::lround(s.largest()), 96);
          EXPECT_EQ(stripeWidthOfSize(s.x.front()), 2);
-         EXPECT_EQ(std::lround(s.y.front()), 28);
-         EXPECT_EQ(std::lround(s.y.back()), 28);
+         EXPECT_EQ(s.y.front(), 0.0);
+         EXPECT_EQ(std::lround(s.raw.front()), -234);
+         EXPECT_EQ(s.y.back(), 0.0);
      }},
     {"lab_orientation", "default", unchanged,
      [](Computed& c) {
-         // A grating of the default size 36 turned through 180 degrees: the response varies by
-         // less than 3 % of its largest value, and only through the pixel grid.
+         // A grating of the default size 36 turned through 180 degrees: over the lab window the
+         // response stays between 26 and 35, near the spontaneous 30, and varies only through
+         // the pixel grid.
          const Sweep s = sweepOf(c, Protocol::Orientation);
          EXPECT_EQ(c.p().RadiusOfStimulus, 36);
-         const double variation = (s.largest() - s.smallest()) / s.largest();
-         EXPECT_GT(variation, 0.0);
-         EXPECT_LT(variation, 0.03);
+         EXPECT_GT(s.largest() - s.smallest(), 0.0);
+         EXPECT_EQ(std::lround(s.smallest()), 26);
+         EXPECT_EQ(std::lround(s.largest()), 35);
+         EXPECT_EQ(c.spontaneous(), 30);
+     }},
+    // The guide's literature measures: the default neuron's lab window and its indices.
+    {"metrics_default", "default", unchanged,
+     [](Computed& c) {
+         const SetMeasures m = measureSet(*c.model, c.p(), MetricsRequest{}, c.view);
+         EXPECT_EQ(m.window.bins.begin, 33);
+         EXPECT_EQ(m.window.bins.end, 195);
+         EXPECT_NEAR(m.window.from(), 9.9, 1e-9);
+         EXPECT_NEAR(m.window.to(), 58.5, 1e-9);
+         EXPECT_NEAR(lastArrivalTime(*c.model), 9.77, 0.005);
+         ASSERT_TRUE(m.areaSummation);
+         EXPECT_EQ(m.areaSummation->suppressionIndex, 1.0);
+         ASSERT_TRUE(m.areaSummation->suppressionIndexEvoked);
+         EXPECT_NEAR(*m.areaSummation->suppressionIndexEvoked, 1.10, 0.005);
+         // An OFF centre: no measures, and the reason.
+         Parameters off = c.p();
+         off.DistanceToSoma = 36;
+         const SetMeasures o = measureSet(*c.model, off, MetricsRequest{}, c.view);
+         EXPECT_FALSE(o.onCentre);
+         EXPECT_FALSE(o.areaSummation);
+         EXPECT_FALSE(o.emptyReason.empty());
+     }},
+    // The mystery hint: of seeds 1 to 2000, the share of neurons whose last signal (from the
+    // field's edge) arrives after 9 time units, the averaging range's default end, and whose
+    // first (from the field's centre) does.
+    {"mystery_arrivals", "default", unchanged,
+     [](Computed&) {
+         int partly = 0, wholly = 0;
+         for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+             const MysteryNeuron n = drawMysteryNeuron(seed);
+             const double last = std::sqrt(n.radius * n.radius + n.DistanceToSoma * n.DistanceToSoma) / n.Parameter1;
+             partly += last > 9.0 ? 1 : 0;
+             wholly += n.DistanceToSoma / n.Parameter1 > 9.0 ? 1 : 0;
+         }
+         EXPECT_EQ(std::lround(partly / 20.0), 40);
+         EXPECT_EQ(std::lround(wholly / 20.0), 5);
+         EXPECT_EQ(DefaultParameters.end_PSTH_circular_stimulus_of_variable_radius_experiment * DefaultParameters.TimeScale, 9.0);
      }},
     // Parameter #1: the ON peak and the switch-off hardly move when the speed doubles.
     {"speed_leaves_timing", "on-transient", [](Parameters& p) { centredSpot(p, 600); },
@@ -552,25 +610,27 @@ const ModelClaim ModelClaims[] = {
      }},
     {"answer_small_spot_on_surround", "default", unchanged,
      [](Computed& c) {
-         double largest = 0;
+         double largest = 0, deficit = 0;
          for (int offset = 40; offset <= 100; offset += 10) {
              const Computed run = variant(c, [&](Parameters& p) {
                  p.RadiusOfStimulus = 5;
                  p.StimulusYOffset = offset;
              });
              largest = std::max(largest, std::abs(run.lowest() - run.spontaneous()));
+             // What the spot takes away on average over the light-on bins.
+             deficit = std::max(deficit, run.spontaneous() - run.onMean());
          }
          EXPECT_NEAR(largest, 4, 0.5);
-         // Over the flash at the default spike clock: about 2.3 spikes per trial fewer, of
+         // Over the flash at the default spike clock: about 2.1 spikes per trial fewer, of
          // about 17.6 spontaneous ones.
          const double flash = c.model->TurnOffTime * MsPerTimeUnit / 1000;  // seconds
-         EXPECT_NEAR(largest * flash, 2.3, 0.05);
+         EXPECT_NEAR(deficit * flash, 2.1, 0.05);
          EXPECT_NEAR(c.spontaneous() * flash, 17.6, 0.05);
          EXPECT_NEAR(std::sqrt(c.spontaneous() * flash), 4.2, 0.05);  // a Poisson count's spread
          // Counted over the light-on bins, the two means stand out at twice the standard error
          // of their difference after this many trials.
-         const double a = c.spontaneous() * flash, b = (c.spontaneous() - largest) * flash;
-         EXPECT_EQ(std::lround(4 * (a + b) / ((a - b) * (a - b))), 25);
+         const double a = c.spontaneous() * flash, b = (c.spontaneous() - deficit) * flash;
+         EXPECT_EQ(std::lround(4 * (a + b) / ((a - b) * (a - b))), 30);
      }},
     {"answer_off_response", "off-centre", [](Parameters& p) { centredSpot(p, 150); },
      [](Computed& c) {

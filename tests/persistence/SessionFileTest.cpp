@@ -119,6 +119,9 @@ TEST_F(SessionFile, EveryFieldComesBackAsSaved)
              s.lab.settings.range = SweepRange{-10.5, 20.25, 0.5};
              s.lab.settings.gratingSize = 12.5;
          }},
+        {"lab window", [](Session& s) {
+             s.lab.settings.window = TimeWindow{1.5, 40.25};
+         }},
         {"pins", [](Session& s) {
              Parameters other = DefaultParameters;
              other.DistanceToSoma = 31.25;
@@ -175,6 +178,8 @@ TEST_F(SessionFile, MissingKeysTakeDefaultsAndUnknownKeysAreIgnored)
     Session session;
     session.parameters = expected;
     expectSameSession(session, *read);
+    // Saved before the lab had a window of its own: the neuron's sustained phase.
+    EXPECT_FALSE(read->lab.settings.window);
 }
 
 struct RefusalCase {
@@ -210,6 +215,10 @@ TEST_F(SessionFile, RefusesWhatIsNoSessionNamingTheFileAndTheProblem)
          "\"ActivePage\" is 2.5, not a whole number"},
         {"unknown stimulus type", session(R"("parameters": {"StimulusType": 3})"),
          "\"StimulusType\" is 3, outside 1 to 2"},
+        {"lab window backwards", session(R"("protocol": {"labWindow": {"from": 9, "to": 3}})"),
+         "the lab window runs from 9 to 3, not forwards"},
+        {"lab window before 0", session(R"("protocol": {"labWindow": {"from": -1, "to": 3}})"),
+         "\"from\" is -1, outside 0 to"},
         {"null parameter", session(R"("parameters": {"TimeScale": null})"),
          "\"TimeScale\" is not a number"},
         {"unknown protocol", session(R"("protocol": {"name": "zigzag"})"), "\"zigzag\" is no protocol"},

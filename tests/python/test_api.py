@@ -53,6 +53,28 @@ def test_bad_options_raise_value_error(call, message):
         call(tessaly.Parameters())
 
 
+def test_the_lab_window_is_stated_and_an_early_one_warned_of():
+    p = tessaly.Parameters()
+    # The default neuron's sustained phase: its last signal arrives at 9.77, in bin 33 at
+    # TimeScale 0.3, and it is switched off in bin 195.
+    curve = tessaly.experiment(p, trials=2)
+    assert curve.window_bins == (33, 195)
+    assert curve.window == pytest.approx((33 * 0.3, 195 * 0.3))
+    assert curve.window_ms == pytest.approx((33 * 3.0, 195 * 3.0))
+    assert not curve.window_ends_early
+    # Each bin below 0 counted as 0: the largest spot drives the cell below 0, so its rate is 0.
+    assert curve[1][-1] == 0.0 and curve.response_raw[-1] < 0.0
+    with pytest.warns(UserWarning, match="ends before the neuron's last arrival"):
+        early = tessaly.experiment(p, window=(0, 9))
+    assert early.window_ends_early and early.window_bins == (0, 30)
+    with pytest.warns(UserWarning, match="window_ends_early"):
+        table = tessaly.sweep({"TimeScale": [0.3]}, window=(0, 9))
+    assert list(table["window_ends_early"]) == [True]
+    off = tessaly.sweep({"DistanceToSoma": [40]}, base=p.replace(ExponentialDecay=0.02))
+    assert list(off["Polarity"]) == ["OFF"] and numpy.isnan(off["SuppressionIndex"][0])
+    assert "OFF centre" in off["empty_reason"][0]
+
+
 def test_arrays_have_the_models_shapes():
     p = tessaly.example("default")
     assert tessaly.psth(p).shape == (1024,) and tessaly.psth(p).dtype == numpy.float64

@@ -57,18 +57,28 @@ def test_protocols_equal_the_batch_tools(batch, name, protocol, keywords, option
     header, rows = csv_rows(batch("--example", name, "--protocol", protocol, *options,
                                   "--experiment", "-"))
     curve = tessaly.experiment(tessaly.example(name), protocol=protocol, **keywords)
-    assert len(curve) == len(header)
+    # The arrays first, then the plain means and the window.
     for column, values in enumerate(curve):
         assert list(values) == [float(row[column]) for row in rows]
+    raw = header.index("average_spike_frequency_raw")
+    assert list(curve.response_raw) == [float(row[raw]) for row in rows]
+    assert curve.window == (float(rows[0][raw + 1]), float(rows[0][raw + 2]))
+    assert curve.window_ends_early == (rows[0][raw + 3] == "1")
 
 
 def test_the_experiment_equals_the_batch_tools_file(batch):
-    # The file lists every radius of the view; the radii past the field's hold zeros.
+    # The file lists every radius of the view; the radii past the field's hold zeros. It keeps
+    # the experiment's averaging range and its plain means: the lab's area summation over that
+    # window, unrectified.
     lines = batch("--example", "area-summation", "--experiment", "-").splitlines()
-    x, y = tessaly.experiment(tessaly.example("area-summation"))
+    p = tessaly.example("area-summation")
+    window = (p.begin_PSTH_circular_stimulus_of_variable_radius_experiment * p.TimeScale,
+              p.end_PSTH_circular_stimulus_of_variable_radius_experiment * p.TimeScale)
+    curve = tessaly.experiment(p, window=window)
+    x = curve[0]
     assert len(x) == 106 and all(float(l.split(", ")[1]) == 0.0 for l in lines[len(x):])
     lines = lines[:len(x)]
-    assert [(int(r), general_number(v)) for r, v in zip(x, y)] == \
+    assert [(int(r), general_number(v)) for r, v in zip(x, curve.response_raw)] == \
         [(int(l.split(", ")[0]), float(l.split(", ")[1])) for l in lines]
 
 
@@ -107,6 +117,8 @@ SWEEP_CASES = [
      {"shard": (1, 2), "window": (0, 40)},
      ["--sweep", "TimeScale=0.1:0.3:0.1", "--sweep", "StimulusType=1:2:1", "--shard", "1/2",
       "--experiment-metrics", "--metrics-window", "0:40"]),
+    ("default", {"TimeScale": [0.3, 0.5]}, {"window": (0, 9)},
+     ["--sweep", "TimeScale=0.3:0.5:0.2", "--experiment-metrics", "--lab-window", "0:9"]),
     ("default", {"ExponentialDecay": [0.0, 0.05, 0.1]}, {"metrics": False},
      ["--sweep", "ExponentialDecay=0:0.1:0.05"]),
 ]

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,54 @@ INSTANTIATE_TEST_SUITE_P(
         SummationCase{"Silent", {-10, -20}, 0, 0, 0, 0.0, -10, -20},
         // Two radii with the largest rate: the first one.
         SummationCase{"TieKeepsTheFirstRadius", {30, 90, 90, 60}, 1, 90, 60, 1.0 / 3.0, 90, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rates rectified bin by bin beside their plain means, as the lab averages them: the optimum
+// and both indices come from the rates, the Raw columns from the means. Spontaneous rate 30.
+struct RectifiedCase {
+    const char* name;
+    std::vector<double> rates, raw;
+    int optimalRadius;
+    double suppressionIndex;
+    std::optional<double> evoked;
+};
+
+void PrintTo(const RectifiedCase& c, std::ostream* out) { *out << c.name; }
+
+class RectifiedSummationCases : public ::testing::TestWithParam<RectifiedCase> {};
+
+TEST_P(RectifiedSummationCases, GiveBothIndices)
+{
+    const RectifiedCase& c = GetParam();
+    const std::optional<AreaSummation> a = areaSummationOf(c.rates, c.raw, 30.0);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->optimalRadius, c.optimalRadius);
+    EXPECT_EQ(a->optimalRate, c.rates[size_t(c.optimalRadius)]);
+    EXPECT_EQ(a->largestRadiusRate, c.rates.back());
+    EXPECT_EQ(a->optimalRateRaw, c.raw[size_t(c.optimalRadius)]);
+    EXPECT_EQ(a->largestRadiusRateRaw, c.raw.back());
+    EXPECT_DOUBLE_EQ(a->suppressionIndex, c.suppressionIndex);
+    EXPECT_EQ(a->suppressionIndexEvoked.has_value(), c.evoked.has_value());
+    if (c.evoked && a->suppressionIndexEvoked) {
+        EXPECT_DOUBLE_EQ(*a->suppressionIndexEvoked, *c.evoked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AreaSummation, RectifiedSummationCases,
+    ::testing::Values(
+        // Falls to 40: SI = (120 - 40) / 120, evoked (120 - 40) / (120 - 30).
+        RectifiedCase{"PartlySuppressed", {30, 120, 40}, {30, 120, 40}, 1, 80.0 / 120.0, 80.0 / 90.0},
+        // Falls to the spontaneous rate: the evoked response is gone, evoked index 1.
+        RectifiedCase{"EvokedResponseCancelled", {30, 120, 30}, {30, 120, 30}, 1, 90.0 / 120.0, 1.0},
+        // Driven below 0 (a mean of -322 rectifies to 0): SI 1, evoked (325 - 0) / (325 - 30)
+        // above 1, as the default neuron's sustained phase gives.
+        RectifiedCase{"DrivenBelowSpontaneous", {30, 325, 0}, {30, 325, -322}, 1, 1.0, 325.0 / 295.0},
+        // Some bins below 0 in a window whose mean is above 0: the rate (each bin rectified)
+        // lies above the mean, and the optimum is taken on the rates.
+        RectifiedCase{"BinsBelowZeroInTheWindow", {30, 99, 60}, {30, 28, 60}, 1, 39.0 / 99.0, 39.0 / 69.0},
+        // Never above the spontaneous rate: no evoked index.
+        RectifiedCase{"NeverAboveSpontaneous", {30, 20, 10}, {30, 20, 10}, 0, 20.0 / 30.0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AreaSummation, NoRadiusSweptGivesNoMeasures)

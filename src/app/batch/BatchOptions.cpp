@@ -49,6 +49,7 @@ constexpr OptionName Options[] = {
     {QLatin1String("--sweep"), OptionKind::Sweep, QLatin1String("KEY=FROM:TO:STEP")},
     {QLatin1String("--table"), OptionKind::Table, QLatin1String("FILE")},
     {QLatin1String("--experiment-metrics"), OptionKind::ExperimentMetrics, QLatin1String()},
+    {QLatin1String("--lab-window"), OptionKind::MetricsWindow, QLatin1String("FROM:TO")},
     {QLatin1String("--metrics-window"), OptionKind::MetricsWindow, QLatin1String("FROM:TO")},
     {QLatin1String("--jobs"), OptionKind::Jobs, QLatin1String("N")},
     {QLatin1String("--shard"), OptionKind::Shard, QLatin1String("K/N")},
@@ -213,15 +214,15 @@ Result<void> parseMsPerUnit(const QString& text, double& msPerUnit)
     return {};
 }
 
-Result<void> parseMetricsWindow(const QString& text, TimeWindow& window)
+Result<void> parseLabWindow(QLatin1String name, const QString& text, std::optional<TimeWindow>& window)
 {
     const qsizetype colon = text.indexOf(u':');
     const std::optional<double> from = colon < 0 ? std::nullopt : parseNumber(text.left(colon));
     const std::optional<double> to = colon < 0 ? std::nullopt : parseNumber(text.mid(colon + 1));
     if (!from || !to || !std::isfinite(*from) || !std::isfinite(*to) || *from < 0.0 || !(*to > *from))
-        return Failure{QStringLiteral("--metrics-window needs FROM:TO in time units with 0 <= FROM "
-                                      "< TO, got \"%1\"")
-            .arg(text)};
+        return Failure{QStringLiteral("%1 needs FROM:TO in time units with 0 <= FROM "
+                                      "< TO, got \"%2\"")
+            .arg(name, text)};
     window = {*from, *to};
     return {};
 }
@@ -377,6 +378,8 @@ Result<void> checkCombination(const BatchOptions& options, const QStringList& gi
     }
     if (given.contains(QLatin1String("--metrics-window")) && !options.experimentMetrics)
         return Failure{QStringLiteral("--metrics-window needs --experiment-metrics")};
+    if (given.contains(QLatin1String("--lab-window")) && !options.experimentMetrics && !options.protocol)
+        return Failure{QStringLiteral("--lab-window needs --experiment-metrics or --protocol")};
     if (options.mysteryAnswers) {
         if (given.size() > 1 || options.parameterFile)
             return Failure{QStringLiteral("--mystery-answers stands alone: it computes nothing else")};
@@ -524,7 +527,7 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
             options.experimentMetrics = true;
             break;
         case OptionKind::MetricsWindow:
-            taken = parseMetricsWindow(value, options.metricsWindow);
+            taken = parseLabWindow(option->name, value, options.labWindow);
             break;
         case OptionKind::MysteryAnswers:
             taken = parseSeedRange(value, options.mysteryAnswers);
@@ -657,7 +660,7 @@ QString batchUsageText()
                "                     [--fit dog|rog [--resamples N]]\n"
                "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
-               "                     [--experiment-metrics [--metrics-window FROM:TO] [--fit dog|rog]]\n"
+               "                     [--experiment-metrics [--lab-window FROM:TO] [--fit dog|rog]]\n"
                "                     [--jobs N] [--shard K/N]\n"
                "       tessaly-batch --merge OUT PART...\n"
                "       tessaly-batch --list-examples\n"
@@ -764,33 +767,48 @@ QString batchUsageText()
                "                     first bin holding it). Numbers in their shortest exact form.\n"
                "                       Example: --table sweep.csv\n"
                "  --experiment-metrics\n"
-               "                     Also runs each set's variable-radius experiment with the\n"
-               "                     centred stimulus that drives its centre (light for an ON\n"
-               "                     centre, the inverted stimulus for an OFF centre) and adds\n"
-               "                     area summation as Sceniak et al. 1999 and Cavanaugh et al.\n"
-               "                     2002 measure it. rate(r) is the mean firing rate over the\n"
-               "                     metrics window for radius r = 0 .. R - 1 (R the field\n"
-               "                     radius); max(0, .) rectifies it, as no cell fires below 0:\n"
+               "                     Also runs each set's variable-radius experiment with a\n"
+               "                     centred spot of light and adds area summation as Sceniak\n"
+               "                     et al. 1999 and Cavanaugh et al. 2002 measure it, over the\n"
+               "                     lab window (--lab-window). rate(r) is the firing rate over\n"
+               "                     that window for radius r = 0 .. R - 1 (R the field radius),\n"
+               "                     each bin below 0 counted as 0 before the bins are averaged,\n"
+               "                     as no cell fires below 0; raw(r) is the plain mean of the\n"
+               "                     same bins; S is SpontaneousActivity:\n"
                "                     Polarity           ON or OFF, the sign of the centre zone\n"
-               "                     OptimalRadius      first r with the largest max(0, rate(r))\n"
-               "                     OptimalRate        max(0, rate(OptimalRadius))\n"
-               "                     LargestRadiusRate  max(0, rate(R - 1))\n"
+               "                     OptimalRadius      first r with the largest rate(r)\n"
+               "                     OptimalRate        rate(OptimalRadius)\n"
+               "                     LargestRadiusRate  rate(R - 1)\n"
                "                     SuppressionIndex   (OptimalRate - LargestRadiusRate) /\n"
                "                                        OptimalRate, 0 when OptimalRate is 0;\n"
                "                                        always 0 to 1\n"
-               "                     OptimalRateRaw, LargestRadiusRateRaw  the rates unrectified\n"
+               "                     OptimalRateRaw, LargestRadiusRateRaw  raw(r) at those radii\n"
                "                     OptimalRateAboveSpontaneous,\n"
-               "                     LargestRadiusRateAboveSpontaneous  raw - SpontaneousActivity\n"
+               "                     LargestRadiusRateAboveSpontaneous  raw - S\n"
+               "                     SuppressionIndexEvoked  (OptimalRate - LargestRadiusRate) /\n"
+               "                                        (OptimalRate - S), empty unless\n"
+               "                                        OptimalRate > S; above 1 when the\n"
+               "                                        largest spot drives the cell below S\n"
+               "                     LabWindowFrom, LabWindowTo  the window in time units\n"
+               "                     window_ends_early  1 when the window ends before the\n"
+               "                                        neuron's last arrival, else 0\n"
+               "                     empty_reason       why the measures are empty: an OFF\n"
+               "                                        centre is not measured, as no stimulus\n"
+               "                                        of the model drives it yet\n"
                "                       Example: --sweep DistanceToSoma=1:40:5 --experiment-metrics\n"
-               "  --metrics-window FROM:TO\n"
-               "                     The averaging window of the metrics in model time units,\n"
-               "                     0 <= FROM < TO (default 0:9). Each set takes the bins\n"
+               "  --lab-window FROM:TO\n"
+               "                     The lab's averaging window in model time units, 0 <= FROM\n"
+               "                     < TO, for --experiment-metrics and --protocol (the\n"
+               "                     experiment's own averaging range does not apply). Default:\n"
+               "                     each neuron's sustained phase, from the bin of its last\n"
+               "                     arrival (its longest delay, up to the next whole bin) to\n"
+               "                     the switch-off. A window set takes the bins\n"
                "                     round(FROM / TimeScale) up to, not including,\n"
                "                     round(TO / TimeScale) (nearest whole bin, halves away from\n"
-               "                     0): 0:9 is the averaging range 0 to 30 at TimeScale 0.3, so\n"
-               "                     the measures do not change with TimeScale. The averaging-\n"
-               "                     range keys of the parameters do not apply to the metrics.\n"
-               "                       Example: --metrics-window 0:40\n"
+               "                     0), so it keeps its length in time whatever the TimeScale.\n"
+               "                     --metrics-window FROM:TO is its older name (with\n"
+               "                     --experiment-metrics).\n"
+               "                       Example: --lab-window 0:40\n"
                "  --jobs N           Computes N sets at once (default: one per processor core).\n"
                "                     The rows come out in index order whatever N is.\n"
                "                       Example: --jobs 4\n"
@@ -814,8 +832,8 @@ QString batchUsageText()
                "  messages name their set there (\"set 12: ...\").\n"
                "\n"
                "The receptive-field lab (one point per stimulus: the PSTH of that stimulus,\n"
-               "computed exactly as a run with its --set values, averaged over the averaging\n"
-               "range begin_ .. end_PSTH_circular_stimulus_of_variable_radius_experiment):\n"
+               "computed exactly as a run with its --set values, averaged over the lab window,\n"
+               "--lab-window, each bin below 0 counted as 0):\n"
                "  --protocol NAME    The sweep --experiment writes and --fit fits. NAME is\n"
                "                     area-summation (default: the variable-radius experiment),\n"
                "                     annulus (the inverted centred spot, everything lit but a\n"
@@ -829,8 +847,12 @@ QString batchUsageText()
                "                     quantity (inner_radius, offset, stripe_width,\n"
                "                     rotation_degrees, or radius for area-summation with a range\n"
                "                     or trials) and average_spike_frequency, then one line per\n"
-               "                     point, numbers in their shortest exact form. area-summation\n"
-               "                     alone writes the experiment's own file.\n"
+               "                     point, numbers in their shortest exact form; after them\n"
+               "                     average_spike_frequency_raw (the plain mean of the bins),\n"
+               "                     window_from, window_to (time units) and window_ends_early\n"
+               "                     (1 when the window ends before the neuron's last arrival).\n"
+               "                     area-summation alone, without --lab-window, writes the\n"
+               "                     experiment's own file over its own averaging range.\n"
                "                       Example: --protocol annulus --experiment annulus.csv\n"
                "  --protocol-range FROM:TO:STEP\n"
                "                     The swept values, in the unit of the file's first column\n"
@@ -847,8 +869,9 @@ QString batchUsageText()
                "  --trials N, --seed S, --ms-per-unit X\n"
                "                     With --protocol, --trials adds trial_mean,trial_sem to the\n"
                "                     CSV: N single trials per point (the spike trains above),\n"
-               "                     their spikes in the averaging window as spikes per second,\n"
-               "                     the mean and its standard error. Same seed, same numbers.\n"
+               "                     their spikes in the lab window as spikes per second, the\n"
+               "                     mean and its standard error, and window_from_ms,\n"
+               "                     window_to_ms. Same seed, same numbers.\n"
                "                       Example: --protocol position --trials 20 --seed 3\n"
                "  --fit dog|rog      Fits the protocol's curve (area-summation when no --protocol\n"
                "                     is given) by nonlinear least squares from several starts\n"
@@ -895,7 +918,7 @@ QString batchUsageText()
                "                     parameters (every settings key, once limited), protocol and,\n"
                "                     where random numbers are drawn, seed (decimal text); for a\n"
                "                     sweep its definition (sweep: parameters, axes, sets,\n"
-               "                     experimentMetrics, metricsWindow, fit), shard and table.\n"
+               "                     experimentMetrics, labWindow, fit), shard and table.\n"
                "                       Example: --table sweep.csv --manifest sweep.json\n"
                "\n"
                "  -h, --help         Shows this text.\n"

@@ -96,7 +96,9 @@ struct BatchOptions {
     std::vector<SweepAxis> sweeps;
     QString tableFile;
     bool experimentMetrics = false;
-    TimeWindow metricsWindow = DefaultMetricsWindow;  // in model time units
+    // "--lab-window FROM:TO" (or "--metrics-window") in model time units: the window of the
+    // metrics and the protocols; none: each neuron's sustained phase.
+    std::optional<TimeWindow> labWindow;
     // The answer sheet of the mystery neurons, instead of any computation.
     std::optional<SeedRange> mysteryAnswers;
     int jobs = 0;  // 0: one worker per processor core

@@ -266,7 +266,7 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
         if (options.fit)
             summary += fitText(curve, *options.fit, {options.resamples, options.seed});
         if (!options.experimentFile.isEmpty() && !writesExperimentFile(options))
-            files.push_back({options.experimentFile, protocolTableText(curve, options.protocolTrials > 0), {}});
+            files.push_back({options.experimentFile, protocolTableText(curve, options.protocolTrials > 0, options.msPerUnit), {}});
     }
     if (!options.experimentFile.isEmpty() && writesExperimentFile(options)) {
         runExperiment(model, view);

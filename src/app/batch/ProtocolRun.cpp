@@ -34,6 +34,7 @@ ProtocolSettings protocolSettingsOf(const BatchOptions& options)
     settings.trials = options.protocolTrials;
     settings.seed = options.seed;
     settings.msPerUnit = options.msPerUnit;
+    settings.window = options.labWindow;
     return settings;
 }
 
@@ -56,17 +57,24 @@ const char* protocolColumnName(Protocol protocol)
 
 bool writesExperimentFile(const BatchOptions& options)
 {
+    if (options.labWindow)
+        return false;
     return !options.protocol
         || (options.protocol->protocol == Protocol::AreaSummation && !options.protocol->range
             && options.protocolTrials == 0);
 }
 
-QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials)
+QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double msPerUnit)
 {
     QByteArray text = QByteArray(protocolColumnName(curve.protocol)) + ",average_spike_frequency";
     if (withTrials)
         text += ",trial_mean,trial_sem";
+    text += ",average_spike_frequency_raw,window_from,window_to,window_ends_early";
+    if (withTrials)
+        text += ",window_from_ms,window_to_ms";
     text += '\n';
+    const QByteArray window = ',' + shortestNumberText(curve.window.from()) + ','
+                            + shortestNumberText(curve.window.to()) + (curve.window.endsEarly ? ",1" : ",0");
     for (const ProtocolPoint& point : curve.points) {
         const double swept = curve.protocol == Protocol::SpatialFrequency ? stripeWidthOfSize(point.value)
                                                                           : point.value;
@@ -74,6 +82,10 @@ QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials)
         if (withTrials)
             text += ',' + shortestNumberText(point.trials.mean) + ','
                 + shortestNumberText(point.trials.sem);
+        text += ',' + shortestNumberText(point.responseRaw) + window;
+        if (withTrials)
+            text += ',' + shortestNumberText(curve.window.from() * msPerUnit) + ','
+                + shortestNumberText(curve.window.to() * msPerUnit);
         text += '\n';
     }
     return text;

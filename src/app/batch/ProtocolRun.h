@@ -28,12 +28,13 @@ ProtocolSettings protocolSettingsOf(const BatchOptions& options);
 const char* protocolColumnName(Protocol protocol);
 
 // Whether --experiment writes the variable-radius experiment's own file: area summation over
-// the experiment's radii, noiseless.
+// the experiment's radii and its averaging range, noiseless, no lab window given.
 bool writesExperimentFile(const BatchOptions& options);
 
-// The CSV of a curve: the swept quantity, average_spike_frequency, and with trials
-// trial_mean,trial_sem; numbers in their shortest exact text.
-QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials);
+// The CSV of a curve: the swept quantity, average_spike_frequency (rectified bin by bin), with
+// trials trial_mean,trial_sem; then average_spike_frequency_raw, the window in time units and
+// window_ends_early, with trials the window in ms; numbers in their shortest exact text.
+QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double msPerUnit = DefaultMsPerUnit);
 
 // "key: value" lines of the fit to the curve (fitDataOf: with two or more trials, to the
 // trials' means), then "key_ci_low" and "key_ci_high" after each value (bootstrap over whole

@@ -85,9 +85,11 @@ QJsonObject sweepDefinition(const BatchOptions& options, const Parameters& base)
                            {QStringLiteral("axes"), axes},
                            {QStringLiteral("sets"), static_cast<double>(SweepGrid(options.sweeps).size())},
                            {QStringLiteral("experimentMetrics"), options.experimentMetrics}};
+    // The lab window as given; "sustained" for each neuron's own sustained phase.
     if (options.experimentMetrics)
-        definition.insert(QStringLiteral("metricsWindow"),
-                          QJsonArray{options.metricsWindow.from, options.metricsWindow.to});
+        definition.insert(QStringLiteral("labWindow"),
+                          options.labWindow ? QJsonValue(QJsonArray{options.labWindow->from, options.labWindow->to})
+                                            : QJsonValue(QStringLiteral("sustained")));
     if (options.fit)
         definition.insert(QStringLiteral("fit"), fitName(*options.fit));
     return definition;

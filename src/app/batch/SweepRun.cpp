@@ -155,7 +155,7 @@ private:
 };
 
 SetOutcome computeSet(ModelState& model, const SweepGrid& grid, const Parameters& base,
-                      std::int64_t index, const std::optional<TimeWindow>& metricsWindow,
+                      std::int64_t index, const std::optional<MetricsRequest>& metrics,
                       std::optional<FitModel> fit)
 {
     SetOutcome outcome;
@@ -163,8 +163,8 @@ SetOutcome computeSet(ModelState& model, const SweepGrid& grid, const Parameters
     try {
         Parameters parameters = grid.parametersOf(base, index);
         limitLoadedParameters(parameters);
-        const SetMeasures measures = measureSet(model, parameters, metricsWindow, view, fit);
-        outcome.row = sweepTableRow(grid, index, measures, metricsWindow.has_value(), fit.has_value());
+        const SetMeasures measures = measureSet(model, parameters, metrics, view, fit);
+        outcome.row = sweepTableRow(grid, index, measures, metrics.has_value(), fit.has_value());
     } catch (const std::exception& failure) {
         outcome.row = Failure{QStringLiteral("set %1 failed: %2")
                                   .arg(index)
@@ -196,8 +196,8 @@ Result<void> runSweep(const BatchOptions& options, const Parameters& base,
     const SweepGrid grid(options.sweeps);
     const ShardSets sets(grid.size(), options.shard.index, options.shard.count);
     const bool withExperiment = options.experimentMetrics;
-    const std::optional<TimeWindow> metricsWindow =
-        withExperiment ? std::optional(options.metricsWindow) : std::nullopt;
+    const std::optional<MetricsRequest> metrics =
+        withExperiment ? std::optional(MetricsRequest{options.labWindow}) : std::nullopt;
     const int jobs = static_cast<int>(
         std::clamp<std::int64_t>(options.jobs > 0 ? options.jobs : defaultJobCount(), 1,
                                  std::max<std::int64_t>(sets.count(), 1)));
@@ -210,7 +210,7 @@ Result<void> runSweep(const BatchOptions& options, const Parameters& base,
             // neuron stays valid while the neuron does not change.
             auto model = std::make_unique<ModelState>();
             for (std::int64_t p = outcomes.claim(); p >= 0; p = outcomes.claim())
-                outcomes.deliver(p, computeSet(*model, grid, base, sets.index(p), metricsWindow, options.fit));
+                outcomes.deliver(p, computeSet(*model, grid, base, sets.index(p), metrics, options.fit));
         });
     }
 

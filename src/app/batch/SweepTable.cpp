@@ -60,6 +60,11 @@ QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMea
         addInteger(area ? std::optional(area->optimalRadius) : std::nullopt);
         for (double AreaSummation::*rate : areaSummationRates())
             addNumber(area ? std::optional((*area).*rate) : std::nullopt);
+        addNumber(area ? area->suppressionIndexEvoked : std::nullopt);
+        addNumber(measures.window.from());
+        addNumber(measures.window.to());
+        add(measures.window.endsEarly ? "1" : "0");
+        add(QByteArray::fromStdString(measures.emptyReason));
     }
     if (withExperiment && withFit) {
         const std::optional<CurveFit>& fit = measures.areaFit;
@@ -69,7 +74,9 @@ QByteArray sweepTableRow(const SweepGrid& grid, std::int64_t index, const SetMea
         }
         // A sentence in one field: no commas, no line breaks.
         QByteArray failure = fit ? QByteArray::fromStdString(fit->error)
-                                 : QByteArray("no radius swept");
+                                 : QByteArray::fromStdString(measures.emptyReason.empty()
+                                                                 ? std::string("no radius swept")
+                                                                 : measures.emptyReason);
         failure.replace(',', ';').replace('\n', ' ');
         add(failure);
     }

@@ -39,6 +39,10 @@ constexpr const char* LabTrialsHelp = QT_TRANSLATE_NOOP("ToolTip",
     "Single Poisson trials per point, with the spike controls' seed and clock, shown as their "
     "mean and standard error (0: the noiseless curve alone). With two or more, the fits are "
     "made to the means and show 95 % bootstrap intervals.");
+constexpr const char* LabWindowHelp = QT_TRANSLATE_NOOP("ToolTip",
+    "The lab's own averaging window in time units: unchecked, the neuron's sustained phase, from "
+    "its last arrival to the switch-off, where the response holds still; checked, the two boxes, "
+    "from and to. A window that ends before the last arrival is flagged under the table.");
 constexpr const char* SeedHelp = QT_TRANSLATE_NOOP("ToolTip",
     "Seed of the random spike draws: the same seed gives the same trials every time. Change it "
     "to see and hear other trials of the same neuron.");
@@ -130,6 +134,10 @@ constexpr Entry Controls[] = {
      "lab"},
     {"ProtocolTrialsSpinBox", LabTrialsHelp, "lab"},
     {"ProtocolTrialsSpinBoxLabel", LabTrialsHelp, "lab"},
+    {"LabWindowCheckBox", LabWindowHelp, "lab"},
+    {"LabWindowFromSpinBox", LabWindowHelp, "lab"},
+    {"LabWindowToSpinBox", LabWindowHelp, "lab"},
+    {"LabWindowToSpinBoxLabel", LabWindowHelp, "lab"},
     {"ResetCircularExperimentButton", QT_TRANSLATE_NOOP("ToolTip",
      "Sets the averaging range back to bins 0 to 30."),
      "experiment"},
@@ -268,6 +276,10 @@ constexpr Entry Controls[] = {
      "Draws the pictures, the colour key and the pins in colours that people with a red-green "
      "colour-vision deficiency tell apart: ON zones sky blue, OFF zones vermillion."),
      "receptive-field"},
+    {"MenuShowArrivalTimes", QT_TRANSLATE_NOOP("ToolTip",
+     "Marks the first and last arrival of the neuron's signals and the switch-off on the PSTH "
+     "plot (not in saved or copied pictures)."),
+     "psth-controls"},
     {"MenuAbout", QT_TRANSLATE_NOOP("ToolTip",
      "Shows the About page: version, build and settings file."), "introduction"},
     {"MenuExamples", QT_TRANSLATE_NOOP("ToolTip",

@@ -1,5 +1,7 @@
 #include "ExperimentPanel.h"
 
+#include "LabWindow.h"
+
 #include "Experiment.h"
 #include "LabControls.h"
 #include "LabResults.h"
@@ -104,6 +106,30 @@ ExperimentPanel::ExperimentPanel(QWidget* page, Model& model, ValueTable& table)
     progressBar_->setGeometry(3, 524, 490, 22);
 
     lab_ = new LabControls(page, 166);
+
+    windowNote_ = new QLabel(page);
+    windowNote_->setObjectName(u"LabWindowNoteLabel"_s);
+    windowNote_->setWordWrap(true);
+    windowNote_->setGeometry(3, 550, 490, 40);
+}
+
+void ExperimentPanel::showWindowNote(const LabWindow& window, bool lab)
+{
+    QString note;
+    if (lab)
+        note = tr("Lab window: %1 to %2 time units (bins %3 up to %4).")
+                   .arg(window.from())
+                   .arg(window.to())
+                   .arg(window.bins.begin)
+                   .arg(window.bins.end);
+    if (window.endsEarly) {
+        if (!note.isEmpty())
+            note += u' ';
+        note += tr("The window ends before the neuron's last arrival at %1 time units: the outer "
+                   "field's signals are not in these numbers.")
+                    .arg(lastArrivalTime(model_), 0, 'f', 2);
+    }
+    windowNote_->setText(note);
 }
 
 void ExperimentPanel::run(ModelView& view, ParameterEditor& size, ParameterEditor& xOffset,
@@ -121,6 +147,15 @@ void ExperimentPanel::run(ModelView& view, ParameterEditor& size, ParameterEdito
     progressBar_->setValue(100);
     // Radius 0 is recorded but not tabulated; rows beyond a stop show the zeros.
     table_.fill(model.ExperimentValues, 1, floorToInt(model.parameters.RadiusOfReceptiveField) - 1);
+    showWindowNote(experimentWindow(), false);
+}
+
+LabWindow ExperimentPanel::experimentWindow() const
+{
+    // The experiment's own averaging range, judged as a lab window would be.
+    const AveragingRange range = averagingRange(model_);
+    const Parameters& p = model_.parameters;
+    return labWindowOf(model_, TimeWindow{range.begin * p.TimeScale, range.end * p.TimeScale});
 }
 
 void ExperimentPanel::runLab(ModelView& view, std::uint64_t seed, double msPerUnit)
@@ -152,6 +187,7 @@ void ExperimentPanel::showLabSweep(ModelView& view, const ProtocolCurve& sweep,
     table_.fillPoints(LabResults::xHeading(settings.protocol), lab.x, responses);
     showLabCurve(model_, {Page::Experiment, parameters, responses, 0.0, 0.0, 0, std::move(lab)});
     view.showBitmap(Page::Experiment);
+    showWindowNote(sweep.window, true);
 }
 
 void ExperimentPanel::showExperimentValues(ModelView& view, const std::vector<double>& values,
@@ -164,6 +200,7 @@ void ExperimentPanel::showExperimentValues(ModelView& view, const std::vector<do
     table_.fill(all, 1, floorToInt(parameters.RadiusOfReceptiveField) - 1);
     showLabCurve(model_, {Page::Experiment, parameters, std::move(all), 0.0, 0.0, 0, std::nullopt});
     view.showBitmap(Page::Experiment);
+    windowNote_->clear();
 }
 
 void ExperimentPanel::stop()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QWidget;
@@ -18,6 +19,7 @@ class ModelView;
 class LabControls;
 class ParameterEditor;
 class ValueTable;
+struct LabWindow;
 
 // The variable-radius experiment's run on its page: Run and Stop, the progress bar, the table
 // of results, and the sweep itself. During a sweep the size bar is stepped as a user would drag
@@ -72,6 +74,11 @@ private:
     QPushButton* runButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    // Under the table and plot: the lab's window, and a warning when a window ends before the
+    // neuron's last arrival.
+    QLabel* windowNote_ = nullptr;
+    void showWindowNote(const LabWindow& window, bool lab);
+    LabWindow experimentWindow() const;
     bool running_ = false;
     bool closeAfterRun_ = false;
 };

@@ -58,6 +58,28 @@ LabControls::LabControls(QWidget* page, int top) : QObject(page)
     trials_ = placeBox<QSpinBox>(page, u"ProtocolTrialsSpinBox"_s, tr("Trials"), 80, top + 30, 64);
     trials_->setRange(0, MostLabTrials);
     trials_->setValue(defaults.trials);
+    // The lab's window in time units; unchecked, each neuron's sustained phase (from its last
+    // arrival to the switch-off), which the experiment's averaging range does not follow.
+    ownWindow_ = new QCheckBox(tr("Lab window"), page);
+    ownWindow_->setObjectName(u"LabWindowCheckBox"_s);
+    ownWindow_->adjustSize();
+    ownWindow_->move(230, top + 30);
+    windowFrom_ = new QDoubleSpinBox(page);
+    windowFrom_->setObjectName(u"LabWindowFromSpinBox"_s);
+    windowTo_ = placeBox<QDoubleSpinBox>(page, u"LabWindowToSpinBox"_s, tr("to"),
+                                         ownWindow_->x() + ownWindow_->width() + 72, top + 30, 64);
+    windowFrom_->setGeometry(ownWindow_->x() + ownWindow_->width() + 4, top + 30, 64, 24);
+    windowFrom_->setAccessibleName(tr("Lab window"));
+    for (QDoubleSpinBox* box : {windowFrom_, windowTo_}) {
+        box->setDecimals(1);
+        box->setRange(0.0, 10000.0);
+    }
+    windowFrom_->setValue(DefaultMetricsWindow.from);
+    windowTo_->setValue(DefaultMetricsWindow.to);
+    connect(ownWindow_, &QCheckBox::toggled, this, &LabControls::showApplicableControls);
+    connect(ownWindow_, &QCheckBox::toggled, this, &LabControls::changed);
+    for (QDoubleSpinBox* box : {windowFrom_, windowTo_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &LabControls::changed);
 
     connect(protocol_, &QComboBox::currentIndexChanged, this, &LabControls::showApplicableControls);
     connect(protocol_, &QComboBox::currentIndexChanged, this, &LabControls::changed);
@@ -70,7 +92,7 @@ LabControls::LabControls(QWidget* page, int top) : QObject(page)
 
 bool LabControls::used() const
 {
-    return protocol_->currentIndex() != 0 || fit() || trials_->value() > 0;
+    return protocol_->currentIndex() != 0 || fit() || trials_->value() > 0 || ownWindow_->isChecked();
 }
 
 bool LabControls::fit() const
@@ -88,6 +110,9 @@ ProtocolSettings LabControls::settings(std::uint64_t seed, double msPerUnit) con
     settings.trials = trials_->value();
     settings.seed = seed;
     settings.msPerUnit = msPerUnit;
+    // A window that does not run forwards is taken as none set.
+    if (ownWindow_->isChecked() && windowTo_->value() > windowFrom_->value())
+        settings.window = TimeWindow{windowFrom_->value(), windowTo_->value()};
     return settings;
 }
 
@@ -99,11 +124,16 @@ void LabControls::show(const ProtocolSettings& settings, bool fit)
     step_->setValue(settings.stepDegrees);
     trials_->setValue(settings.trials);
     fit_->setChecked(fit);
+    if (settings.window) {
+        windowFrom_->setValue(settings.window->from);
+        windowTo_->setValue(settings.window->to);
+    }
+    ownWindow_->setChecked(settings.window.has_value());
 }
 
 void LabControls::setEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{protocol_, spotSize_, angle_, step_, fit_, trials_})
+    for (QWidget* control : std::initializer_list<QWidget*>{protocol_, spotSize_, angle_, step_, fit_, trials_, ownWindow_, windowFrom_, windowTo_})
         control->setEnabled(enabled);
 }
 
@@ -118,6 +148,8 @@ void LabControls::showApplicableControls()
     }
     step_->setVisible(orientation);
     step_->parentWidget()->findChild<QLabel*>(step_->objectName() + u"Label"_s)->setVisible(orientation);
+    for (QDoubleSpinBox* box : {windowFrom_, windowTo_})
+        box->setEnabled(ownWindow_->isChecked() && ownWindow_->isEnabled());
 }
 
 }  // namespace tessaly

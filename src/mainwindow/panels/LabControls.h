@@ -13,8 +13,9 @@ class QWidget;
 namespace tessaly {
 
 // The lab's choices on the experiment page: the protocol, the position scan's spot size and
-// angle, the orientation step, "Fit" and "Trials". Left at their defaults (area summation, no
-// fit, no trials) they leave the variable-radius experiment exactly as it is.
+// angle, the orientation step, "Fit", "Trials" and the lab's own window. Left at their
+// defaults (area summation, no fit, no trials, the neuron's sustained phase) they leave the
+// variable-radius experiment exactly as it is.
 class LabControls : public QObject {
     Q_OBJECT
 
@@ -44,6 +45,9 @@ private:
     QDoubleSpinBox* step_ = nullptr;
     QCheckBox* fit_ = nullptr;
     QSpinBox* trials_ = nullptr;
+    QCheckBox* ownWindow_ = nullptr;  // off: the neuron's sustained phase
+    QDoubleSpinBox* windowFrom_ = nullptr;
+    QDoubleSpinBox* windowTo_ = nullptr;
 };
 
 }  // namespace tessaly

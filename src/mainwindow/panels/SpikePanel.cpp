@@ -1,5 +1,7 @@
 #include "SpikePanel.h"
 
+#include "LabWindow.h"
+
 #include "Model.h"
 #include "Psth.h"
 #include "QtText.h"
@@ -65,7 +67,8 @@ void SpikePanel::updateSpikeCount()
         countLabel_->setText(noSpikeCountText());
         return;
     }
-    const AveragingRange range = averagingRange(model_);
+    // The lab's window, not the experiment's averaging range: by default the sustained phase.
+    const AveragingRange range = labWindowOf(model_).bins;
     const double binMs = model_.parameters.TimeScale * msPerUnit();
     countLabel_->setText(spikeCountText(spikeCountInBins(trains, range.begin, range.end, binMs),
                                         range.begin, range.end));

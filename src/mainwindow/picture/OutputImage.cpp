@@ -106,6 +106,17 @@ void OutputImage::showRangeMarkers(const QImage& psthBitmap, int begin, int end)
     update();
 }
 
+void OutputImage::markTimes(std::initializer_list<double> xs)
+{
+    QPainter painter(&picture_);
+    painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+    for (const double x : xs)
+        painter.drawLine(QLineF(limitedCoordinate(x), 0.0, limitedCoordinate(x), Model::FieldHeight));
+    painter.end();
+    sharp_ = QImage();  // the marks are drawn at the picture's own resolution
+    update();
+}
+
 void OutputImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

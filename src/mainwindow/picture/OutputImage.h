@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "StimulusKeys.h"
 
 #include <QImage>
@@ -36,6 +38,9 @@ public:
     // The PSTH plot with black vertical lines, 2 pixels wide, at the two averaging bounds.
     // The picture keeps that pen width for later outlines, as a drawing canvas would.
     void showRangeMarkers(const QImage& psthBitmap, int begin, int end);
+    // Dashed vertical lines at these x over the picture shown (View > Show arrival times); the
+    // pictures saved or copied never carry them.
+    void markTimes(std::initializer_list<double> xs);
 
     // The width of the picture's pen; undo gives it back with the picture it belongs to.
     int penWidth() const { return penWidth_; }

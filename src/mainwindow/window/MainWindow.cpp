@@ -455,6 +455,8 @@ void MainWindow::showBitmap(Page page)
         if (const double ratio = outputImage_->devicePixelRatioF(); ratio > 1.0)
             outputImage_->showSharpPlot(screenPicture(*model_, page, pinsOf(page), rasterOf(page),
                                                       spikes_->msPerUnit(), ratio));
+        if (page == Page::PSTH)
+            markArrivalTimes();
         spikes_->updateSpikeCount();
         updatePinButtons();
         updateExperimentExportItems();

@@ -471,6 +471,8 @@ private:
     QAction* redoAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;
     QAction* colourBlindAction_ = nullptr;
+    QAction* arrivalTimesAction_ = nullptr;  // View > Show arrival times, off at start-up
+    void markArrivalTimes();
     std::unique_ptr<ColourLegend> legend_;
     GuideWindow* guide_ = nullptr;  // made on first use; closing it only hides it
 

@@ -1,8 +1,11 @@
-// The View menu: the colours the pictures and the colour key are drawn in.
+// The View menu: the colours the pictures and the colour key are drawn in, and the arrival
+// times marked on the PSTH plot.
 #include "MainWindow.h"
 
 #include "ColourLegend.h"
+#include "LabWindow.h"
 #include "Model.h"
+#include "OutputImage.h"
 #include "Palette.h"
 #include "WindowHelp.h"
 
@@ -20,6 +23,26 @@ void MainWindow::createViewMenu()
     colourBlindAction_->setObjectName(u"MenuColourBlindSafeColours"_s);
     colourBlindAction_->setCheckable(true);
     connect(colourBlindAction_, &QAction::toggled, this, &MainWindow::usePalette);
+    // The first and last arrival and the switch-off on the PSTH plot: where the response
+    // still builds up, and where the lab window begins and ends.
+    arrivalTimesAction_ = view->addAction(tr("Show &arrival times"));
+    arrivalTimesAction_->setObjectName(u"MenuShowArrivalTimes"_s);
+    arrivalTimesAction_->setCheckable(true);
+    connect(arrivalTimesAction_, &QAction::toggled, this, [this] {
+        if (startupDone_)
+            showOutput(OutputPicture(shown_));
+    });
+}
+
+void MainWindow::markArrivalTimes()
+{
+    const Model& m = *model_;
+    const double timeScale = m.parameters.TimeScale;
+    if (!arrivalTimesAction_ || !arrivalTimesAction_->isChecked() || m.PSTHStale || !(timeScale > 0.0))
+        return;
+    const double origin = Model::PlotOrigin;
+    outputImage_->markTimes({origin + firstArrivalTime(m) / timeScale, origin + lastArrivalTime(m) / timeScale,
+                             origin + m.TurnOffTime / timeScale});
 }
 
 bool MainWindow::colourBlindColours() const { return model_->palette == &ColourBlindPalette; }

@@ -52,27 +52,38 @@ private:
 };
 
 // Whether the delay order can stand in for a whole PSTH of the model's neuron and range.
-bool orderServes(const ModelState& model)
+bool orderServes(const ModelState& model, AveragingRange range)
 {
     if (!model.cache.neuronOrderBuilt || !model.cache.orderIsMonotone || model.PSTHStale
         || !timeScaleUsable(model.parameters.TimeScale))
         return false;
-    const AveragingRange range = averagingRange(model);
     return range.empty() || (range.end - 1) * model.parameters.TimeScale <= model.TurnOffTime;
+}
+
+// One bin's value added to both means: rectified and as it is.
+void addBin(LabMean& totals, double value)
+{
+    totals.rate += std::max(0.0, value);
+    totals.raw += value;
+}
+
+LabMean meanOf(LabMean totals, AveragingRange range)
+{
+    const double bins = range.end - range.begin;
+    return {totals.rate / bins, totals.raw / bins};
 }
 
 }  // namespace
 
-std::optional<double> averagedResponseFromOrder(const ModelState& model, const Parameters& stimulus,
-                                                double rotationRadians)
+std::optional<LabMean> averagedResponseFromOrder(const ModelState& model, const Parameters& stimulus,
+                                                 double rotationRadians, AveragingRange range)
 {
-    if (!orderServes(model))
+    if (!orderServes(model, range))
         return std::nullopt;
-    const AveragingRange range = averagingRange(model);
     const double timeScale = model.parameters.TimeScale;
     const double spontaneous = model.parameters.SpontaneousActivity;
     if (range.empty())
-        return 0.0;
+        return LabMean{};
 
     const StimulusTest test(stimulus, rotationRadians);
     const std::int32_t n = ModelState::FieldPixelCount;
@@ -80,7 +91,7 @@ std::optional<double> averagedResponseFromOrder(const ModelState& model, const P
     const std::int32_t* order = model.DelayOrder.data();
     const ModelState::Cache::Weights* weights = model.cache.sortedWeights.data();
     double sum = 0.0;
-    double total = 0.0;
+    LabMean total;
     std::int32_t arrived = model.FirstInsideIndex;
     for (std::int32_t j = 0; j < range.end; ++j) {
         const bool computed = j >= 1 && j < model.ComputedBinCount;
@@ -91,19 +102,19 @@ std::optional<double> averagedResponseFromOrder(const ModelState& model, const P
                     sum += weights[arrived].primary * 1.0;
         }
         if (j >= range.begin)
-            total += (computed ? sum : 0.0) + spontaneous;
+            addBin(total, (computed ? sum : 0.0) + spontaneous);
     }
-    return total / (range.end - range.begin);
+    return meanOf(total, range);
 }
 
-std::optional<std::vector<double>> centredSpotResponsesFromOrder(const ModelState& model, bool inverted,
-                                                                 std::span<const double> radii)
+std::optional<std::vector<LabMean>> centredSpotResponsesFromOrder(const ModelState& model, bool inverted,
+                                                                  std::span<const double> radii,
+                                                                  AveragingRange range)
 {
-    if (!orderServes(model) || !std::is_sorted(radii.begin(), radii.end()))
+    if (!orderServes(model, range) || !std::is_sorted(radii.begin(), radii.end()))
         return std::nullopt;
-    const AveragingRange range = averagingRange(model);
     if (range.empty())
-        return std::vector<double>(radii.size(), 0.0);
+        return std::vector<LabMean>(radii.size());
     const double timeScale = model.parameters.TimeScale;
     const double spontaneous = model.parameters.SpontaneousActivity;
 
@@ -143,7 +154,7 @@ std::optional<std::vector<double>> centredSpotResponsesFromOrder(const ModelStat
     for (std::int32_t k = count - 1; k >= 0; --k)
         leastFrom[static_cast<size_t>(k)] = std::min(firstRadius[static_cast<size_t>(k)], leastFrom[static_cast<size_t>(k) + 1]);
 
-    std::vector<double> responses;
+    std::vector<LabMean> responses;
     responses.reserve(radii.size());
     for (std::int32_t r = 0; r < static_cast<std::int32_t>(radii.size()); ++r) {
         auto lit = [&](std::int32_t k) { return (firstRadius[static_cast<size_t>(k)] <= r) != inverted; };
@@ -153,7 +164,7 @@ std::optional<std::vector<double>> centredSpotResponsesFromOrder(const ModelStat
             ? 0
             : static_cast<std::int32_t>(std::upper_bound(largestUpTo.begin(), largestUpTo.end(), r) - largestUpTo.begin());
         double sum = 0.0;
-        double total = 0.0;
+        LabMean total;
         std::int32_t k = 0;
         for (std::int32_t j = 0; j < range.end; ++j) {
             const bool computed = j >= 1 && j < model.ComputedBinCount;
@@ -179,9 +190,9 @@ std::optional<std::vector<double>> centredSpotResponsesFromOrder(const ModelStat
                 }
             }
             if (j >= range.begin)
-                total += (computed ? sum : 0.0) + spontaneous;
+                addBin(total, (computed ? sum : 0.0) + spontaneous);
         }
-        responses.push_back(total / (range.end - range.begin));
+        responses.push_back(meanOf(total, range));
     }
     return responses;
 }

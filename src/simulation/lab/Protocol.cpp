@@ -120,6 +120,8 @@ std::string protocolSettingsText(const ProtocolSettings& settings)
             text += " size=" + numberText(*settings.gratingSize);
         text += " step=" + numberText(settings.stepDegrees);
     }
+    if (settings.window)
+        text += " window=" + numberText(settings.window->from) + ':' + numberText(settings.window->to);
     if (settings.trials > 0)
         text += " trials=" + std::to_string(settings.trials) + " seed=" + std::to_string(settings.seed)
               + " msPerUnit=" + numberText(settings.msPerUnit);
@@ -195,6 +197,11 @@ ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,
     model.ExperimentIndex = -1;  // record nothing into ExperimentValues
     const Parameters base = model.parameters;
     const double baseRotation = model.StimulusRotationRadians;
+    // The default window needs the neuron's delay order: from the model's last PSTH when it
+    // is current, or else from the first point's.
+    std::optional<LabWindow> window;
+    if (model.cache.neuronOrderBuilt && !model.PSTHStale)
+        window = labWindowOf(model, settings.window);
     QuietView view;
     const int total = static_cast<int>(values.size());
     for (int i = 0; i < total; ++i) {
@@ -203,27 +210,32 @@ ProtocolCurve runProtocol(ModelState& model, const ProtocolSettings& settings,
         const double rotation = settings.protocol == Protocol::Orientation
                                     ? rotationRadians(stimulus.StimulusRotationAngle)
                                     : baseRotation;
-        // The first point computes a whole PSTH, which orders the neuron's delays; the others
-        // reuse that order where they can. Trials are drawn from the whole PSTH.
-        std::optional<double> response;
-        if (settings.trials <= 0)
-            response = averagedResponseFromOrder(model, stimulus, rotation);
+        // A whole PSTH where the neuron's delay order cannot serve; trials are drawn from it.
+        std::optional<LabMean> response;
+        if (settings.trials <= 0 && window)
+            response = averagedResponseFromOrder(model, stimulus, rotation, window->bins);
         ProtocolPoint point{value};
         if (!response) {
             model.parameters = stimulus;
             model.StimulusRotationRadians = rotation;
             computePSTH(model, view);
-            response = averagingRangeMean(model);
+            if (!window)
+                window = labWindowOf(model, settings.window);
+            response = labMeanOf(model.PSTHValues, window->bins);
             if (settings.trials > 0) {
-                point.trialRates = trialRates(model, settings.trials, settings.seed, settings.msPerUnit);
+                point.trialRates = trialRates(model, window->bins, settings.trials, settings.seed, settings.msPerUnit);
                 point.trials = summarizeTrials(point.trialRates);
             }
         }
-        point.response = *response;
+        point.response = response->rate;
+        point.responseRaw = response->raw;
         curve.points.push_back(std::move(point));
+        curve.window = *window;
         if (progress && !progress(i + 1, total) && i + 1 < total)
             return curve;
     }
+    if (window)
+        curve.window = *window;
     curve.complete = true;
     return curve;
 }

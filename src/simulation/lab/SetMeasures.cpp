@@ -22,7 +22,8 @@ constexpr const char* PSTHColumns[] = {"RadiusOfReceptiveField", "turn_off_signa
 constexpr const char* ExperimentColumns[] = {
     "Polarity", "OptimalRadius", "OptimalRate", "LargestRadiusRate", "SuppressionIndex",
     "OptimalRateRaw", "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",
-    "LargestRadiusRateAboveSpontaneous"};
+    "LargestRadiusRateAboveSpontaneous", "SuppressionIndexEvoked", "LabWindowFrom", "LabWindowTo",
+    "window_ends_early", "empty_reason"};
 constexpr double AreaSummation::* AreaSummationRates[] = {
     &AreaSummation::optimalRate, &AreaSummation::largestRadiusRate,
     &AreaSummation::suppressionIndex, &AreaSummation::optimalRateRaw,
@@ -40,31 +41,31 @@ SetMeasures::Extreme extremeBin(const ModelState& model, Better better)
     return extreme;
 }
 
-// The experiment of the metrics: the window's bins as the averaging range, and the stimulus
-// that drives the centre. The radii are the experiment's, each point the same mean of the same
-// PSTH, but taken from the neuron's delay order (for a spot, all radii in one pass over it);
-// this is what makes thousands of sets affordable. Where the delay order cannot serve, the
-// lab's sweep computes whole PSTHs.
-std::vector<double> metricsExperimentRates(ModelState& model, const TimeWindow& window, bool onCentre)
+// The experiment of the metrics: the lab's window, and a centred spot of light for the ON
+// centre. The radii are the experiment's, each point the same mean of the same PSTH, but taken
+// from the neuron's delay order (for a spot, all radii in one pass over it); this is what
+// makes thousands of sets affordable. Where the delay order cannot serve, the lab's sweep
+// computes whole PSTHs.
+std::vector<LabMean> metricsExperimentRates(ModelState& model, const LabWindow& window)
 {
     Parameters& p = model.parameters;
-    const BinWindow bins = binsOfWindow(window, p.TimeScale);
-    p.begin_PSTH_circular_stimulus_of_variable_radius_experiment = bins.begin;
-    p.end_PSTH_circular_stimulus_of_variable_radius_experiment = bins.end;
-    p.InvertedStimulus = onCentre ? 0 : 1;
+    p.InvertedStimulus = 0;
     const ProtocolSettings areaSummation;
     const std::vector<double> radii = protocolValuesForField(p.RadiusOfReceptiveField, areaSummation);
     if (p.StimulusType == CircularStimulus)
-        if (std::optional<std::vector<double>> rates = centredSpotResponsesFromOrder(model, !onCentre, radii))
+        if (std::optional<std::vector<LabMean>> rates = centredSpotResponsesFromOrder(model, false, radii, window.bins))
             return *rates;
-    std::vector<double> rates;
+    std::vector<LabMean> rates;
     for (double radius : radii) {
         const Parameters spot = protocolStimulus(model.parameters, areaSummation, radius);
-        const std::optional<double> rate = averagedResponseFromOrder(model, spot, model.StimulusRotationRadians);
+        const std::optional<LabMean> rate =
+            averagedResponseFromOrder(model, spot, model.StimulusRotationRadians, window.bins);
         if (!rate) {
             rates.clear();
-            for (const ProtocolPoint& point : runProtocol(model, areaSummation).points)
-                rates.push_back(point.response);
+            ProtocolSettings inWindow = areaSummation;
+            inWindow.window = TimeWindow{window.from(), window.to()};
+            for (const ProtocolPoint& point : runProtocol(model, inWindow).points)
+                rates.push_back({point.response, point.responseRaw});
             return rates;
         }
         rates.push_back(*rate);
@@ -90,7 +91,7 @@ std::optional<SetMeasures::Extreme> psthPeak(const ModelState& model)
 }
 
 SetMeasures measureSet(ModelState& model, const Parameters& parameters,
-                       const std::optional<TimeWindow>& metricsWindow, ModelView& view,
+                       const std::optional<MetricsRequest>& metrics, ModelView& view,
                        std::optional<FitModel> fit)
 {
     computeDisplayPSTH(model, parameters, view);
@@ -103,18 +104,29 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters,
         measures.trough = extremeBin(model, [](double a, double b) { return a < b; });
     const Parameters& p = model.parameters;
     measures.onCentre = centreZoneIsOn(p.DistanceToSoma, p.Parameter1, p.Parameter2);
-    if (metricsWindow) {
-        const std::vector<double> rates = metricsExperimentRates(model, *metricsWindow, measures.onCentre);
-        const auto radii = static_cast<size_t>(
-            std::max(lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1, 0));
-        const std::span<const double> tabulated = std::span<const double>(rates).first(std::min(radii, rates.size()));
-        measures.areaSummation = areaSummationOf(tabulated, model.parameters.SpontaneousActivity);
-        if (fit) {
-            std::vector<double> radiiSwept(tabulated.size());
-            for (size_t r = 0; r < radiiSwept.size(); ++r)
-                radiiSwept[r] = static_cast<double>(r);
-            measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit)(radiiSwept, tabulated, {});
-        }
+    if (!metrics)
+        return measures;
+    measures.window = labWindowOf(model, metrics->window);
+    if (!measures.onCentre) {
+        measures.emptyReason = OffCentreNotMeasured;
+        return measures;
+    }
+    const std::vector<LabMean> means = metricsExperimentRates(model, measures.window);
+    const auto radii = static_cast<size_t>(
+        std::max(lastTabulatedRadius(model.parameters.RadiusOfReceptiveField) + 1, 0));
+    std::vector<double> rates, raw;
+    for (size_t r = 0; r < std::min(radii, means.size()); ++r) {
+        rates.push_back(means[r].rate);
+        raw.push_back(means[r].raw);
+    }
+    measures.areaSummation = areaSummationOf(rates, raw, model.parameters.SpontaneousActivity);
+    if (!measures.areaSummation)
+        measures.emptyReason = "no radius swept";
+    if (fit) {
+        std::vector<double> radiiSwept(rates.size());
+        for (size_t r = 0; r < radiiSwept.size(); ++r)
+            radiiSwept[r] = static_cast<double>(r);
+        measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit)(radiiSwept, rates, {});
     }
     return measures;
 }

@@ -2,11 +2,13 @@
 
 #include "AreaSummation.h"
 #include "CurveFit.h"
+#include "LabWindow.h"
 #include "ProtocolFitter.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace tessaly {
 
@@ -33,9 +35,13 @@ struct SetMeasures {
 
     // Whether the field's centre zone is ON; the experiment below drives that centre.
     bool onCentre = true;
+    // With metrics: the lab window they average over.
+    LabWindow window{};
     // Area summation, from the set's variable-radius experiment over the radii it sweeps
-    // (0 .. floor(R) - 1); none when it sweeps no radius.
+    // (0 .. floor(R) - 1); none when it sweeps no radius or measures nothing of the cell, and
+    // then emptyReason says why.
     std::optional<AreaSummation> areaSummation;
+    std::string emptyReason;
     // With a fit: the model fitted to that experiment's curve (radii 0 .. floor(R) - 1).
     std::optional<CurveFit> areaFit;
 };
@@ -44,13 +50,23 @@ struct SetMeasures {
 // is computed.
 std::optional<SetMeasures::Extreme> psthPeak(const ModelState& model);
 
+// Metrics asked for, over the lab window set (time units) or else the neuron's sustained phase.
+struct MetricsRequest {
+    std::optional<TimeWindow> window;
+};
+
+// Why an OFF centre's measures stay empty. The inverted spot that would drive it, at the
+// largest radius, lights nothing of the field, so its index would be 1 - spontaneous/optimal
+// whatever the surround: a number that does not measure the cell.
+inline constexpr const char* OffCentreNotMeasured =
+    "OFF centre: no stimulus of the model drives it (the inverted spot at the largest radius lights nothing)";
+
 // Computes one set on a model that may have served other sets before: the display-mode PSTH
-// exactly as a single run computes it, then, when a metrics window is given, the experiment
-// averaged over that window with the centred stimulus that drives the centre: light for an ON
-// centre, the inverted stimulus (everything lit but the spot) for an OFF centre; with a fit
-// model, that curve's fit.
+// exactly as a single run computes it, then, with metrics, the experiment averaged over the
+// lab window with centred spots of light, for an ON centre only; with a fit model, that
+// curve's fit.
 SetMeasures measureSet(ModelState& model, const Parameters& parameters,
-                       const std::optional<TimeWindow>& metricsWindow, ModelView& view,
+                       const std::optional<MetricsRequest>& metrics, ModelView& view,
                        std::optional<FitModel> fit = std::nullopt);
 
 // The names of the measures' columns, in the order a sweep's table gives them: the PSTH's
@@ -60,7 +76,7 @@ std::span<const char* const> psthMeasureColumns();
 std::span<const char* const> experimentMeasureColumns();
 
 // The experiment's numbers in the order of experimentMeasureColumns() after Polarity and
-// OptimalRadius.
+// OptimalRadius, up to SuppressionIndexEvoked (which may be empty) and the window's columns.
 std::span<double AreaSummation::* const> areaSummationRates();
 
 }  // namespace tessaly

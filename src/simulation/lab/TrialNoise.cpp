@@ -1,5 +1,6 @@
 #include "TrialNoise.h"
 
+#include "LabWindow.h"
 #include "ModelState.h"
 #include "Psth.h"
 #include "SpikeTrains.h"
@@ -13,7 +14,12 @@ namespace tessaly {
 std::vector<double> trialRates(const ModelState& model, int trials, std::uint64_t seed,
                                double msPerUnit)
 {
-    const AveragingRange range = averagingRange(model);
+    return trialRates(model, labWindowOf(model).bins, trials, seed, msPerUnit);
+}
+
+std::vector<double> trialRates(const ModelState& model, AveragingRange range, int trials, std::uint64_t seed,
+                               double msPerUnit)
+{
     const double timeScale = model.parameters.TimeScale;
     const double binMs = timeScale * msPerUnit;
     std::vector<double> rates;

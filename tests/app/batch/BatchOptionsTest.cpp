@@ -165,10 +165,12 @@ std::vector<GoodLine> goodLines()
         BatchOptions o;
         o.tableFile = q("t.csv");
         o.experimentMetrics = true;
-        o.metricsWindow = {1.5, 40.0};
+        o.labWindow = TimeWindow{1.5, 40.0};
         lines.push_back({"MetricsWindowInTimeUnits",
                          args({"--experiment-metrics", "--metrics-window", "1.5:40", "--table", "t.csv"}),
                          o});
+        lines.push_back({"LabWindowInTimeUnits",
+                         args({"--experiment-metrics", "--lab-window", "1.5:40", "--table", "t.csv"}), o});
         BatchOptions last;
         last.mysteryAnswers = SeedRange{18446744073709551615u, 18446744073709551615u};
         lines.push_back({"MysteryAnswersOfTheLargestSeed",
@@ -399,6 +401,10 @@ std::vector<BadLine> badLines()
          "--metrics-window needs FROM:TO in time units with 0 <= FROM < TO, got \"9:0\""},
         {"WindowNotNumbers", args({"--experiment-metrics", "--metrics-window", "a:b", "--table", "t.csv"}),
          "got \"a:b\""},
+        {"LabWindowBackwards", args({"--experiment-metrics", "--lab-window", "9:9", "--table", "t.csv"}),
+         "--lab-window needs FROM:TO in time units with 0 <= FROM < TO, got \"9:9\""},
+        {"LabWindowWithoutLab", args({"--lab-window", "0:9", "--experiment", "e.txt"}),
+         "--lab-window needs --experiment-metrics or --protocol"},
         {"AnswersBackwards", args({"--mystery-answers", "5:1"}),
          "--mystery-answers needs FROM:TO, two seeds with FROM <= TO and at most 100000 of them, "
          "got \"5:1\""},
@@ -496,7 +502,8 @@ TEST(BatchUsage, ExplainsEveryOptionWithAnExample)
                                "--sweep KEY=FROM:TO:STEP", "--table FILE", "--experiment-metrics",
                                "--jobs N", "--shard K/N", "SuppressionIndex", "--spikes FILE",
                                "--wav FILE", "--trials N", "--seed S", "psth-raster.png",
-                               "--ms-per-unit X", "--metrics-window FROM:TO",
+                               "--ms-per-unit X", "--metrics-window FROM:TO", "--lab-window FROM:TO",
+                               "SuppressionIndexEvoked", "window_ends_early", "empty_reason",
                                "--mystery-answers FROM:TO", "Polarity", "OptimalRadius",
                                "OptimalRate", "LargestRadiusRate", "OptimalRateRaw",
                                "LargestRadiusRateRaw", "OptimalRateAboveSpontaneous",

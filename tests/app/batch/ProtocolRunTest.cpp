@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,7 +117,18 @@ double singleRunResponse(const QStringList& neuron, const Parameters& stimulus, 
     model = std::make_unique<ModelState>();
     QuietView view;
     computeDisplayPSTH(*model, parameters, view);
-    return averagingRangeMean(*model);
+    // The lab's rate: the sustained phase of this single run, each bin below 0 counted as 0.
+    double longest = 0.0;
+    for (double delay : model->ArrivalDelay)
+        longest = std::max(longest, delay);
+    int begin = 0;
+    while (begin * parameters.TimeScale < longest)
+        ++begin;
+    const int end = model->parameters.turn_off_signal_PSTH_response;
+    double sum = 0.0;
+    for (int j = begin; j < end; ++j)
+        sum += std::max(0.0, model->PSTHValues[static_cast<size_t>(j)]);
+    return end > begin ? sum / (end - begin) : 0.0;
 }
 
 struct Neuron {
@@ -171,7 +184,9 @@ TEST_P(ProtocolFileRows, EachRowEqualsASingleRunOfItsStimulus)
     const SingleRun run = runLine(neuron.sets + line.arguments, folder.filePath(QStringLiteral("e.csv")));
     const auto rows = csvRows(run.experiment);
     ASSERT_GE(rows.size(), 6u);
-    EXPECT_EQ(rows[0].join(','), QByteArray(line.column) + ",average_spike_frequency");
+    EXPECT_EQ(rows[0].join(','), QByteArray(line.column)
+                                     + ",average_spike_frequency,average_spike_frequency_raw,window_from,"
+                                       "window_to,window_ends_early");
     const ProtocolSettings settings = protocolSettingsOf(run.options);
     const bool stripes = settings.protocol == Protocol::SpatialFrequency;
 
@@ -180,11 +195,12 @@ TEST_P(ProtocolFileRows, EachRowEqualsASingleRunOfItsStimulus)
     const size_t stride = std::max<size_t>(1, last / 12);
     std::unique_ptr<ModelState> model;
     for (size_t i = 1; i <= last; i = (i + stride <= last || i == last) ? i + stride : last) {
-        ASSERT_EQ(rows[i].size(), 2);
+        ASSERT_EQ(rows[i].size(), 6);
         const double swept = rows[i][0].toDouble();
         const Parameters stimulus = protocolStimulus(run.parameters, settings, stripes ? swept / 2.0 : swept);
-        EXPECT_EQ(rows[i][1].toDouble(), singleRunResponse(neuron.sets, stimulus, model))
+        EXPECT_DOUBLE_EQ(rows[i][1].toDouble(), singleRunResponse(neuron.sets, stimulus, model))
             << "row " << i << ", " << line.column << " " << swept;
+        EXPECT_EQ(rows[i][5], "0") << "the sustained phase holds every arrival";
     }
 }
 
@@ -254,12 +270,16 @@ TEST(ProtocolTrials, ColumnsAreTheSingleRunsTrialsAndIntervalsFollowTheSeed)
     const SingleRun run = runLine(line, folder.filePath(QStringLiteral("e.csv")));
     const auto rows = csvRows(run.experiment);
     ASSERT_EQ(rows.size(), 22u);
-    EXPECT_EQ(rows[0].join(','), "offset,average_spike_frequency,trial_mean,trial_sem");
+    EXPECT_EQ(rows[0].join(','), "offset,average_spike_frequency,trial_mean,trial_sem,average_spike_frequency_raw,"
+                                 "window_from,window_to,window_ends_early,window_from_ms,window_to_ms");
     const ProtocolSettings settings = protocolSettingsOf(run.options);
     std::unique_ptr<ModelState> model;
     for (size_t i : {1u, 8u, 11u, 21u}) {
         const Parameters stimulus = protocolStimulus(run.parameters, settings, rows[i][0].toDouble());
-        EXPECT_EQ(rows[i][1].toDouble(), singleRunResponse({}, stimulus, model));
+        EXPECT_DOUBLE_EQ(rows[i][1].toDouble(), singleRunResponse({}, stimulus, model));
+        // The default neuron's sustained phase, bins 33 to 195 of 3 ms each at 10 ms per unit.
+        EXPECT_DOUBLE_EQ(rows[i][8].toDouble(), 33 * 0.3 * 10.0);
+        EXPECT_DOUBLE_EQ(rows[i][9].toDouble(), 195 * 0.3 * 10.0);
         const TrialSummary expected = summarizeTrials(trialRates(*model, 12, 9, DefaultMsPerUnit));
         EXPECT_EQ(rows[i][2].toDouble(), expected.mean) << "row " << i;
         EXPECT_EQ(rows[i][3].toDouble(), expected.sem) << "row " << i;
@@ -280,12 +300,13 @@ TEST(ProtocolTrials, ColumnsAreTheSingleRunsTrialsAndIntervalsFollowTheSeed)
     EXPECT_NE(runLine(otherSeed).printed, run.printed);
 }
 
-TEST(SweepFit, ColumnsAreASingleRunsFitOverTheMetricsWindow)
+TEST(SweepFit, ColumnsAreASingleRunsFitOverTheLabWindow)
 {
     QTemporaryDir folder;
     const QString table = folder.filePath(QStringLiteral("t.csv"));
     const Result<BatchOptions> parsed = parseBatchOptions(
-        args({"--sweep", "Parameter1=10:11:1", "--experiment-metrics", "--fit", "dog", "--table"}) << table);
+        args({"--sweep", "Parameter1=10:11:1", "--experiment-metrics", "--lab-window", "0:9", "--fit", "dog",
+              "--table"}) << table);
     ASSERT_TRUE(parsed) << parsed.error().toStdString();
     SweepStreams streams;
     streams.messages = std::tmpfile();
@@ -301,16 +322,13 @@ TEST(SweepFit, ColumnsAreASingleRunsFitOverTheMetricsWindow)
         ASSERT_GT(first, 0);
         EXPECT_EQ(rows[0].last(), "fit_failure");
 
-        // The metrics window's bins as the averaging range, light on the ON centre.
-        const BinWindow bins = binsOfWindow(DefaultMetricsWindow, DefaultParameters.TimeScale);
+        // The same window for the single run's area summation, light on the ON centre.
         for (size_t set = 1; set < rows.size(); ++set) {
             const QByteArray parameter1 = rows[set][1];
             const SingleRun single = runLine(
-                args({"--fit", "dog", "--set", "InvertedStimulus=0", "--set"})
-                << QStringLiteral("Parameter1=") + QString::fromLatin1(parameter1) << QStringLiteral("--set")
-                << QStringLiteral("begin_PSTH_circular_stimulus_of_variable_radius_experiment=%1").arg(bins.begin)
-                << QStringLiteral("--set")
-                << QStringLiteral("end_PSTH_circular_stimulus_of_variable_radius_experiment=%1").arg(bins.end));
+                args({"--fit", "dog", "--protocol", "area-summation", "--lab-window", "0:9", "--set",
+                      "InvertedStimulus=0", "--set"})
+                << QStringLiteral("Parameter1=") + QString::fromLatin1(parameter1));
             const auto printed = keyValues(single.printed);
             qsizetype column = first;
             for (const char* key : areaFitKeys())

@@ -163,7 +163,7 @@ TEST_F(ShardedSweep, ManifestDefinesTheSweepAndNamesItsShardAndTable)
               (QJsonObject{{q("key"), q("RadiusOfStimulus")}, {q("first"), q("20")}, {q("last"), q("60")},
                            {q("count"), 3}}));
     EXPECT_EQ(sweep.value(u"parameters").toObject().value(u"TimeScale").toDouble(), 0.5);
-    EXPECT_EQ(sweep.value(u"metricsWindow").toArray(), (QJsonArray{0.0, 9.0}));
+    EXPECT_EQ(sweep.value(u"labWindow").toString(), q("sustained"));  // no --lab-window given
     EXPECT_FALSE(manifest.contains(u"seed"));  // a sweep draws no random numbers
     // The table as written by the run, named from the manifest's own folder.
     const QJsonObject table = readJson(folder->path(q("p1.json"))).value(u"table").toObject();

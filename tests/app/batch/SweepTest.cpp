@@ -8,6 +8,7 @@
 #include "ParameterKeys.h"
 #include "ParameterLimits.h"
 #include "RecordingView.h"
+#include "SetMeasures.h"
 #include "SweepGrid.h"
 #include "SweepRun.h"
 
@@ -24,6 +25,8 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace tessaly {
 namespace {
@@ -151,12 +154,13 @@ TEST_F(SweepTable, EveryRowEqualsASeparateSingleRunToTheLastBit)
               "turn_off_signal_PSTH_response,ComputedBinCount,PSTHPeak,PSTHPeakBin,PSTHTrough,"
               "PSTHTroughBin,Polarity,OptimalRadius,OptimalRate,LargestRadiusRate,SuppressionIndex,"
               "OptimalRateRaw,LargestRadiusRateRaw,OptimalRateAboveSpontaneous,"
-              "LargestRadiusRateAboveSpontaneous");
+              "LargestRadiusRateAboveSpontaneous,SuppressionIndexEvoked,LabWindowFrom,LabWindowTo,"
+              "window_ends_early,empty_reason");
 
     for (size_t r = 1; r < rows.size(); ++r) {
         const QList<QByteArray>& row = rows[r];
         SCOPED_TRACE(row.join(',').toStdString());
-        ASSERT_EQ(row.size(), 20);
+        ASSERT_EQ(row.size(), 25);
         // The single run, as tessaly-batch --set ... --experiment computes it, on a fresh model.
         Parameters parameters;
         parameters.TimeScale = 0.5;
@@ -181,64 +185,99 @@ TEST_F(SweepTable, EveryRowEqualsASeparateSingleRunToTheLastBit)
         EXPECT_EQ(number(row[9]), *trough);
         EXPECT_EQ(row[10].toLong(), trough - model->PSTHValues.begin());
 
-        // The metrics' experiment: the default window, 0 to 9 time units, is bins 0 to 18 at
-        // TimeScale 0.5; the default neuron's centre is ON, so a spot of light whatever the
-        // set's own inversion.
+        // The metrics' experiment over the lab window, by default the sustained phase: from the
+        // first bin whose time reaches the longest delay to the switch-off. There every bin
+        // holds the same value, so a rate is max(0, the experiment's average over those bins).
+        // The default neuron's centre is ON, so a spot of light whatever the set's inversion.
         EXPECT_EQ(row[11], "ON");
-        model->parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment = 0;
-        model->parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment = 18;
+        const double longest = *std::max_element(model->ArrivalDelay.begin(), model->ArrivalDelay.end());
+        int lastArrival = 0;
+        while (lastArrival * 0.5 < longest)
+            ++lastArrival;
+        const int switchOff = model->parameters.turn_off_signal_PSTH_response;
+        model->parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment = lastArrival;
+        model->parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment = switchOff;
         model->parameters.InvertedStimulus = 0;
         runExperiment(*model, view);
         const auto radii = static_cast<long>(model->parameters.RadiusOfReceptiveField);
-        const auto averages = model->ExperimentValues.begin();
-        const auto optimal = std::max_element(averages, averages + radii);
-        ASSERT_GT(*optimal, 0.0);
-        const double largest = averages[radii - 1];
-        EXPECT_EQ(row[12].toLong(), optimal - averages);
+        std::vector<double> rates(static_cast<size_t>(radii));
+        for (long radius = 0; radius < radii; ++radius)
+            rates[static_cast<size_t>(radius)] = std::max(0.0, model->ExperimentValues[static_cast<size_t>(radius)]);
+        const auto optimal = std::max_element(rates.begin(), rates.end());
+        ASSERT_GT(*optimal, 30.0);
+        const double largestRaw = model->ExperimentValues[static_cast<size_t>(radii - 1)];
+        const double largest = std::max(0.0, largestRaw);
+        EXPECT_EQ(row[12].toLong(), optimal - rates.begin());
         EXPECT_EQ(number(row[13]), *optimal);
-        EXPECT_EQ(number(row[14]), std::max(0.0, largest));
-        EXPECT_EQ(number(row[15]), (*optimal - std::max(0.0, largest)) / *optimal);
+        EXPECT_EQ(number(row[14]), largest);
+        EXPECT_EQ(number(row[15]), (*optimal - largest) / *optimal);
         EXPECT_EQ(number(row[16]), *optimal);
-        EXPECT_EQ(number(row[17]), largest);
+        EXPECT_EQ(number(row[17]), largestRaw);
         EXPECT_EQ(number(row[18]), *optimal - 30.0);
-        EXPECT_EQ(number(row[19]), largest - 30.0);
+        EXPECT_EQ(number(row[19]), largestRaw - 30.0);
+        EXPECT_EQ(number(row[20]), (*optimal - largest) / (*optimal - 30.0));
+        EXPECT_EQ(number(row[21]), lastArrival * 0.5);
+        EXPECT_EQ(number(row[22]), switchOff * 0.5);
+        EXPECT_EQ(row[23], "0");
+        EXPECT_EQ(row[24], "");
     }
 }
 
-// The metrics of an ON and an OFF centre at two time scales: the window is set in time units,
-// so the same neuron gives the same measures within the discretisation of its bins, and the
-// OFF centre, driven by the inverted stimulus, has an optimal radius of its own.
+// The metrics of an ON centre at two time scales: the window's bounds fall on bins, so the same
+// neuron gives the same measures within the discretisation of its bins.
 TEST_F(SweepTable, MetricsDoNotChangeWithTheTimeScale)
+{
+    const auto rows = csvRows(sweep({q("--sweep"), q("TimeScale=0.15:0.3:0.15"), q("--experiment-metrics")}));
+    ASSERT_EQ(rows.size(), 3u);
+    const QList<QByteArray>& fine = rows[1];
+    const QList<QByteArray>& coarse = rows[2];
+    for (const QList<QByteArray>& row : {fine, coarse}) {
+        EXPECT_EQ(row[9], "ON");
+        EXPECT_GT(row[10].toInt(), 0) << "an optimal radius inside the field";
+        EXPECT_LT(row[10].toDouble(), number(row[2]) - 1.0);
+        EXPECT_GT(number(row[11]), 30.0) << "the optimum fires above the spontaneous rate";
+        EXPECT_GE(number(row[13]), 0.0);
+        EXPECT_LE(number(row[13]), 1.0);
+    }
+    EXPECT_NEAR(fine[10].toInt(), coarse[10].toInt(), 1);
+    EXPECT_NEAR(number(fine[13]), number(coarse[13]), 0.02);
+}
+
+// What the lab window does to a table: an OFF centre's measures stay empty with the reason, and
+// a window ending before the last arrival is flagged, whichever option name sets it.
+TEST_F(SweepTable, WindowColumnsSayWhatTheNumbersMean)
 {
     struct Case {
         const char* name;
         QStringList arguments;
         const char* polarity;
-        double indexTolerance;
+        double windowFrom, windowTo;  // time units
+        const char* endsEarly;
     };
+    // At TimeScale 0.3 the default neuron's last arrival lies in bin 33 (9.77 / 0.3 = 32.6),
+    // its switch-off in bin 195; the OFF example's in bins 55 (16.32 / 0.3) and 326.
     const Case cases[] = {
-        {"OnCentre", {}, "ON", 0.02},
-        // Its centre lies 40 px below the soma: the window must reach past its first arrivals.
-        {"OffCentre", {q("--example"), q("off-centre"), q("--metrics-window"), q("0:40")}, "OFF", 0.01},
+        {"OnCentreSustained", {}, "ON", 33 * 0.3, 195 * 0.3, "0"},
+        {"OnCentreOldWindow", {q("--lab-window"), q("0:9")}, "ON", 0.0, 9.0, "1"},
+        {"OnCentreOldName", {q("--metrics-window"), q("0:9.9")}, "ON", 0.0, 33 * 0.3, "1"},
+        {"OnCentreHoldingTheLastArrival", {q("--lab-window"), q("0:10.2")}, "ON", 0.0, 34 * 0.3, "0"},
+        {"OffCentre", {q("--example"), q("off-centre")}, "OFF", 55 * 0.3, 326 * 0.3, "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto rows = csvRows(sweep(QStringList(c.arguments)
-                                        << q("--sweep") << q("TimeScale=0.15:0.3:0.15")
-                                        << q("--experiment-metrics")));
-        ASSERT_EQ(rows.size(), 3u);
-        const QList<QByteArray>& fine = rows[1];
-        const QList<QByteArray>& coarse = rows[2];
-        for (const QList<QByteArray>& row : {fine, coarse}) {
-            EXPECT_EQ(row[9], c.polarity);
-            EXPECT_GT(row[10].toInt(), 0) << "an optimal radius inside the field";
-            EXPECT_LT(row[10].toDouble(), number(row[2]) - 1.0);
-            EXPECT_GT(number(row[11]), 30.0) << "the optimum fires above the spontaneous rate";
-            EXPECT_GE(number(row[13]), 0.0);
-            EXPECT_LE(number(row[13]), 1.0);
-        }
-        EXPECT_NEAR(fine[10].toInt(), coarse[10].toInt(), 1);
-        EXPECT_NEAR(number(fine[13]), number(coarse[13]), c.indexTolerance);
+        const auto rows = csvRows(sweep(QStringList(c.arguments) << q("--sweep") << q("TimeScale=0.3:0.3:0.3")
+                                                                 << q("--experiment-metrics")));
+        ASSERT_EQ(rows.size(), 2u);
+        const QList<QByteArray>& row = rows[1];
+        ASSERT_EQ(row.size(), 23);
+        const bool on = std::string(c.polarity) == "ON";
+        EXPECT_EQ(row[9], c.polarity);
+        for (int column = 10; column <= 18; ++column)
+            EXPECT_EQ(row[column].isEmpty(), !on) << column;
+        EXPECT_DOUBLE_EQ(number(row[19]), c.windowFrom);
+        EXPECT_DOUBLE_EQ(number(row[20]), c.windowTo);
+        EXPECT_EQ(row[21], c.endsEarly);
+        EXPECT_EQ(row[22], on ? QByteArray() : QByteArray(OffCentreNotMeasured));
     }
 }
 
@@ -275,11 +314,12 @@ TEST_F(SweepTable, ShardsSplitTheIndexSetIntoDisjointParts)
 
 TEST_F(SweepTable, MeasuresWithoutValuesStayEmpty)
 {
-    // No bin is computed at a time scale of 1000, and a field of radius 0 sweeps no radius.
+    // No bin is computed at a time scale of 1000, and a field of radius 0 sweeps no radius;
+    // the window, holding no bin, ends before the last arrival.
     const auto rows = csvRows(sweep({q("--sweep"), q("TimeScale=1000:1000:1"), q("--sweep"),
                                      q("Parameter2=1000:1000:1"), q("--experiment-metrics")}));
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].join(','), "0,1000,1000,0,0,0,,,,,ON,,,,,,,,");
+    EXPECT_EQ(rows[1].join(','), "0,1000,1000,0,0,0,,,,,ON,,,,,,,,,,0,0,1,no radius swept");
 }
 
 TEST_F(SweepTable, MessagesNameTheirSet)

@@ -8,6 +8,7 @@
 #include "HeadlessView.h"
 #include "ModelState.h"
 #include "PoissonProcess.h"
+#include "LabWindow.h"
 #include "Protocol.h"
 #include "Psth.h"
 #include "TrialNoise.h"
@@ -40,7 +41,7 @@ TEST(TrialNoise, ProtocolTrialsAreTheSpikeTrainsOfASingleRunOfEachPoint)
         single->parameters = protocolStimulus(model->parameters, settings, point.value);
         QuietView view;
         computePSTH(*single, view);
-        EXPECT_EQ(point.response, averagingRangeMean(*single)) << point.value;
+        EXPECT_EQ(point.response, labMeanOf(single->PSTHValues, labWindowOf(*single).bins).rate) << point.value;
         EXPECT_EQ(point.trialRates, trialRates(*single, 8, 5)) << point.value;
         const TrialSummary summary = summarizeTrials(point.trialRates);
         EXPECT_EQ(point.trials.mean, summary.mean);
@@ -59,7 +60,7 @@ TEST(TrialNoise, TrialsDependOnSeedAndTrialNumberOnlyAndAverageToTheCurve)
     EXPECT_EQ(few, std::vector<double>(many.begin(), many.begin() + 3));
     EXPECT_NE(few, trialRates(*model, 3, 8));
     const TrialSummary summary = summarizeTrials(many);
-    EXPECT_NEAR(summary.mean, averagingRangeMean(*model), 4.0 * summary.sem);
+    EXPECT_NEAR(summary.mean, labMeanOf(model->PSTHValues, labWindowOf(*model).bins).rate, 4.0 * summary.sem);
     EXPECT_GT(summary.sem, 0.0);
 }
 

@@ -6,6 +6,7 @@
 #include "AveragedResponse.h"
 #include "Experiment.h"
 #include "HeadlessView.h"
+#include "LabWindow.h"
 #include "ModelState.h"
 #include "ParameterLimits.h"
 #include "Protocol.h"
@@ -85,7 +86,7 @@ double singleRun(const Parameters& parameters)
     fresh.StimulusRotationRadians = rotationRadians(parameters.StimulusRotationAngle);
     QuietView view;
     computePSTH(fresh, view);
-    return averagingRangeMean(fresh);
+    return labMeanOf(fresh.PSTHValues, labWindowOf(fresh).bins).rate;
 }
 
 using ProtocolRows = testing::TestWithParam<std::tuple<Neuron, ProtocolCase>>;
@@ -128,9 +129,14 @@ using AreaSummationRows = testing::TestWithParam<Neuron>;
 
 TEST_P(AreaSummationRows, EqualsTheVariableRadiusExperiment)
 {
+    // The lab window set to the experiment's averaging range: the plain means are its points.
     auto model = std::make_unique<ModelState>();
     GetParam().setUp(model->parameters);
-    const ProtocolCurve curve = runProtocol(*model, {Protocol::AreaSummation});
+    const Parameters& p = model->parameters;
+    const ProtocolSettings settings{
+        .window = TimeWindow{p.begin_PSTH_circular_stimulus_of_variable_radius_experiment * p.TimeScale,
+                             p.end_PSTH_circular_stimulus_of_variable_radius_experiment * p.TimeScale}};
+    const ProtocolCurve curve = runProtocol(*model, settings);
 
     auto experiment = std::make_unique<ModelState>();
     GetParam().setUp(experiment->parameters);
@@ -141,7 +147,9 @@ TEST_P(AreaSummationRows, EqualsTheVariableRadiusExperiment)
     ASSERT_EQ(curve.points.size(), static_cast<size_t>(experiment->ExperimentIndex));
     for (size_t r = 0; r < curve.points.size(); ++r) {
         EXPECT_EQ(curve.points[r].value, static_cast<double>(r));
-        EXPECT_EQ(curve.points[r].response, experiment->ExperimentValues[r]) << "radius " << r;
+        EXPECT_EQ(curve.points[r].responseRaw, experiment->ExperimentValues[r]) << "radius " << r;
+        // Each bin rectified before averaging: never below the rectified mean.
+        EXPECT_GE(curve.points[r].response, std::max(0.0, experiment->ExperimentValues[r])) << "radius " << r;
     }
 }
 
@@ -160,11 +168,14 @@ TEST_P(AreaSummationRows, AllRadiiInOnePassEqualEachRadiusAlone)
         const std::vector<double> radii = protocolValues(*model, {Protocol::AreaSummation});
         QuietView view;
         computePSTH(*model, view);
-        const std::optional<std::vector<double>> rates = centredSpotResponsesFromOrder(*model, inverted, radii);
+        const std::optional<std::vector<LabMean>> rates =
+            centredSpotResponsesFromOrder(*model, inverted, radii, curve.window.bins);
         ASSERT_TRUE(rates.has_value());
         ASSERT_EQ(rates->size(), curve.points.size());
-        for (size_t r = 0; r < rates->size(); ++r)
-            EXPECT_EQ((*rates)[r], curve.points[r].response) << (inverted ? "inverted, " : "") << "radius " << r;
+        for (size_t r = 0; r < rates->size(); ++r) {
+            EXPECT_EQ((*rates)[r].rate, curve.points[r].response) << (inverted ? "inverted, " : "") << "radius " << r;
+            EXPECT_EQ((*rates)[r].raw, curve.points[r].responseRaw) << (inverted ? "inverted, " : "") << "radius " << r;
+        }
     }
 }
 
