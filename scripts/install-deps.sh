@@ -7,7 +7,8 @@
 # lupdate and lrelease (qt6-l10n-tools) collect the window's texts for translators and compile
 # their translations; Qt's own texts of the standard dialogs come translated from
 # qt6-translations-l10n. The Python module is
-# bound with pybind11 on NumPy and tested with pytest; the tests also run its notebook
+# bound with pybind11 on NumPy and tested with pytest; the lab's fits use Eigen (headers only)
+# and are checked against SciPy's least squares; the tests also run its notebook
 # (nbclient, ipykernel, matplotlib) and a sweep on a local Dask cluster (distributed). The
 # desktop accessibility test reads the window's accessibility tree over AT-SPI (at-spi2-core,
 # python3-pyatspi) on a session bus of its own (dbus, dbus-x11). The web edition is tested in
@@ -23,7 +24,7 @@ packages=(
   xvfb xauth xdotool imagemagick libx11-dev
   clang libclang-rt-14-dev
   emscripten nodejs
-  libgsl-dev
+  libeigen3-dev python3-scipy
   librsvg2-bin gzip groff-base desktop-file-utils appstream libxml2-utils
   dpkg-dev debootstrap
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest

@@ -113,7 +113,12 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters,
             std::vector<double> radiiSwept(tabulated.size());
             for (size_t r = 0; r < radiiSwept.size(); ++r)
                 radiiSwept[r] = static_cast<double>(r);
-            measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit)(radiiSwept, tabulated, {});
+            // The rates above come from the stimulus that drives the centre (inverted for an OFF
+            // centre), so the centre's gain is positive here.
+            FitOptions options = fitOptionsFor(model.parameters, Protocol::AreaSummation);
+            options.centreSign = 1.0;
+            options.litOutside = false;
+            measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit, options)(radiiSwept, tabulated, {});
         }
     }
     return measures;
