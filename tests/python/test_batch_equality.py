@@ -6,6 +6,8 @@ import pathlib
 import shutil
 import subprocess
 
+import re
+
 import pytest
 
 import tessaly
@@ -86,6 +88,11 @@ FIT_CASES = [
 def test_fits_equal_the_batch_tools(batch, name, protocol, model, keywords, options):
     printed = batch("--example", name, "--protocol", protocol, "--fit", model, *options)
     lines = dict(line.split(": ", 1) for line in printed.splitlines())
+    if "fit_failed" in lines:
+        # A failed fit is an error in Python, with the batch tool's reason.
+        with pytest.raises(ValueError, match=re.escape("the fit failed: " + lines["fit_failed"])):
+            tessaly.fit(tessaly.example(name), model=model, protocol=protocol, **keywords)
+        return
     flagged = lines.pop("not_identifiable", "").split()
     lines.pop("not_identifiable_reason", None)
     expected = {k: float(v) for k, v in lines.items()}
