@@ -283,3 +283,32 @@ TEST(FitDiagnostics, TheDefaultNeuronsAreaSummationFitsAsTheGuideTellsThem)
 
 }  // namespace
 }  // namespace tessaly
+
+#include "FieldRadius.h"
+
+namespace tessaly {
+namespace {
+
+// Over the sustained phase (from the neuron's last arrival, bin 33, to the switch-off) the disc
+// form's centre size lies within a few pixels of the edge of the model's own centre zone, and
+// the data determine every parameter.
+TEST(FitDiagnostics, TheDiscFormsCentreIsTheModelsCentreOverTheSustainedPhase)
+{
+    auto model = std::make_unique<ModelState>();
+    model->parameters.begin_PSTH_circular_stimulus_of_variable_radius_experiment = 33;
+    model->parameters.end_PSTH_circular_stimulus_of_variable_radius_experiment = 195;
+    const Parameters parameters = model->parameters;
+    const ProtocolCurve curve = runProtocol(*model, {.protocol = Protocol::AreaSummation});
+    const CurveFit fit =
+        fitProtocolCurve(curve, FitModel::DifferenceOfGaussians, fitOptionsFor(parameters, Protocol::AreaSummation), {})
+            .fit;
+    ASSERT_TRUE(fit.ok()) << fit.error;
+    const double centreRadius =
+        receptiveFieldZones(parameters.DistanceToSoma, parameters.Parameter1, parameters.Parameter2).centreRadius;
+    EXPECT_NEAR(fit.value("centre_size"), centreRadius, 4.0);
+    EXPECT_GT(fit.value("r_squared"), 0.999);
+    EXPECT_TRUE(fit.notIdentifiable().empty());
+}
+
+}  // namespace
+}  // namespace tessaly
