@@ -49,13 +49,9 @@ def fit(parameters: Parameters, model: str = "dog", protocol: str = "area-summat
         range: Optional[tuple[float, float, float]] = None, spot: Optional[float] = None,
         angle: Optional[float] = None, size: Optional[float] = None, trials: int = 0,
         seed: int = 1, ms_per_unit: float = 10.0, resamples: int = 1000,
-        window: Optional[tuple[float, float]] = None, baseline: str = "spontaneous",
-        form: str = "disc") -> dict[str, Any]:
-    """tessaly-batch --fit's values, each the data determine with its _se; with two or more
-    trials, each with _ci_low and _ci_high. Also not_identifiable (the keys the data cannot
-    tell), the correlations and the residuals as an array. baseline "free" fits the baseline
-    too; form "slit" takes the literature's erf form. A fit that fails raises ValueError with
-    the reason."""
+        window: Optional[tuple[float, float]] = None) -> dict[str, float]:
+    """tessaly-batch --fit's values; with two or more trials, each with _ci_low and _ci_high.
+    A fit that fails (too few points, a flat curve) raises ValueError with the reason."""
 def spikes(parameters: Parameters, trials: int = 20, seed: int = 1,
            ms_per_unit: float = 10.0) -> list[numpy.ndarray]:
     """Trials 1 .. trials of the seed: spike times in ms."""
