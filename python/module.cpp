@@ -499,59 +499,40 @@ PYBIND11_MODULE(_tessaly, m)
     m.def("fit", [](const Parameters& p, const std::string& model, const std::string& protocol,
                     const py::object& range, const py::object& spot, const py::object& angle,
                     const py::object& size, int trials, std::uint64_t seed, double msPerUnit, int resamples,
-                    const py::object& window, const std::string& baseline, const std::string& form) {
+                    const py::object& window) {
         const FitModel fitModel = fitModelOf(model);
         const ProtocolSettings settings = protocolSettings(protocol, range, spot, angle, size, trials, seed, msPerUnit);
         if (const std::optional<std::string> problem = fitProblem(settings.protocol, fitModel))
             throw py::value_error(*problem);
         if (resamples < 10 || resamples > 100000)
             throw py::value_error("resamples needs a whole number from 10 to 100000");
-        const std::optional<FitBaseline> fitBaseline = fitBaselineNamed(baseline);
-        if (!fitBaseline)
-            throw py::value_error("baseline needs spontaneous or free, got \"" + baseline + "\"");
-        const std::optional<AreaForm> areaForm = areaFormNamed(form);
-        if (!areaForm)
-            throw py::value_error("form needs disc or slit, got \"" + form + "\"");
         const ProtocolCurve curve = curveOf(p, settings, windowOf(window));
-        ProtocolFit result;
+        CurveFit fit;
+        std::vector<ConfidenceInterval> intervals;
         {
             py::gil_scoped_release released;
-            result = fitProtocolCurve(curve, fitModel, fitOptionsFor(p, settings.protocol, *fitBaseline, *areaForm),
-                                      {resamples, seed});
+            const FitData data = fitDataOf(curve);
+            const CurveFitter fitter = protocolFitter(curve.protocol, fitModel);
+            fit = fitter(data.x, data.y, {});
+            if (fit.ok() && data.withIntervals)
+                intervals = bootstrapIntervals(data.x, data.trials, fitter, {resamples, seed}).intervals;
         }
-        const CurveFit& fit = result.fit;
         if (!fit.ok())
             throw py::value_error("the fit failed: " + fit.error);
-        // The numbers as the batch tool prints them, in its order; then what is not a number.
         py::dict values;
         for (const FittedValue& value : fit.values) {
-            if (!fit.determined(value.key))
-                continue;
             values[py::str(value.key)] = value.value;
-            for (const ParameterEstimate& estimate : fit.estimates)
-                if (estimate.key == value.key)
-                    values[py::str(value.key + "_se")] = estimate.standardError;
-            for (const ConfidenceInterval& interval : result.intervals)
+            for (const ConfidenceInterval& interval : intervals)
                 if (interval.key == value.key) {
                     values[py::str(value.key + "_ci_low")] = interval.low;
                     values[py::str(value.key + "_ci_high")] = interval.high;
                 }
         }
-        if (fit.baselineHeld)
-            values["baseline_held"] = fit.value("baseline");
-        values["centre_sign"] = fit.centreSign;
-        for (const ParameterCorrelation& pair : fit.correlations)
-            values[py::str("correlation_" + pair.first + "_" + pair.second)] = pair.correlation;
-        py::list flagged;
-        for (const std::string& key : fit.notIdentifiable())
-            flagged.append(key);
-        values["not_identifiable"] = flagged;
-        values["residuals"] = arrayOf(fit.residuals);
         return values;
     }, "parameters"_a, "model"_a = "dog", "protocol"_a = "area-summation", "range"_a = py::none(),
        "spot"_a = py::none(), "angle"_a = py::none(), "size"_a = py::none(), "trials"_a = 0,
        "seed"_a = DefaultSpikeSeed, "ms_per_unit"_a = DefaultMsPerUnit, "resamples"_a = 1000,
-       "window"_a = py::none(), "baseline"_a = "spontaneous", "form"_a = "disc");
+       "window"_a = py::none());
 
     m.def("spikes", [](const Parameters& p, int trials, std::uint64_t seed, double msPerUnit) {
         if (trials < MinimumTrials || trials > MaximumBatchTrials)

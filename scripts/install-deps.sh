@@ -7,24 +7,21 @@
 #
 # Building and running: the compiler, CMake and Ninja, Qt (with lrelease from qt6-l10n-tools,
 # which compiles the translations into the program, and qt6-translations-l10n for the standard
-# dialogs' texts), Eigen (headers only) for the lab's fits, rsvg-convert for the icons and gzip
-# for the manual pages. Packaging adds dpkg-dev (dpkg-shlibdeps). The tests add GoogleTest and
-# Google Benchmark; xvfb, xdotool and imagemagick to drive the real window; clang for the
-# fuzzers; emscripten and node for the browser's build of the core; desktop-file-validate,
-# appstreamcli, groff and xmllint for the install test and debootstrap for
-# scripts/check-package.sh; pybind11, NumPy and pytest for the Python module, SciPy as the
-# fits' independent reference, nbclient, ipykernel and matplotlib for its notebook, distributed
-# for its Dask sweep; AT-SPI (at-spi2-core, python3-pyatspi) on a session bus of its own (dbus,
-# dbus-x11) for the accessibility test; Chromium, its driver, Selenium and Pillow for the web
-# edition's tests.
-set -euo pipefail
-
+# dialogs' texts), the lab's fitting library, rsvg-convert for the icons and gzip for the
+# manual pages. Packaging adds dpkg-dev (dpkg-shlibdeps). The tests add GoogleTest and Google
+# Benchmark; xvfb, xdotool and imagemagick to drive the real window; clang for the fuzzers;
+# emscripten and node for the browser's build of the core; desktop-file-validate, appstreamcli,
+# groff and xmllint for the install test and debootstrap for scripts/check-package.sh; pybind11,
+# NumPy and pytest for the Python module, nbclient, ipykernel and matplotlib for its notebook,
+# distributed for its Dask sweep; AT-SPI (at-spi2-core, python3-pyatspi) on a session bus of its
+# own (dbus, dbus-x11) for the accessibility test; Chromium, its driver, Selenium and Pillow for
+# the web edition's tests.
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
   qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core
-  libeigen3-dev
+  libgsl-dev
   librsvg2-bin gzip
 )
 package_packages=(dpkg-dev)
@@ -34,7 +31,7 @@ test_packages=(
   clang libclang-rt-14-dev
   emscripten nodejs
   groff-base desktop-file-utils appstream libxml2-utils
-  debootstrap python3-scipy
+  debootstrap
   python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
   python3-nbclient python3-nbformat python3-ipykernel python3-matplotlib python3-distributed
   at-spi2-core python3-pyatspi dbus dbus-x11

@@ -220,6 +220,10 @@
         <translation>: kein Fit: </translation>
     </message>
     <message>
+        <source>(95 % intervals)</source>
+        <translation>(95-%-Intervalle)</translation>
+    </message>
+    <message>
         <source>model&apos;s centre radius</source>
         <translation>Zentrumsradius des Modells</translation>
     </message>
@@ -250,34 +254,6 @@
     <message>
         <source> (%1 cycles/100 px)</source>
         <translation> (%1 Perioden/100 px)</translation>
-    </message>
-    <message>
-        <source>not identifiable</source>
-        <translation>nicht identifizierbar</translation>
-    </message>
-    <message>
-        <source>: baseline held at the spontaneous rate</source>
-        <translation>: Grundlinie auf der Spontanrate festgehalten</translation>
-    </message>
-    <message>
-        <source>: not identifiable: %1 (standard error above half the value: the curve fits about as well over a wide range of values; what it determines is shown)</source>
-        <translation>: nicht identifizierbar: %1 (Standardfehler über der Hälfte des Werts: die Kurve passt über einen weiten Wertebereich etwa gleich gut; gezeigt wird, was sie bestimmt)</translation>
-    </message>
-    <message>
-        <source>: correlated: %1 and %2, r = %3</source>
-        <translation>: korreliert: %1 und %2, r = %3</translation>
-    </message>
-    <message>
-        <source>(± standard error, 95 % bootstrap intervals)</source>
-        <translation>(± Standardfehler, 95-%-Bootstrap-Intervalle)</translation>
-    </message>
-    <message>
-        <source>(± standard error)</source>
-        <translation>(± Standardfehler)</translation>
-    </message>
-    <message>
-        <source>Better by AIC: %1</source>
-        <translation>Besser nach AIC: %1</translation>
     </message>
 </context>
 <context>
@@ -545,6 +521,10 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <translation>Grad zwischen den Orientierungen, in die das Gitter gedreht wird.</translation>
     </message>
     <message>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means and show 95 % bootstrap intervals.</source>
+        <translation>Einzelne Poisson-Trials pro Punkt, mit Seed und Takt der Spike-Einstellungen, gezeigt als Mittelwert und Standardfehler (0: nur die rauschfreie Kurve). Ab zwei werden die Fits an die Mittelwerte angepasst und zeigen 95-%-Bootstrap-Intervalle.</translation>
+    </message>
+    <message>
         <source>Seed of the random spike draws: the same seed gives the same trials every time. Change it to see and hear other trials of the same neuron.</source>
         <translation>Seed der zufälligen Spikes: Derselbe Seed ergibt jedes Mal dieselben Trials. Ändern Sie ihn, um andere Trials desselben Neurons zu sehen und zu hören.</translation>
     </message>
@@ -619,6 +599,10 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>How far the running experiment has come, in per cent of the field&apos;s radius.</source>
         <translation>Wie weit das laufende Experiment gekommen ist, in Prozent des Feldradius.</translation>
+    </message>
+    <message>
+        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
+        <translation>Zeichnet die angepassten Kurven der Literatur über die Daten und listet ihre Werte auf; ein misslungener Fit meldet dies und zeichnet nichts.</translation>
     </message>
     <message>
         <source>Sets the averaging range back to bins 0 to 30.</source>
@@ -892,18 +876,6 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
         <translation>Das eigene Mittelungsfenster des Labors in Zeiteinheiten: nicht angehakt die anhaltende Phase des Neurons, von seiner letzten Ankunft bis zum Abschalten, wo die Antwort stillsteht; angehakt die beiden Felder, von und bis. Ein Fenster, das vor der letzten Ankunft endet, wird unter der Tabelle vermerkt.</translation>
     </message>
-    <message>
-        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means, judged by their standard errors, and show 95 % bootstrap intervals for the values the data determine.</source>
-        <translation>Einzelne Poisson-Trials pro Punkt, mit Seed und Takt der Spike-Einstellungen, gezeigt als Mittelwert und Standardfehler (0: nur die rauschfreie Kurve). Ab zwei werden die Fits an die Mittelwerte angepasst, an deren Standardfehlern beurteilt, und zeigen 95-%-Bootstrap-Intervalle für die Werte, die die Daten bestimmen.</translation>
-    </message>
-    <message>
-        <source>Draws fitted centre-surround curves over the data and lists their numbers with standard errors, R² and AIC. A fit that cannot describe the curve (R² below 0.9, or with trials residuals beyond their standard errors) says why and draws nothing; a parameter the data cannot tell from a wide range of values is marked not identifiable instead of given a number.</source>
-        <translation>Zeichnet angepasste Zentrum-Umfeld-Kurven über die Daten und listet ihre Zahlen mit Standardfehlern, R² und AIC. Ein Fit, der die Kurve nicht beschreiben kann (R² unter 0.9, oder mit Trials Residuen jenseits ihrer Standardfehler), sagt warum und zeichnet nichts; ein Parameter, den die Daten nicht von einem weiten Wertebereich unterscheiden können, wird als nicht identifizierbar markiert statt mit einer Zahl angegeben.</translation>
-    </message>
-    <message>
-        <source>Fits the baseline too. Unchecked, the baseline is held at the spontaneous rate, the rate with no stimulus.</source>
-        <translation>Fittet auch die Grundlinie. Nicht angehakt wird die Grundlinie auf der Spontanrate festgehalten, der Rate ohne Reiz.</translation>
-    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1014,10 +986,6 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
     <message>
         <source>to</source>
         <translation>bis</translation>
-    </message>
-    <message>
-        <source>Free baseline</source>
-        <translation>Freie Grundlinie</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>(95 % intervals)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Radius of stimulus (px)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -249,34 +253,6 @@
     </message>
     <message>
         <source>model&apos;s centre radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not identifiable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>: baseline held at the spontaneous rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>: not identifiable: %1 (standard error above half the value: the curve fits about as well over a wide range of values; what it determines is shown)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>: correlated: %1 and %2, r = %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(± standard error, 95 % bootstrap intervals)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(± standard error)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Better by AIC: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -852,6 +828,14 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means and show 95 % bootstrap intervals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Opens a session file (.tessaly): the parameters, the lab&apos;s protocol, the pins, the experiment&apos;s last results and the spike controls, as they were saved. Ctrl+O.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,18 +873,6 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means, judged by their standard errors, and show 95 % bootstrap intervals for the values the data determine.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draws fitted centre-surround curves over the data and lists their numbers with standard errors, R² and AIC. A fit that cannot describe the curve (R² below 0.9, or with trials residuals beyond their standard errors) says why and draws nothing; a parameter the data cannot tell from a wide range of values is marked not identifiable instead of given a number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fits the baseline too. Unchecked, the baseline is held at the spontaneous rate, the rate with no stimulus.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1012,10 +984,6 @@ maps the same neuron; keep this one for a neuron of your own.</source>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free baseline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

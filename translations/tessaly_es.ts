@@ -220,6 +220,10 @@
         <translation>: sin ajuste: </translation>
     </message>
     <message>
+        <source>(95 % intervals)</source>
+        <translation>(intervalos del 95 %)</translation>
+    </message>
+    <message>
         <source>model&apos;s centre radius</source>
         <translation>radio del centro del modelo</translation>
     </message>
@@ -250,34 +254,6 @@
     <message>
         <source> (%1 cycles/100 px)</source>
         <translation> (%1 ciclos/100 px)</translation>
-    </message>
-    <message>
-        <source>not identifiable</source>
-        <translation>no identificable</translation>
-    </message>
-    <message>
-        <source>: baseline held at the spontaneous rate</source>
-        <translation>: línea base fijada en la tasa espontánea</translation>
-    </message>
-    <message>
-        <source>: not identifiable: %1 (standard error above half the value: the curve fits about as well over a wide range of values; what it determines is shown)</source>
-        <translation>: no identificable: %1 (error estándar mayor que la mitad del valor: la curva se ajusta casi igual de bien en un amplio rango de valores; se muestra lo que sí determina)</translation>
-    </message>
-    <message>
-        <source>: correlated: %1 and %2, r = %3</source>
-        <translation>: correlacionados: %1 y %2, r = %3</translation>
-    </message>
-    <message>
-        <source>(± standard error, 95 % bootstrap intervals)</source>
-        <translation>(± error estándar, intervalos bootstrap del 95 %)</translation>
-    </message>
-    <message>
-        <source>(± standard error)</source>
-        <translation>(± error estándar)</translation>
-    </message>
-    <message>
-        <source>Better by AIC: %1</source>
-        <translation>Mejor según el AIC: %1</translation>
     </message>
 </context>
 <context>
@@ -545,6 +521,10 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <translation>Grados entre las orientaciones a las que se gira la rejilla.</translation>
     </message>
     <message>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means and show 95 % bootstrap intervals.</source>
+        <translation>Ensayos de Poisson individuales por punto, con la semilla y el reloj de los controles de espigas, mostrados como su media y su error estándar (0: solo la curva sin ruido). Con dos o más, los ajustes se hacen sobre las medias y muestran intervalos bootstrap del 95 %.</translation>
+    </message>
+    <message>
         <source>Seed of the random spike draws: the same seed gives the same trials every time. Change it to see and hear other trials of the same neuron.</source>
         <translation>Semilla de los sorteos aleatorios de espigas: la misma semilla da siempre los mismos ensayos. Cámbiela para ver y oír otros ensayos de la misma neurona.</translation>
     </message>
@@ -619,6 +599,10 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>How far the running experiment has come, in per cent of the field&apos;s radius.</source>
         <translation>Cuánto ha avanzado el experimento en curso, en porcentaje del radio del campo.</translation>
+    </message>
+    <message>
+        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
+        <translation>Dibuja las curvas ajustadas de la literatura sobre los datos y muestra sus valores; un ajuste que falla lo indica y no dibuja nada.</translation>
     </message>
     <message>
         <source>Sets the averaging range back to bins 0 to 30.</source>
@@ -892,18 +876,6 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
         <translation>La ventana de promediado propia del laboratorio, en unidades de tiempo: sin marcar, la fase sostenida de la neurona, desde su última llegada hasta el apagado, donde la respuesta se queda quieta; marcada, las dos casillas, desde y hasta. Una ventana que termina antes de la última llegada se señala bajo la tabla.</translation>
     </message>
-    <message>
-        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means, judged by their standard errors, and show 95 % bootstrap intervals for the values the data determine.</source>
-        <translation>Ensayos de Poisson individuales por punto, con la semilla y el reloj de los controles de espigas, mostrados como su media y error estándar (0: solo la curva sin ruido). Con dos o más, los ajustes se hacen a las medias, se juzgan por sus errores estándar y muestran intervalos bootstrap del 95 % para los valores que los datos determinan.</translation>
-    </message>
-    <message>
-        <source>Draws fitted centre-surround curves over the data and lists their numbers with standard errors, R² and AIC. A fit that cannot describe the curve (R² below 0.9, or with trials residuals beyond their standard errors) says why and draws nothing; a parameter the data cannot tell from a wide range of values is marked not identifiable instead of given a number.</source>
-        <translation>Dibuja curvas centro-periferia ajustadas sobre los datos y lista sus valores con errores estándar, R² y AIC. Un ajuste que no puede describir la curva (R² por debajo de 0.9, o con ensayos residuos más allá de sus errores estándar) dice por qué y no dibuja nada; un parámetro que los datos no distinguen de un amplio rango de valores se marca como no identificable en lugar de darle un número.</translation>
-    </message>
-    <message>
-        <source>Fits the baseline too. Unchecked, the baseline is held at the spontaneous rate, the rate with no stimulus.</source>
-        <translation>Ajusta también la línea base. Sin marcar, la línea base se fija en la tasa espontánea, la tasa sin estímulo.</translation>
-    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1014,10 +986,6 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
     <message>
         <source>to</source>
         <translation>a</translation>
-    </message>
-    <message>
-        <source>Free baseline</source>
-        <translation>Línea base libre</translation>
     </message>
 </context>
 <context>

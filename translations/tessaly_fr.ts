@@ -220,6 +220,10 @@
         <translation>: échec de l&apos;ajustement&#xa0;: </translation>
     </message>
     <message>
+        <source>(95 % intervals)</source>
+        <translation>(intervalles à 95&#xa0;%)</translation>
+    </message>
+    <message>
         <source>model&apos;s centre radius</source>
         <translation>rayon du centre du modèle</translation>
     </message>
@@ -250,34 +254,6 @@
     <message>
         <source> (%1 cycles/100 px)</source>
         <translation> (%1 cycles/100 px)</translation>
-    </message>
-    <message>
-        <source>not identifiable</source>
-        <translation>non identifiable</translation>
-    </message>
-    <message>
-        <source>: baseline held at the spontaneous rate</source>
-        <translation> : ligne de base fixée au taux spontané</translation>
-    </message>
-    <message>
-        <source>: not identifiable: %1 (standard error above half the value: the curve fits about as well over a wide range of values; what it determines is shown)</source>
-        <translation> : non identifiable : %1 (erreur type supérieure à la moitié de la valeur : la courbe s’ajuste à peu près aussi bien sur une large plage de valeurs ; seul ce qu’elle détermine est affiché)</translation>
-    </message>
-    <message>
-        <source>: correlated: %1 and %2, r = %3</source>
-        <translation> : corrélés : %1 et %2, r = %3</translation>
-    </message>
-    <message>
-        <source>(± standard error, 95 % bootstrap intervals)</source>
-        <translation>(± erreur type, intervalles bootstrap à 95 %)</translation>
-    </message>
-    <message>
-        <source>(± standard error)</source>
-        <translation>(± erreur type)</translation>
-    </message>
-    <message>
-        <source>Better by AIC: %1</source>
-        <translation>Meilleur selon l’AIC : %1</translation>
     </message>
 </context>
 <context>
@@ -545,6 +521,10 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <translation>Écart en degrés entre les orientations successives du réseau.</translation>
     </message>
     <message>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means and show 95 % bootstrap intervals.</source>
+        <translation>Essais de Poisson individuels par point, avec la graine et l&apos;horloge des réglages des potentiels d&apos;action, affichés par leur moyenne et leur erreur-type (0&#xa0;: la courbe sans bruit seule). À partir de deux essais, les ajustements portent sur les moyennes et donnent des intervalles bootstrap à 95&#xa0;%.</translation>
+    </message>
+    <message>
         <source>Seed of the random spike draws: the same seed gives the same trials every time. Change it to see and hear other trials of the same neuron.</source>
         <translation>Graine des tirages aléatoires des potentiels d&apos;action&#xa0;: la même graine donne toujours les mêmes essais. Changez-la pour voir et entendre d&apos;autres essais du même neurone.</translation>
     </message>
@@ -619,6 +599,10 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>How far the running experiment has come, in per cent of the field&apos;s radius.</source>
         <translation>L&apos;avancement de l&apos;expérience en cours, en pour cent du rayon du champ.</translation>
+    </message>
+    <message>
+        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
+        <translation>Trace sur les données les courbes ajustées des modèles de la littérature et en donne les valeurs&#xa0;; un ajustement qui échoue le signale et ne trace rien.</translation>
     </message>
     <message>
         <source>Sets the averaging range back to bins 0 to 30.</source>
@@ -892,18 +876,6 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
         <translation>La fenêtre de moyennage propre au labo, en unités de temps&#xa0;: non cochée, la phase soutenue du neurone, de sa dernière arrivée à l&apos;extinction, où la réponse ne bouge plus&#xa0;; cochée, les deux cases, de et à. Une fenêtre qui se termine avant la dernière arrivée est signalée sous le tableau.</translation>
     </message>
-    <message>
-        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means, judged by their standard errors, and show 95 % bootstrap intervals for the values the data determine.</source>
-        <translation>Essais de Poisson individuels par point, avec la graine et l’horloge des réglages de potentiels d’action, affichés par leur moyenne et leur erreur type (0 : la courbe sans bruit seule). À partir de deux, les ajustements portent sur les moyennes, sont jugés d’après leurs erreurs types et montrent des intervalles bootstrap à 95 % pour les valeurs que les données déterminent.</translation>
-    </message>
-    <message>
-        <source>Draws fitted centre-surround curves over the data and lists their numbers with standard errors, R² and AIC. A fit that cannot describe the curve (R² below 0.9, or with trials residuals beyond their standard errors) says why and draws nothing; a parameter the data cannot tell from a wide range of values is marked not identifiable instead of given a number.</source>
-        <translation>Trace des courbes centre-pourtour ajustées sur les données et liste leurs valeurs avec erreurs types, R² et AIC. Un ajustement qui ne peut décrire la courbe (R² inférieur à 0.9, ou avec des essais des résidus au-delà de leurs erreurs types) dit pourquoi et ne trace rien ; un paramètre que les données ne distinguent pas d’une large plage de valeurs est marqué non identifiable au lieu de recevoir un nombre.</translation>
-    </message>
-    <message>
-        <source>Fits the baseline too. Unchecked, the baseline is held at the spontaneous rate, the rate with no stimulus.</source>
-        <translation>Ajuste aussi la ligne de base. Décochée, la ligne de base est fixée au taux spontané, le taux sans stimulus.</translation>
-    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1014,10 +986,6 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
     <message>
         <source>to</source>
         <translation>à</translation>
-    </message>
-    <message>
-        <source>Free baseline</source>
-        <translation>Ligne de base libre</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,10 @@
         <translation>: sem ajuste: </translation>
     </message>
     <message>
+        <source>(95 % intervals)</source>
+        <translation>(intervalos de 95 %)</translation>
+    </message>
+    <message>
         <source>model&apos;s centre radius</source>
         <translation>raio do centro do modelo</translation>
     </message>
@@ -250,34 +254,6 @@
     <message>
         <source> (%1 cycles/100 px)</source>
         <translation> (%1 ciclos/100 px)</translation>
-    </message>
-    <message>
-        <source>not identifiable</source>
-        <translation>não identificável</translation>
-    </message>
-    <message>
-        <source>: baseline held at the spontaneous rate</source>
-        <translation>: linha de base fixada na taxa espontânea</translation>
-    </message>
-    <message>
-        <source>: not identifiable: %1 (standard error above half the value: the curve fits about as well over a wide range of values; what it determines is shown)</source>
-        <translation>: não identificável: %1 (erro padrão acima da metade do valor: a curva se ajusta quase igualmente bem numa ampla faixa de valores; mostra-se o que ela determina)</translation>
-    </message>
-    <message>
-        <source>: correlated: %1 and %2, r = %3</source>
-        <translation>: correlacionados: %1 e %2, r = %3</translation>
-    </message>
-    <message>
-        <source>(± standard error, 95 % bootstrap intervals)</source>
-        <translation>(± erro padrão, intervalos bootstrap de 95 %)</translation>
-    </message>
-    <message>
-        <source>(± standard error)</source>
-        <translation>(± erro padrão)</translation>
-    </message>
-    <message>
-        <source>Better by AIC: %1</source>
-        <translation>Melhor pelo AIC: %1</translation>
     </message>
 </context>
 <context>
@@ -545,6 +521,10 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <translation>Graus entre as orientações para as quais a grade é girada.</translation>
     </message>
     <message>
+        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means and show 95 % bootstrap intervals.</source>
+        <translation>Ensaios de Poisson individuais por ponto, com a semente e o relógio dos controles de disparos, mostrados como sua média e seu erro padrão (0: só a curva sem ruído). Com dois ou mais, os ajustes são feitos sobre as médias e mostram intervalos bootstrap de 95 %.</translation>
+    </message>
+    <message>
         <source>Seed of the random spike draws: the same seed gives the same trials every time. Change it to see and hear other trials of the same neuron.</source>
         <translation>Semente dos sorteios aleatórios de disparos: a mesma semente dá sempre os mesmos ensaios. Mude-a para ver e ouvir outros ensaios do mesmo neurônio.</translation>
     </message>
@@ -619,6 +599,10 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>How far the running experiment has come, in per cent of the field&apos;s radius.</source>
         <translation>Quanto o experimento em andamento já avançou, em porcentagem do raio do campo.</translation>
+    </message>
+    <message>
+        <source>Draws the literature&apos;s fitted curves over the data and lists their numbers; a fit that fails says so and draws nothing.</source>
+        <translation>Desenha as curvas ajustadas da literatura sobre os dados e lista os seus valores; um ajuste que falha avisa e não desenha nada.</translation>
     </message>
     <message>
         <source>Sets the averaging range back to bins 0 to 30.</source>
@@ -892,18 +876,6 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <source>The lab&apos;s own averaging window in time units: unchecked, the neuron&apos;s sustained phase, from its last arrival to the switch-off, where the response holds still; checked, the two boxes, from and to. A window that ends before the last arrival is flagged under the table.</source>
         <translation>A janela de promediação própria do laboratório, em unidades de tempo: desmarcada, a fase sustentada do neurônio, da sua última chegada ao desligamento, onde a resposta fica parada; marcada, as duas caixas, de e até. Uma janela que termina antes da última chegada é assinalada sob a tabela.</translation>
     </message>
-    <message>
-        <source>Single Poisson trials per point, with the spike controls&apos; seed and clock, shown as their mean and standard error (0: the noiseless curve alone). With two or more, the fits are made to the means, judged by their standard errors, and show 95 % bootstrap intervals for the values the data determine.</source>
-        <translation>Ensaios de Poisson individuais por ponto, com a semente e o relógio dos controles de disparos, mostrados como média e erro padrão (0: só a curva sem ruído). Com dois ou mais, os ajustes são feitos às médias, julgados por seus erros padrão, e mostram intervalos bootstrap de 95 % para os valores que os dados determinam.</translation>
-    </message>
-    <message>
-        <source>Draws fitted centre-surround curves over the data and lists their numbers with standard errors, R² and AIC. A fit that cannot describe the curve (R² below 0.9, or with trials residuals beyond their standard errors) says why and draws nothing; a parameter the data cannot tell from a wide range of values is marked not identifiable instead of given a number.</source>
-        <translation>Desenha curvas centro-periferia ajustadas sobre os dados e lista seus valores com erros padrão, R² e AIC. Um ajuste que não consegue descrever a curva (R² abaixo de 0.9, ou com ensaios resíduos além de seus erros padrão) diz por quê e não desenha nada; um parâmetro que os dados não distinguem de uma ampla faixa de valores é marcado como não identificável em vez de receber um número.</translation>
-    </message>
-    <message>
-        <source>Fits the baseline too. Unchecked, the baseline is held at the spontaneous rate, the rate with no stimulus.</source>
-        <translation>Ajusta também a linha de base. Desmarcada, a linha de base fica fixada na taxa espontânea, a taxa sem estímulo.</translation>
-    </message>
 </context>
 <context>
     <name>WindowState</name>
@@ -1014,10 +986,6 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
     <message>
         <source>to</source>
         <translation>a</translation>
-    </message>
-    <message>
-        <source>Free baseline</source>
-        <translation>Linha de base livre</translation>
     </message>
 </context>
 <context>

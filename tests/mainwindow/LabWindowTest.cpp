@@ -3,7 +3,6 @@
 #include "WindowTestSupport.h"
 
 #include "FieldFits.h"
-#include "ProtocolFitter.h"
 #include "NumberText.h"
 #include "OutputImage.h"
 #include "PlotPainter.h"
@@ -240,20 +239,19 @@ struct FitExportCase {
     const char* name;
     Protocol protocol;
     const char* fit;
-    std::function<CurveFit(std::span<const double>, std::span<const double>, const FitOptions&)> fitter;
+    std::function<CurveFit(std::span<const double>, std::span<const double>)> fitter;
 };
 
 const FitExportCase FitExportCases[] = {
     {"area-summation-dog", Protocol::AreaSummation, "dog",
-     [](auto x, auto y, const auto& o) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y, false, {}, o); }},
+     [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y); }},
     {"area-summation-rog", Protocol::AreaSummation, "rog",
-     [](auto x, auto y, const auto& o) { return fitAreaSummation(AreaModel::RatioOfGaussians, x, y, false, {}, o); }},
+     [](auto x, auto y) { return fitAreaSummation(AreaModel::RatioOfGaussians, x, y); }},
     {"annulus-dog", Protocol::Annulus, "dog",
-     [](auto x, auto y, const auto& o) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y, true, {}, o); }},
-    {"position-dog", Protocol::PositionScan, "dog",
-     [](auto x, auto y, const auto& o) { return fitPositionProfile(x, y, {}, o); }},
+     [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y, true); }},
+    {"position-dog", Protocol::PositionScan, "dog", [](auto x, auto y) { return fitPositionProfile(x, y); }},
     {"spatial-frequency-dog", Protocol::SpatialFrequency, "dog",
-     [](auto x, auto y, const auto& o) { return fitSpatialFrequency(x, y, {}, o); }},
+     [](auto x, auto y) { return fitSpatialFrequency(x, y); }},
 };
 
 class LabFitExportTest : public LabWindowTest {};
@@ -273,26 +271,15 @@ TEST_F(LabFitExportTest, TheExportedFitRowsReadBackAsTheFitsValues)
                                                                  : point.value);
             y.push_back(point.response);
         }
-        const CurveFit expected = c.fitter(x, y, fitOptionsFor(window->model().parameters, c.protocol));
+        const CurveFit expected = c.fitter(x, y);
+        ASSERT_TRUE(expected.ok()) << expected.error;
 
         run(*window);
         QFile::remove(folder.filePath(u"chosen.csv"_s));
         const QByteArray csv = saveAs(*window, "MenuSaveExperimentData", 1, u"chosen.csv"_s);
         const FitSection section = fitSectionOf(csv);
         EXPECT_EQ(section.heading, "fit,key,value");
-        if (!expected.ok()) {
-            // A failed fit exports its reason.
-            const auto row = section.rows.find(QByteArray(c.fit) + ",fit_failed");
-            ASSERT_NE(row, section.rows.end());
-            EXPECT_GT(row->second.size(), 2);
-            continue;
-        }
         for (const FittedValue& value : expected.values) {
-            if (!expected.determined(value.key)) {
-                // What the data cannot tell is not exported as a number.
-                EXPECT_EQ(section.rows.find(QByteArray(c.fit) + ',' + value.key.c_str()), section.rows.end());
-                continue;
-            }
             const auto row = section.rows.find(QByteArray(c.fit) + ',' + value.key.c_str());
             ASSERT_NE(row, section.rows.end()) << value.key;
             ASSERT_EQ(row->second.size(), 3) << value.key;

@@ -22,7 +22,7 @@ enum class OptionKind {
     Set, Psth, Experiment, Images, Format, Palette, Summary, Example, ListExamples, Spikes, Wav, Trials, Seed,
     MsPerUnit, Sweep, Table,
     ExperimentMetrics, MetricsWindow, Jobs, Shard, MysteryAnswers, Protocol, ProtocolRange,
-    ProtocolSpot, ProtocolAngle, ProtocolSize, Fit, FitForm, FitBaselineOption, Resamples, Manifest, Merge, Help, Version
+    ProtocolSpot, ProtocolAngle, ProtocolSize, Fit, Resamples, Manifest, Merge, Help, Version
 };
 
 struct OptionName {
@@ -60,8 +60,6 @@ constexpr OptionName Options[] = {
     {QLatin1String("--protocol-angle"), OptionKind::ProtocolAngle, QLatin1String("A")},
     {QLatin1String("--protocol-size"), OptionKind::ProtocolSize, QLatin1String("N")},
     {QLatin1String("--fit"), OptionKind::Fit, QLatin1String("dog|rog")},
-    {QLatin1String("--fit-form"), OptionKind::FitForm, QLatin1String("disc|slit")},
-    {QLatin1String("--fit-baseline"), OptionKind::FitBaselineOption, QLatin1String("spontaneous|free")},
     {QLatin1String("--resamples"), OptionKind::Resamples, QLatin1String("N")},
     {QLatin1String("--manifest"), OptionKind::Manifest, QLatin1String("FILE")},
     {QLatin1String("--merge"), OptionKind::Merge, QLatin1String("OUT")},
@@ -307,24 +305,6 @@ Result<void> parseFit(const QString& text, std::optional<FitModel>& fit)
     return {};
 }
 
-Result<void> parseFitForm(const QString& text, AreaForm& form)
-{
-    const std::optional<AreaForm> named = areaFormNamed(text.toStdString());
-    if (!named)
-        return Failure{QStringLiteral("--fit-form needs disc or slit, got \"%1\"").arg(text)};
-    form = *named;
-    return {};
-}
-
-Result<void> parseFitBaseline(const QString& text, FitBaseline& baseline)
-{
-    const std::optional<FitBaseline> named = fitBaselineNamed(text.toStdString());
-    if (!named)
-        return Failure{QStringLiteral("--fit-baseline needs spontaneous or free, got \"%1\"").arg(text)};
-    baseline = *named;
-    return {};
-}
-
 Result<void> parseResamples(const QString& text, int& resamples)
 {
     const std::optional<std::int32_t> value = parseInteger(text);
@@ -355,9 +335,6 @@ Result<void> checkProtocolCombination(const BatchOptions& options, const QString
     const bool sweep = !options.tableFile.isEmpty();
     if (options.fit && sweep && !options.experimentMetrics)
         return Failure{QStringLiteral("--fit in a sweep needs --experiment-metrics: it fits each set's area summation")};
-    if ((given.contains(QLatin1String("--fit-form")) || given.contains(QLatin1String("--fit-baseline")))
-        && !options.fit)
-        return Failure{QStringLiteral("--fit-form and --fit-baseline need --fit")};
     if (given.contains(QLatin1String("--resamples"))
         && (!options.fit || !options.protocol || options.protocolTrials == 0))
         return Failure{QStringLiteral("--resamples needs --fit and --trials")};
@@ -380,7 +357,7 @@ Result<void> checkProtocolCombination(const BatchOptions& options, const QString
     if (!options.imageDirectory.isEmpty() && !options.experimentFile.isEmpty()
         && !writesExperimentFile(options))
         return Failure{QStringLiteral("--images draws the variable-radius experiment: with --experiment it "
-                                      "takes area-summation without --protocol-range, --trials or --fit")};
+                                      "takes area-summation without --protocol-range or --trials")};
     return {};
 }
 
@@ -584,12 +561,6 @@ Result<BatchOptions> parseBatchOptions(const QStringList& arguments)
         case OptionKind::Fit:
             taken = parseFit(value, options.fit);
             break;
-        case OptionKind::FitForm:
-            taken = parseFitForm(value, options.fitForm);
-            break;
-        case OptionKind::FitBaselineOption:
-            taken = parseFitBaseline(value, options.fitBaseline);
-            break;
         case OptionKind::Resamples:
             taken = parseResamples(value, options.resamples);
             break;
@@ -686,8 +657,7 @@ QString batchUsageText()
                "                     [--ms-per-unit X]\n"
                "                     [--protocol NAME [--protocol-range FROM:TO:STEP]\n"
                "                      [--protocol-spot N] [--protocol-angle A] [--protocol-size N]]\n"
-               "                     [--fit dog|rog [--fit-form disc|slit]\n"
-               "                      [--fit-baseline spontaneous|free] [--resamples N]]\n"
+               "                     [--fit dog|rog [--resamples N]]\n"
                "       tessaly-batch [PARAMFILE | --example NAME] [--set KEY=VALUE]...\n"
                "                     [--sweep KEY=FROM:TO:STEP]... --table FILE\n"
                "                     [--experiment-metrics [--lab-window FROM:TO] [--fit dog|rog]]\n"
@@ -881,9 +851,8 @@ QString batchUsageText()
                "                     average_spike_frequency_raw (the plain mean of the bins),\n"
                "                     window_from, window_to (time units) and window_ends_early\n"
                "                     (1 when the window ends before the neuron's last arrival).\n"
-               "                     area-summation alone (no range, trials, --fit or\n"
-               "                     --lab-window) writes the experiment's own file over its own\n"
-               "                     averaging range.\n"
+               "                     area-summation alone, without --lab-window, writes the\n"
+               "                     experiment's own file over its own averaging range.\n"
                "                       Example: --protocol annulus --experiment annulus.csv\n"
                "  --protocol-range FROM:TO:STEP\n"
                "                     The swept values, in the unit of the file's first column\n"
@@ -905,51 +874,29 @@ QString batchUsageText()
                "                     window_to_ms. Same seed, same numbers.\n"
                "                       Example: --protocol position --trials 20 --seed 3\n"
                "  --fit dog|rog      Fits the protocol's curve (area-summation when no --protocol\n"
-               "                     is given) by nonlinear least squares from several starts,\n"
-               "                     within bounds (gains of the sign the cell's polarity gives\n"
-               "                     the centre, the surround opposing it; sizes within the\n"
-               "                     field's reach, the surround at least as wide as the\n"
-               "                     centre), and prints \"key: value\" lines. dog: the\n"
-               "                     difference of Gaussians for area-summation and annulus,\n"
-               "                     the difference-of-Gaussians profile for position, the\n"
-               "                     difference of Gaussians in the frequency domain\n"
-               "                     (Enroth-Cugell & Robson 1966) for spatial-frequency; rog:\n"
-               "                     the ratio of Gaussians (Cavanaugh et al. 2002),\n"
-               "                     area-summation and annulus only. Keys: baseline,\n"
-               "                     centre_gain, centre_size (area, annulus), centre_width\n"
-               "                     (position) or centre_radius (frequency), surround_gain,\n"
-               "                     surround_size, surround_width or surround_radius, then\n"
-               "                     optimal_radius and fit_suppression_index (area, annulus),\n"
-               "                     zero_crossing (position, when the centre outweighs the\n"
-               "                     surround), peak_frequency in cycles per pixel and\n"
-               "                     band_pass_index (frequency), and r_squared, rmse and aic.\n"
-               "                     Each fitted parameter is followed by key_se, its standard\n"
-               "                     error; a parameter whose standard error exceeds half its\n"
-               "                     value is not printed but named on the line\n"
-               "                     not_identifiable, and pairs of parameters correlated by\n"
-               "                     0.9 or more print correlation_A_B. With --experiment the\n"
-               "                     CSV gains fit_residual, the data minus the fitted curve.\n"
-               "                     With --trials the fit is to the trials' means, judged by\n"
-               "                     their standard errors, and each value the data determine\n"
-               "                     is followed by key_ci_low and key_ci_high, its 95 %\n"
-               "                     bootstrap interval over whole trials. A fit that fails\n"
-               "                     (it cannot run, R^2 below 0.9 without trials, residuals\n"
-               "                     beyond the trials' errors, a centre gain driven to zero)\n"
-               "                     prints \"fit_failed: \" and the reason first. In a sweep\n"
-               "                     with --experiment-metrics, the fit of each set's area\n"
-               "                     summation adds columns baseline .. aic and fit_failure\n"
-               "                     (empty when the fit holds).\n"
+               "                     is given) by nonlinear least squares from several starts\n"
+               "                     and prints \"key: value\" lines. dog: the integrated\n"
+               "                     difference of Gaussians (Sceniak et al. 1999) for\n"
+               "                     area-summation and annulus, the difference-of-Gaussians\n"
+               "                     profile for position, the difference of Gaussians in the\n"
+               "                     frequency domain (Enroth-Cugell & Robson 1966) for\n"
+               "                     spatial-frequency; rog: the ratio of Gaussians (Cavanaugh\n"
+               "                     et al. 2002), area-summation and annulus only. Keys:\n"
+               "                     baseline, centre_gain, centre_size (area, annulus),\n"
+               "                     centre_width (position) or centre_radius (frequency),\n"
+               "                     surround_gain, surround_size, surround_width or\n"
+               "                     surround_radius, then optimal_radius and suppression_index\n"
+               "                     (area, annulus), zero_crossing (position, when the centre\n"
+               "                     outweighs the surround), peak_frequency in cycles per pixel\n"
+               "                     and band_pass_index (frequency), and r_squared and rmse. With\n"
+               "                     --trials the fit is to the trials' means and each value is\n"
+               "                     followed by key_ci_low and key_ci_high, its 95 % bootstrap\n"
+               "                     interval over whole trials. A fit that fails prints\n"
+               "                     \"fit_failed: \" and the reason. In a sweep with\n"
+               "                     --experiment-metrics, the fit of each set's area summation\n"
+               "                     adds columns baseline .. rmse and fit_failure (empty when\n"
+               "                     the fit holds).\n"
                "                       Example: --protocol position --fit dog\n"
-               "  --fit-form disc|slit\n"
-               "                     The area-summation and annulus models' spot: disc (the\n"
-               "                     default) integrates the two-dimensional Gaussians over\n"
-               "                     the disc, s^2 (1 - exp(-r^2/s^2)), as this model's\n"
-               "                     circular field needs; slit is the literature's erf form\n"
-               "                     (Sceniak et al. 1999), which integrates along one\n"
-               "                     dimension.\n"
-               "  --fit-baseline spontaneous|free\n"
-               "                     The baseline held at the spontaneous rate (default) or\n"
-               "                     fitted.\n"
                "  --resamples N      Bootstrap resamples of the intervals, 10 to 100000 (default\n"
                "                     1000), drawn from --seed.\n"
                "                       Example: --fit dog --trials 20 --resamples 2000\n"

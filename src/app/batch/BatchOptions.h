@@ -87,8 +87,6 @@ struct BatchOptions {
     // point's single trials (protocolTrials is --trials when given with a protocol, else 0).
     std::optional<ProtocolOption> protocol;
     std::optional<FitModel> fit;
-    AreaForm fitForm = AreaForm::Disc;
-    FitBaseline fitBaseline = FitBaseline::Spontaneous;
     int protocolTrials = 0;
     int resamples = 1000;
     bool help = false;

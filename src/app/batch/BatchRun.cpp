@@ -263,15 +263,10 @@ BatchResult runBatch(const BatchOptions& options, const Parameters& parameters, 
     if (options.protocol) {
         // The lab's sweep restores the model, so the experiment below runs as it would alone.
         const ProtocolCurve curve = runProtocol(model, protocolSettingsOf(options));
-        std::vector<double> residuals;
-        if (options.fit) {
-            const ProtocolFit fit = protocolFitOf(curve, options, parameters);
-            summary += fitText(fit);
-            residuals = fit.fit.residuals;
-        }
+        if (options.fit)
+            summary += fitText(curve, *options.fit, {options.resamples, options.seed});
         if (!options.experimentFile.isEmpty() && !writesExperimentFile(options))
-            files.push_back({options.experimentFile,
-                             protocolTableText(curve, options.protocolTrials > 0, options.msPerUnit, residuals), {}});
+            files.push_back({options.experimentFile, protocolTableText(curve, options.protocolTrials > 0, options.msPerUnit), {}});
     }
     if (!options.experimentFile.isEmpty() && writesExperimentFile(options)) {
         runExperiment(model, view);

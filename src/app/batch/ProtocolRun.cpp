@@ -15,14 +15,6 @@ namespace {
 
 QString exactText(double value) { return QString::fromLatin1(shortestNumberText(value)); }
 
-// A standard error as a percentage of its value, to the nearest whole percent ("inf" where the
-// curve does not constrain the parameter).
-QString relativeErrorText(const ParameterEstimate& estimate)
-{
-    const double percent = 100.0 * estimate.standardError / std::abs(estimate.value);
-    return std::isfinite(percent) ? QString::number(std::round(percent), 'f', 0) : QStringLiteral("inf");
-}
-
 }  // namespace
 
 ProtocolSettings protocolSettingsOf(const BatchOptions& options)
@@ -69,11 +61,10 @@ bool writesExperimentFile(const BatchOptions& options)
         return false;
     return !options.protocol
         || (options.protocol->protocol == Protocol::AreaSummation && !options.protocol->range
-            && options.protocolTrials == 0 && !options.fit);
+            && options.protocolTrials == 0);
 }
 
-QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double msPerUnit,
-                             std::span<const double> residuals)
+QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double msPerUnit)
 {
     QByteArray text = QByteArray(protocolColumnName(curve.protocol)) + ",average_spike_frequency";
     if (withTrials)
@@ -81,14 +72,10 @@ QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double
     text += ",average_spike_frequency_raw,window_from,window_to,window_ends_early";
     if (withTrials)
         text += ",window_from_ms,window_to_ms";
-    const bool withResiduals = residuals.size() == curve.points.size() && !residuals.empty();
-    if (withResiduals)
-        text += ",fit_residual";
     text += '\n';
     const QByteArray window = ',' + shortestNumberText(curve.window.from()) + ','
                             + shortestNumberText(curve.window.to()) + (curve.window.endsEarly ? ",1" : ",0");
-    for (size_t i = 0; i < curve.points.size(); ++i) {
-        const ProtocolPoint& point = curve.points[i];
+    for (const ProtocolPoint& point : curve.points) {
         const double swept = curve.protocol == Protocol::SpatialFrequency ? stripeWidthOfSize(point.value)
                                                                           : point.value;
         text += shortestNumberText(swept) + ',' + shortestNumberText(point.response);
@@ -99,66 +86,30 @@ QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double
         if (withTrials)
             text += ',' + shortestNumberText(curve.window.from() * msPerUnit) + ','
                 + shortestNumberText(curve.window.to() * msPerUnit);
-        if (withResiduals)
-            text += ',' + shortestNumberText(residuals[i]);
         text += '\n';
     }
     return text;
 }
 
-ProtocolFit protocolFitOf(const ProtocolCurve& curve, const BatchOptions& options, const Parameters& parameters)
+QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap)
 {
-    const FitOptions fitOptions = fitOptionsFor(parameters, curve.protocol, options.fitBaseline, options.fitForm);
-    return fitProtocolCurve(curve, *options.fit, fitOptions, {options.resamples, options.seed});
-}
-
-QString fitText(const ProtocolFit& result)
-{
-    const CurveFit& fit = result.fit;
-    const auto line = [](const std::string& key, double value) {
-        return QString::fromStdString(key) + QStringLiteral(": ") + exactText(value) + u'\n';
-    };
-    if (!fit.ok()) {
-        QString text = QStringLiteral("fit_failed: %1\n").arg(QString::fromStdString(fit.error));
-        if (fit.values.empty())
-            return text;
-        for (const char* key : {"r_squared", "rmse", "aic"})
-            text += line(key, fit.value(key));
-        if (fit.baselineHeld)
-            text += line("baseline_held", fit.value("baseline"));
-        text += line("centre_sign", fit.centreSign);
-        return text;
-    }
+    const FitData data = fitDataOf(curve);
+    const CurveFitter fitter = protocolFitter(curve.protocol, model);
+    const CurveFit fit = fitter(data.x, data.y, {});
+    if (!fit.ok())
+        return QStringLiteral("fit_failed: %1\n").arg(QString::fromStdString(fit.error));
+    std::vector<ConfidenceInterval> intervals;
+    if (data.withIntervals)
+        intervals = bootstrapIntervals(data.x, data.trials, fitter, bootstrap).intervals;
     QString text;
     for (const FittedValue& value : fit.values) {
-        if (!fit.determined(value.key))
-            continue;
-        text += line(value.key, value.value);
-        for (const ParameterEstimate& estimate : fit.estimates)
-            if (estimate.key == value.key)
-                text += line(value.key + "_se", estimate.standardError);
-        for (const ConfidenceInterval& interval : result.intervals)
+        const QString key = QString::fromStdString(value.key);
+        text += key + QStringLiteral(": ") + exactText(value.value) + u'\n';
+        for (const ConfidenceInterval& interval : intervals)
             if (interval.key == value.key)
-                text += line(value.key + "_ci_low", interval.low) + line(value.key + "_ci_high", interval.high);
+                text += key + QStringLiteral("_ci_low: ") + exactText(interval.low) + u'\n' + key
+                    + QStringLiteral("_ci_high: ") + exactText(interval.high) + u'\n';
     }
-    if (fit.baselineHeld)
-        text += line("baseline_held", fit.value("baseline"));
-    text += line("centre_sign", fit.centreSign);
-    if (const std::vector<std::string> flagged = fit.notIdentifiable(); !flagged.empty()) {
-        QStringList keys, errors;
-        for (const ParameterEstimate& estimate : fit.estimates)
-            if (!estimate.identifiable) {
-                keys << QString::fromStdString(estimate.key);
-                errors << QStringLiteral("%1 %2 %").arg(QString::fromStdString(estimate.key),
-                                                       relativeErrorText(estimate));
-            }
-        text += QStringLiteral("not_identifiable: ") + keys.join(u' ') + u'\n';
-        text += QStringLiteral("not_identifiable_reason: the standard error exceeds half the value (")
-              + errors.join(QStringLiteral(", "))
-              + QStringLiteral("), so the curve is described about as well by a wide range of values\n");
-    }
-    for (const ParameterCorrelation& pair : fit.correlations)
-        text += line("correlation_" + pair.first + "_" + pair.second, pair.correlation);
     return text;
 }
 

@@ -8,8 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Parameters.h"
-
 #include <optional>
 #include <span>
 #include <string>
@@ -30,28 +28,17 @@ ProtocolSettings protocolSettingsOf(const BatchOptions& options);
 const char* protocolColumnName(Protocol protocol);
 
 // Whether --experiment writes the variable-radius experiment's own file: area summation over
-// the experiment's radii and its averaging range, noiseless, unfitted, no lab window given (a
-// fit's residuals go in the protocol's CSV).
+// the experiment's radii and its averaging range, noiseless, no lab window given.
 bool writesExperimentFile(const BatchOptions& options);
 
 // The CSV of a curve: the swept quantity, average_spike_frequency (rectified bin by bin), with
 // trials trial_mean,trial_sem; then average_spike_frequency_raw, the window in time units and
-// window_ends_early, with trials the window in ms; with a fit's residuals fit_residual (what
-// was fitted minus the fitted curve); numbers in their shortest exact text.
-QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double msPerUnit = DefaultMsPerUnit,
-                             std::span<const double> residuals = {});
+// window_ends_early, with trials the window in ms; numbers in their shortest exact text.
+QByteArray protocolTableText(const ProtocolCurve& curve, bool withTrials, double msPerUnit = DefaultMsPerUnit);
 
-// The fit of the curve as the command line asks for it (fitProtocolCurve).
-ProtocolFit protocolFitOf(const ProtocolCurve& curve, const BatchOptions& options, const Parameters& parameters);
-
-// "key: value" lines of the fit: each value the data determine, each fitted parameter's
-// standard error (key_se) after it, and with trials "key_ci_low" and "key_ci_high" (bootstrap
-// over whole trials); then baseline_held (the value it was held at) when the baseline was held,
-// centre_sign (+1 or -1, the sign the centre's gain was held to), not_identifiable (the
-// parameters left out, separated by spaces) and not_identifiable_reason, and
-// correlation_A_B for strongly correlated pairs. A fit that cannot run is the line
-// "fit_failed: reason"; a fit that ran but fails its judgement is that line followed by
-// r_squared, rmse, aic, baseline_held and centre_sign.
-QString fitText(const ProtocolFit& fit);
+// "key: value" lines of the fit to the curve (fitDataOf: with two or more trials, to the
+// trials' means), then "key_ci_low" and "key_ci_high" after each value (bootstrap over whole
+// trials); a failed fit is the line "fit_failed: reason".
+QString fitText(const ProtocolCurve& curve, FitModel model, const BootstrapSettings& bootstrap);
 
 }  // namespace tessaly

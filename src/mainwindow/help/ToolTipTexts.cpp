@@ -38,8 +38,7 @@ constexpr const char* StepHelp =
 constexpr const char* LabTrialsHelp = QT_TRANSLATE_NOOP("ToolTip",
     "Single Poisson trials per point, with the spike controls' seed and clock, shown as their "
     "mean and standard error (0: the noiseless curve alone). With two or more, the fits are "
-    "made to the means, judged by their standard errors, and show 95 % bootstrap intervals for "
-    "the values the data determine.");
+    "made to the means and show 95 % bootstrap intervals.");
 constexpr const char* LabWindowHelp = QT_TRANSLATE_NOOP("ToolTip",
     "The lab's own averaging window in time units: unchecked, the neuron's sustained phase, from "
     "its last arrival to the switch-off, where the response holds still; checked, the two boxes, "
@@ -130,15 +129,8 @@ constexpr Entry Controls[] = {
     {"ProtocolStepSpinBox", StepHelp, "lab-orientation"},
     {"ProtocolStepSpinBoxLabel", StepHelp, "lab-orientation"},
     {"ProtocolFitCheckBox", QT_TRANSLATE_NOOP("ToolTip",
-     "Draws fitted centre-surround curves over the data and lists their numbers with standard "
-     "errors, R² and AIC. A fit that cannot describe the curve (R² below 0.9, or with trials "
-     "residuals beyond their standard errors) says why and draws nothing; a parameter the data "
-     "cannot tell from a wide range of values is marked not identifiable instead of given a "
-     "number."),
-     "lab"},
-    {"ProtocolFreeBaselineCheckBox", QT_TRANSLATE_NOOP("ToolTip",
-     "Fits the baseline too. Unchecked, the baseline is held at the spontaneous rate, the rate "
-     "with no stimulus."),
+     "Draws the literature's fitted curves over the data and lists their numbers; a fit that "
+     "fails says so and draws nothing."),
      "lab"},
     {"ProtocolTrialsSpinBox", LabTrialsHelp, "lab"},
     {"ProtocolTrialsSpinBoxLabel", LabTrialsHelp, "lab"},

@@ -183,7 +183,7 @@ void ExperimentPanel::showLabSweep(ModelView& view, const ProtocolCurve& sweep,
     std::vector<double> responses;
     for (const ProtocolPoint& point : sweep.points)
         responses.push_back(point.response);
-    LabCurve lab = LabResults::curveOf(sweep, settings, parameters, fit, lab_->fitBaseline());
+    LabCurve lab = LabResults::curveOf(sweep, settings, parameters, fit);
     table_.fillPoints(LabResults::xHeading(settings.protocol), lab.x, responses);
     showLabCurve(model_, {Page::Experiment, parameters, responses, 0.0, 0.0, 0, std::move(lab)});
     view.showBitmap(Page::Experiment);

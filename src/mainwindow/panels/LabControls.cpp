@@ -55,10 +55,6 @@ LabControls::LabControls(QWidget* page, int top) : QObject(page)
     fit_ = new QCheckBox(tr("Fit"), page);
     fit_->setObjectName(u"ProtocolFitCheckBox"_s);
     fit_->move(3, top + 30);
-    freeBaseline_ = new QCheckBox(tr("Free baseline"), page);
-    freeBaseline_->setObjectName(u"ProtocolFreeBaselineCheckBox"_s);
-    freeBaseline_->adjustSize();
-    freeBaseline_->move(230, top + 30);
     trials_ = placeBox<QSpinBox>(page, u"ProtocolTrialsSpinBox"_s, tr("Trials"), 80, top + 30, 64);
     trials_->setRange(0, MostLabTrials);
     trials_->setValue(defaults.trials);
@@ -91,7 +87,6 @@ LabControls::LabControls(QWidget* page, int top) : QObject(page)
         connect(box, &QDoubleSpinBox::valueChanged, this, &LabControls::changed);
     connect(trials_, &QSpinBox::valueChanged, this, &LabControls::changed);
     connect(fit_, &QCheckBox::toggled, this, &LabControls::changed);
-    connect(freeBaseline_, &QCheckBox::toggled, this, &LabControls::changed);
     showApplicableControls();
 }
 
@@ -103,11 +98,6 @@ bool LabControls::used() const
 bool LabControls::fit() const
 {
     return fit_->isChecked();
-}
-
-FitBaseline LabControls::fitBaseline() const
-{
-    return freeBaseline_->isChecked() ? FitBaseline::Free : FitBaseline::Spontaneous;
 }
 
 ProtocolSettings LabControls::settings(std::uint64_t seed, double msPerUnit) const
@@ -143,7 +133,7 @@ void LabControls::show(const ProtocolSettings& settings, bool fit)
 
 void LabControls::setEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{protocol_, spotSize_, angle_, step_, fit_, freeBaseline_, trials_, ownWindow_, windowFrom_, windowTo_})
+    for (QWidget* control : std::initializer_list<QWidget*>{protocol_, spotSize_, angle_, step_, fit_, trials_, ownWindow_, windowFrom_, windowTo_})
         control->setEnabled(enabled);
 }
 

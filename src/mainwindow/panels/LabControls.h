@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Protocol.h"
-#include "ProtocolFitter.h"
 
 #include <QObject>
 
@@ -26,8 +25,6 @@ public:
     // Whether a run goes through the lab rather than the variable-radius experiment.
     bool used() const;
     bool fit() const;
-    // "Free baseline": the fit's baseline fitted rather than held at the spontaneous rate.
-    FitBaseline fitBaseline() const;
     // The protocol's settings, the trials drawn with the spike controls' seed and clock.
     ProtocolSettings settings(std::uint64_t seed, double msPerUnit) const;
     void setEnabled(bool enabled);
@@ -47,7 +44,6 @@ private:
     QDoubleSpinBox* angle_ = nullptr;
     QDoubleSpinBox* step_ = nullptr;
     QCheckBox* fit_ = nullptr;
-    QCheckBox* freeBaseline_ = nullptr;
     QSpinBox* trials_ = nullptr;
     QCheckBox* ownWindow_ = nullptr;  // off: the neuron's sustained phase
     QDoubleSpinBox* windowFrom_ = nullptr;

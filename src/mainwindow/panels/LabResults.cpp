@@ -4,9 +4,6 @@
 #include "FitData.h"
 #include "FieldFits.h"
 #include "FieldRadius.h"
-#include "ProtocolFitter.h"
-
-#include <QStringList>
 
 #include <QString>
 
@@ -17,24 +14,31 @@ namespace tessaly {
 namespace {
 
 // The fits one protocol's curve takes, each with its name in the table and in the exports
-// (the batch tool's --fit name).
-struct NamedFit {
+// (the batch tool's --fit name); x as the fit takes it.
+struct NamedFitter {
     QString name;
     std::string exportName;
-    FitModel model;
+    CurveFitter fitter;
 };
 
-std::vector<NamedFit> fitsOf(Protocol protocol)
+std::vector<NamedFitter> fittersOf(Protocol protocol)
 {
+    const auto area = [](AreaModel model, bool annulus) {
+        return [model, annulus](std::span<const double> x, std::span<const double> y, std::span<const double> start) {
+            return fitAreaSummation(model, x, y, annulus, start);
+        };
+    };
     switch (protocol) {
     case Protocol::AreaSummation:
-    case Protocol::Annulus:
-        return {{LabResults::tr("DoG"), "dog", FitModel::DifferenceOfGaussians},
-                {LabResults::tr("RoG"), "rog", FitModel::RatioOfGaussians}};
+    case Protocol::Annulus: {
+        const bool annulus = protocol == Protocol::Annulus;
+        return {{LabResults::tr("DoG"), "dog", area(AreaModel::DifferenceOfGaussians, annulus)},
+                {LabResults::tr("RoG"), "rog", area(AreaModel::RatioOfGaussians, annulus)}};
+    }
     case Protocol::PositionScan:
-        return {{LabResults::tr("DoG profile"), "dog", FitModel::DifferenceOfGaussians}};
+        return {{LabResults::tr("DoG profile"), "dog", fitPositionProfile}};
     case Protocol::SpatialFrequency:
-        return {{LabResults::tr("Frequency DoG"), "dog", FitModel::DifferenceOfGaussians}};
+        return {{LabResults::tr("Frequency DoG"), "dog", fitSpatialFrequency}};
     case Protocol::Orientation:
         break;
     }
@@ -65,95 +69,50 @@ std::vector<std::pair<double, double>> sampledCurve(const CurveFit& fit, Protoco
     return points;
 }
 
-// A value the data determine as "value ± standard error [interval]"; one they do not as the
-// flag instead of a number.
-QString valueCell(const CurveFit& fit, const FittedValue& value, const std::vector<ConfidenceInterval>& intervals)
-{
-    if (!fit.determined(value.key))
-        return LabResults::tr("not identifiable");
-    QString cell = numberText(value.value);
-    for (const ParameterEstimate& estimate : fit.estimates)
-        if (estimate.key == value.key)
-            cell += QStringLiteral(" ± %1").arg(numberText(estimate.standardError));
-    for (const ConfidenceInterval& interval : intervals)
-        if (interval.key == value.key)
-            cell += QStringLiteral(" [%1, %2]").arg(numberText(interval.low), numberText(interval.high));
-    return cell;
-}
-
 void addFits(LabCurve& lab, const ProtocolCurve& sweep, const ProtocolSettings& settings,
-             const Parameters& model, FitBaseline baseline)
+             const Parameters& model)
 {
-    const std::vector<NamedFit> fits = fitsOf(sweep.protocol);
-    if (fits.empty()) {
+    const std::vector<NamedFitter> fitters = fittersOf(sweep.protocol);
+    if (fitters.empty()) {
         lab.fitTable.push_back({LabResults::tr("No fit for this protocol").toStdString()});
         return;
     }
     const FitData data = fitDataOf(sweep);
-    const FitOptions options = fitOptionsFor(model, sweep.protocol, baseline);
     std::vector<std::string> heading{""};
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::vector<std::string>> notes;
-    std::vector<CurveFit> held;
-    for (size_t f = 0; f < fits.size(); ++f) {
-        heading.push_back(fits[f].name.toStdString());
-        const ProtocolFit result = fitProtocolCurve(sweep, fits[f].model, options, {1000, settings.seed, 0.95});
-        const CurveFit& fit = result.fit;
-        held.push_back(fit);
+    for (size_t f = 0; f < fitters.size(); ++f) {
+        heading.push_back(fitters[f].name.toStdString());
+        const CurveFit fit = fitters[f].fitter(data.x, data.y, {});
         if (!fit.ok()) {
-            QString failure = fits[f].name + LabResults::tr(": no fit: ") + QString::fromStdString(fit.error);
-            lab.fitTable.push_back({failure.toStdString()});
-            lab.fitValues.push_back({fits[f].exportName, "fit_failed", 0.0, std::nullopt, fit.error});
+            lab.fitTable.push_back({(fitters[f].name + LabResults::tr(": no fit: ")).toStdString() + fit.error});
+            lab.fitValues.push_back({fitters[f].exportName, "fit_failed", 0.0, std::nullopt, fit.error});
             continue;
         }
         lab.fitCurves.push_back(sampledCurve(fit, sweep.protocol, data.x));
+        std::vector<ConfidenceInterval> intervals;
+        if (data.withIntervals)
+            intervals = bootstrapIntervals(data.x, data.trials, fitters[f].fitter, {1000, settings.seed, 0.95}).intervals;
         for (size_t v = 0; v < fit.values.size(); ++v) {
-            const FittedValue& value = fit.values[v];
             if (rows.size() <= v)
-                rows.push_back({value.key});
-            if (fit.determined(value.key)) {
-                LabFitValue exported{fits[f].exportName, value.key, value.value, std::nullopt, {}};
-                for (const ConfidenceInterval& interval : result.intervals)
-                    if (interval.key == value.key)
-                        exported.interval = std::pair(interval.low, interval.high);
-                lab.fitValues.push_back(exported);
-            }
+                rows.push_back({fit.values[v].key});
+            QString cell = numberText(fit.values[v].value);
+            LabFitValue exported{fitters[f].exportName, fit.values[v].key, fit.values[v].value, std::nullopt, {}};
+            for (const ConfidenceInterval& interval : intervals)
+                if (interval.key == fit.values[v].key) {
+                    cell += QStringLiteral(" [%1, %2]").arg(numberText(interval.low), numberText(interval.high));
+                    exported.interval = std::pair(interval.low, interval.high);
+                }
+            lab.fitValues.push_back(exported);
             rows[v].resize(f + 1);
-            rows[v].push_back(valueCell(fit, value, result.intervals).toStdString());
+            rows[v].push_back(cell.toStdString());
         }
-        if (fit.baselineHeld)
-            notes.push_back({(fits[f].name + LabResults::tr(": baseline held at the spontaneous rate")).toStdString()});
-        if (const std::vector<std::string> flagged = fit.notIdentifiable(); !flagged.empty()) {
-            QStringList keys;
-            for (const std::string& key : flagged)
-                keys << QString::fromStdString(key);
-            notes.push_back({(fits[f].name
-                              + LabResults::tr(": not identifiable: %1 (standard error above half the value: "
-                                               "the curve fits about as well over a wide range of values; "
-                                               "what it determines is shown)")
-                                    .arg(keys.join(QStringLiteral(", "))))
-                                 .toStdString()});
-        }
-        for (const ParameterCorrelation& pair : fit.correlations)
-            notes.push_back({(fits[f].name + LabResults::tr(": correlated: %1 and %2, r = %3")
-                                                 .arg(QString::fromStdString(pair.first),
-                                                      QString::fromStdString(pair.second),
-                                                      QString::number(pair.correlation, 'f', 3)))
-                                 .toStdString()});
     }
     if (lab.fitCurves.empty())
         return;
     if (data.withIntervals)
-        heading.push_back(LabResults::tr("(± standard error, 95 % bootstrap intervals)").toStdString());
-    else
-        heading.push_back(LabResults::tr("(± standard error)").toStdString());
+        heading.push_back(LabResults::tr("(95 % intervals)").toStdString());
     lab.fitTable.push_back(heading);
     lab.fitTable.insert(lab.fitTable.end(), rows.begin(), rows.end());
-    if (held.size() == 2)
-        if (const std::optional<int> better = betterByAic(held[0], held[1]))
-            lab.fitTable.push_back({LabResults::tr("Better by AIC: %1").arg(fits[static_cast<size_t>(*better)].name)
-                                        .toStdString()});
-    lab.fitTable.insert(lab.fitTable.end(), notes.begin(), notes.end());
     // The profile's zero crossing beside the edge of the model's own centre zone.
     if (sweep.protocol == Protocol::PositionScan)
         lab.fitTable.push_back(
@@ -190,7 +149,7 @@ QString LabResults::xHeading(Protocol protocol)
 }
 
 LabCurve LabResults::curveOf(const ProtocolCurve& sweep, const ProtocolSettings& settings,
-                             const Parameters& model, bool fit, FitBaseline baseline)
+                             const Parameters& model, bool fit)
 {
     static const char* const csvKeys[] = {"radius", "inner_radius", "offset", "stripe_width",
                                           "rotation_degrees"};
@@ -224,7 +183,7 @@ LabCurve LabResults::curveOf(const ProtocolCurve& sweep, const ProtocolSettings&
             lab.sem.push_back(point.trials.sem);
         }
     if (fit)
-        addFits(lab, sweep, settings, model, baseline);
+        addFits(lab, sweep, settings, model);
     return lab;
 }
 

@@ -2,6 +2,8 @@
 
 #include "PoissonProcess.h"
 
+#include <gsl/gsl_cdf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -47,7 +49,7 @@ BootstrapResult bootstrapIntervals(std::span<const double> x, const std::vector<
     std::vector<size_t> chosen(count);
     std::iota(chosen.begin(), chosen.end(), size_t{0});
     const CurveFit full = fit(x, meansOver(trials, chosen), {});
-    if (full.values.empty())
+    if (!full.ok())
         return result;
 
     std::map<std::string, std::vector<double>> samples;
@@ -56,11 +58,7 @@ BootstrapResult bootstrapIntervals(std::span<const double> x, const std::vector<
         for (size_t& k : chosen)
             k = std::min(static_cast<size_t>(unitIntervalDraw(generator) * static_cast<double>(count)), count - 1);
         const CurveFit resampled = fit(x, meansOver(trials, chosen), full.parameters);
-        if (settings.progress && !settings.progress(r + 1, settings.resamples)) {
-            result.stopped = true;
-            return result;
-        }
-        if (resampled.values.empty())
+        if (!resampled.ok())
             continue;
         ++result.resamplesFitted;
         for (const FittedValue& v : resampled.values)
@@ -69,19 +67,17 @@ BootstrapResult bootstrapIntervals(std::span<const double> x, const std::vector<
     // Bias-corrected percentiles: z0 measures how far the resamples' median lies from the
     // fit to all trials, and both ends shift by it (Efron 1987), which keeps the coverage of a
     // skewed, biased estimate, such as a weak surround's gain, near the nominal level.
-    const double z = standardNormalQuantile(1.0 - (1.0 - settings.level) / 2.0);
+    const double z = gsl_cdf_ugaussian_Pinv(1.0 - (1.0 - settings.level) / 2.0);
     for (const FittedValue& v : full.values) {
-        if (!full.determined(v.key))
-            continue;
         std::vector<double>& values = samples[v.key];
         std::sort(values.begin(), values.end());
         const auto below = std::lower_bound(values.begin(), values.end(), v.value) - values.begin();
         const auto equal = std::upper_bound(values.begin(), values.end(), v.value) - values.begin() - below;
         const double fraction = (static_cast<double>(below) + 0.5 * static_cast<double>(equal))
                               / static_cast<double>(std::max<size_t>(values.size(), 1));
-        const double z0 = standardNormalQuantile(std::clamp(fraction, 1e-6, 1.0 - 1e-6));
-        result.intervals.push_back({v.key, quantileOfSorted(values, standardNormalProbability(2.0 * z0 - z)),
-                                    quantileOfSorted(values, standardNormalProbability(2.0 * z0 + z))});
+        const double z0 = gsl_cdf_ugaussian_Pinv(std::clamp(fraction, 1e-6, 1.0 - 1e-6));
+        result.intervals.push_back({v.key, quantileOfSorted(values, gsl_cdf_ugaussian_P(2.0 * z0 - z)),
+                                    quantileOfSorted(values, gsl_cdf_ugaussian_P(2.0 * z0 + z))});
     }
     return result;
 }

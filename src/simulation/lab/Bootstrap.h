@@ -18,9 +18,6 @@ struct BootstrapSettings {
     int resamples = 1000;
     std::uint64_t seed = 1;
     double level = 0.95;
-    // Called after each resample with the resamples done and the total; returning false stops
-    // the bootstrap there, and it gives no intervals.
-    std::function<bool(int done, int total)> progress = {};
 };
 
 struct ConfidenceInterval {
@@ -31,19 +28,14 @@ struct ConfidenceInterval {
 struct BootstrapResult {
     std::vector<ConfidenceInterval> intervals;  // one per fitted value of the fit to the means
     int resamplesFitted = 0;                    // resamples whose fit held; the others are left out
-    bool stopped = false;                       // the progress callback asked to stop
 };
 
-// Bias-corrected percentile bootstrap intervals for every value a fit reports that the data
-// determine: a parameter the fit to all trials flags not identifiable gets no interval (a
-// narrow interval there would only say where the search stopped). trials[i][k] is trial k's
-// rate at point i, every point with the same number of trials. Trial k of every point comes
-// from the same generator, so whole trials are resampled: each resample draws trial numbers
-// with replacement, averages each point over them and fits the means afresh from the fit's
-// own starts and the fit to all trials, so that a resample whose best optimum lies elsewhere
-// finds it. A resample's fit counts when it ran, whether or not it passed its judgement. The
-// draws come from the seed alone (a 64-bit Mersenne Twister mapped to indices here, the same
-// on every platform).
+// Bias-corrected percentile bootstrap intervals for every value a fit reports. trials[i][k] is trial k's rate
+// at point i, every point with the same number of trials. Trial k of every point comes from
+// the same generator, so whole trials are resampled: each resample draws trial numbers with
+// replacement, averages each point over them and fits the means, starting from the fit to all
+// trials (the resampled curves lie close to it). The draws come from the seed
+// alone (a 64-bit Mersenne Twister mapped to indices here, the same on every platform).
 BootstrapResult bootstrapIntervals(std::span<const double> x, const std::vector<std::vector<double>>& trials,
                                    const CurveFitter& fit, const BootstrapSettings& settings = {});
 

@@ -15,16 +15,8 @@ FitData fitDataOf(const ProtocolCurve& curve)
         data.x.push_back(fitXOf(curve.protocol, point.value));
         data.y.push_back(data.withIntervals ? point.trials.mean : point.response);
         data.trials.push_back(point.trialRates);
-        if (data.withIntervals)
-            data.standardErrors.push_back(point.trials.sem);
     }
     return data;
-}
-
-FitOptions judgedBy(FitOptions options, const FitData& data)
-{
-    options.standardErrors = data.standardErrors;
-    return options;
 }
 
 }  // namespace tessaly

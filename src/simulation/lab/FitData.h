@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CurveFit.h"
 #include "Protocol.h"
 
 #include <vector>
@@ -18,12 +17,8 @@ struct FitData {
     std::vector<double> x;
     std::vector<double> y;
     std::vector<std::vector<double>> trials;  // each point's trial rates, for the bootstrap
-    std::vector<double> standardErrors;       // each mean's, with intervals: what judges the fit
     bool withIntervals = false;
 };
 FitData fitDataOf(const ProtocolCurve& curve);
-
-// The options with the data's standard errors, when it has trials, to judge the fit by.
-FitOptions judgedBy(FitOptions options, const FitData& data);
 
 }  // namespace tessaly

@@ -1,47 +1,56 @@
 #include "LeastSquares.h"
 
-#include <Eigen/Dense>
-#include <unsupported/Eigen/NonLinearOptimization>
-#include <unsupported/Eigen/NumericalDiff>
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_multifit.h>
+#include <gsl/gsl_multifit_nlinear.h>
+#include <gsl/gsl_vector.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numbers>
+#include <memory>
 #include <numeric>
 
 namespace tessaly {
 
 namespace {
 
-// The residual functor in the shape Eigen's NumericalDiff and LevenbergMarquardt expect.
-struct Residuals {
-    using Scalar = double;
-    using InputType = Eigen::VectorXd;
-    using ValueType = Eigen::VectorXd;
-    using JacobianType = Eigen::MatrixXd;
-    enum { InputsAtCompileTime = Eigen::Dynamic, ValuesAtCompileTime = Eigen::Dynamic };
-
+struct Problem {
     const CurveModel* model;
     std::span<const double> x, y;
-    int parameterCount;
-
-    int inputs() const { return parameterCount; }
-    int values() const { return static_cast<int>(x.size()); }
-    int operator()(const Eigen::VectorXd& parameters, Eigen::VectorXd& f) const
-    {
-        const std::span<const double> p(parameters.data(), static_cast<size_t>(parameters.size()));
-        for (size_t i = 0; i < x.size(); ++i) {
-            const double r = (*model)(p, x[i]) - y[i];
-            // A non-finite residual stops the search from this start (lmdif stops on a
-            // negative return); such a start is discarded below.
-            if (!std::isfinite(r))
-                return -1;
-            f[static_cast<Eigen::Index>(i)] = r;
-        }
-        return 0;
-    }
 };
+
+int residuals(const gsl_vector* parameters, void* data, gsl_vector* f)
+{
+    const auto& problem = *static_cast<const Problem*>(data);
+    const std::span<const double> p(parameters->data, parameters->size);
+    for (size_t i = 0; i < problem.x.size(); ++i) {
+        const double r = (*problem.model)(p, problem.x[i]) - problem.y[i];
+        if (!std::isfinite(r))
+            return GSL_EDOM;
+        gsl_vector_set(f, i, r);
+    }
+    return GSL_SUCCESS;
+}
+
+// GSL would abort the program on an error by default; a failed start is simply discarded.
+class QuietGslErrors {
+public:
+    QuietGslErrors() : previous_(gsl_set_error_handler_off()) {}
+    ~QuietGslErrors() { gsl_set_error_handler(previous_); }
+    QuietGslErrors(const QuietGslErrors&) = delete;
+    QuietGslErrors& operator=(const QuietGslErrors&) = delete;
+
+private:
+    gsl_error_handler_t* previous_;
+};
+
+double sumOfSquares(const gsl_vector* f)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < f->size; ++i)
+        sum += gsl_vector_get(f, i) * gsl_vector_get(f, i);
+    return sum;
+}
 
 }  // namespace
 
@@ -51,25 +60,36 @@ std::optional<LeastSquaresFit> fitLeastSquares(const CurveModel& model, std::spa
 {
     if (starts.empty() || x.size() != y.size() || x.size() < starts.front().size())
         return std::nullopt;
-    const auto count = static_cast<int>(starts.front().size());
-    Residuals residuals{&model, x, y, count};
-    Eigen::NumericalDiff<Residuals> differences(residuals);
+    const QuietGslErrors quiet;
+    Problem problem{&model, x, y};
+    const size_t count = starts.front().size();
+    gsl_multifit_nlinear_fdf fdf{};
+    fdf.f = residuals;
+    fdf.df = nullptr;
+    fdf.fvv = nullptr;
+    fdf.n = x.size();
+    fdf.p = count;
+    fdf.params = &problem;
+    const gsl_multifit_nlinear_parameters settings = gsl_multifit_nlinear_default_parameters();
+    std::unique_ptr<gsl_multifit_nlinear_workspace, decltype(&gsl_multifit_nlinear_free)> workspace(
+        gsl_multifit_nlinear_alloc(gsl_multifit_nlinear_trust, &settings, x.size(), count),
+        gsl_multifit_nlinear_free);
+    std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)> start(gsl_vector_alloc(count), gsl_vector_free);
+
     std::optional<LeastSquaresFit> best;
     for (const std::vector<double>& values : starts) {
-        Eigen::VectorXd position = Eigen::Map<const Eigen::VectorXd>(values.data(), count);
-        Eigen::LevenbergMarquardt<Eigen::NumericalDiff<Residuals>> solver(differences);
-        solver.parameters.maxfev = 1000 * (count + 1);
-        solver.parameters.ftol = 1e-14;
-        solver.parameters.xtol = 1e-14;
-        const Eigen::LevenbergMarquardtSpace::Status status = solver.minimize(position);
-        if (status == Eigen::LevenbergMarquardtSpace::ImproperInputParameters
-            || status == Eigen::LevenbergMarquardtSpace::UserAsked)
+        for (size_t k = 0; k < count; ++k)
+            gsl_vector_set(start.get(), k, values[k]);
+        if (gsl_multifit_nlinear_init(start.get(), &fdf, workspace.get()) != GSL_SUCCESS)
             continue;
-        Eigen::VectorXd f(residuals.values());
-        if (residuals(position, f) != 0)
+        int info = 0;
+        const int status = gsl_multifit_nlinear_driver(1000, 1e-14, 1e-14, 1e-15, nullptr, nullptr,
+                                                       &info, workspace.get());
+        if (status != GSL_SUCCESS && status != GSL_EMAXITER)
             continue;
-        const double sse = f.squaredNorm();
-        std::vector<double> fitted(position.data(), position.data() + count);
+        const gsl_vector* position = gsl_multifit_nlinear_position(workspace.get());
+        const double sse = sumOfSquares(gsl_multifit_nlinear_residual(workspace.get()));
+        std::vector<double> fitted(position->data, position->data + count);
         const bool finite = std::isfinite(sse)
                          && std::all_of(fitted.begin(), fitted.end(), [](double v) { return std::isfinite(v); });
         if (finite && (!best || sse < best->sumOfSquares))
@@ -81,85 +101,32 @@ std::optional<LeastSquaresFit> fitLeastSquares(const CurveModel& model, std::spa
 std::optional<std::vector<double>> fitLinear(const std::vector<std::vector<double>>& columns,
                                              std::span<const double> y, double* sumOfSquares)
 {
-    const auto n = static_cast<Eigen::Index>(y.size());
-    const auto p = static_cast<Eigen::Index>(columns.size());
+    const size_t n = y.size();
+    const size_t p = columns.size();
     if (n < p || p == 0)
         return std::nullopt;
-    Eigen::MatrixXd design(n, p);
-    for (Eigen::Index k = 0; k < p; ++k)
-        for (Eigen::Index i = 0; i < n; ++i)
-            design(i, k) = columns[static_cast<size_t>(k)][static_cast<size_t>(i)];
-    const Eigen::VectorXd observed = Eigen::Map<const Eigen::VectorXd>(y.data(), n);
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(design);
-    qr.setThreshold(1e-12);
-    if (qr.rank() < p)
-        return std::nullopt;
-    const Eigen::VectorXd coefficients = qr.solve(observed);
-    const double sse = (design * coefficients - observed).squaredNorm();
-    if (!std::isfinite(sse))
+    const QuietGslErrors quiet;
+    std::unique_ptr<gsl_matrix, decltype(&gsl_matrix_free)> design(gsl_matrix_alloc(n, p), gsl_matrix_free);
+    std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)> observed(gsl_vector_alloc(n), gsl_vector_free);
+    std::unique_ptr<gsl_vector, decltype(&gsl_vector_free)> coefficients(gsl_vector_alloc(p), gsl_vector_free);
+    std::unique_ptr<gsl_matrix, decltype(&gsl_matrix_free)> covariance(gsl_matrix_alloc(p, p), gsl_matrix_free);
+    std::unique_ptr<gsl_multifit_linear_workspace, decltype(&gsl_multifit_linear_free)> workspace(
+        gsl_multifit_linear_alloc(n, p), gsl_multifit_linear_free);
+    for (size_t i = 0; i < n; ++i) {
+        gsl_vector_set(observed.get(), i, y[i]);
+        for (size_t k = 0; k < p; ++k)
+            gsl_matrix_set(design.get(), i, k, columns[k][i]);
+    }
+    size_t rank = 0;
+    double chiSquared = 0.0;
+    if (gsl_multifit_linear_tsvd(design.get(), observed.get(), 1e-12, coefficients.get(), covariance.get(),
+                                 &chiSquared, &rank, workspace.get())
+            != GSL_SUCCESS
+        || rank < p || !std::isfinite(chiSquared))
         return std::nullopt;
     if (sumOfSquares)
-        *sumOfSquares = sse;
-    return std::vector<double>(coefficients.data(), coefficients.data() + p);
-}
-
-std::vector<std::vector<double>> leastSquaresCovariance(const CurveModel& model, std::span<const double> x,
-                                                        std::span<const double> parameters,
-                                                        double sumOfSquares)
-{
-    const auto n = static_cast<Eigen::Index>(x.size());
-    const auto p = static_cast<Eigen::Index>(parameters.size());
-    const double infinity = std::numeric_limits<double>::infinity();
-    std::vector<std::vector<double>> covariance(parameters.size(), std::vector<double>(parameters.size(), infinity));
-    if (n <= p)
-        return covariance;
-    Eigen::MatrixXd jacobian(n, p);
-    std::vector<double> shifted(parameters.begin(), parameters.end());
-    for (Eigen::Index k = 0; k < p; ++k) {
-        const auto kk = static_cast<size_t>(k);
-        const double h = 1e-6 * std::max(std::abs(parameters[kk]), 1e-3);
-        for (Eigen::Index i = 0; i < n; ++i) {
-            const auto ii = static_cast<size_t>(i);
-            shifted[kk] = parameters[kk] + h;
-            const double up = model(shifted, x[ii]);
-            shifted[kk] = parameters[kk] - h;
-            const double down = model(shifted, x[ii]);
-            jacobian(i, k) = (up - down) / (2.0 * h);
-        }
-        shifted[kk] = parameters[kk];
-    }
-    // Scaled to unit columns first, so that the rank test does not mistake a parameter of a
-    // large unit (a gain of thousands) for a redundant one.
-    Eigen::VectorXd scale(p);
-    for (Eigen::Index k = 0; k < p; ++k) {
-        scale[k] = jacobian.col(k).norm();
-        if (!(scale[k] > 0.0) || !std::isfinite(scale[k]))
-            return covariance;
-        jacobian.col(k) /= scale[k];
-    }
-    Eigen::JacobiSVD<Eigen::MatrixXd> svd(jacobian, Eigen::ComputeThinV);
-    const Eigen::VectorXd singular = svd.singularValues();
-    const Eigen::MatrixXd& v = svd.matrixV();
-    // Directions of parameter space along which the curve does not change (singular values at
-    // the level of rounding) leave every parameter that moves along them unconstrained; the
-    // others keep the covariance of the pseudo-inverse.
-    Eigen::Index rank = 0;
-    while (rank < p && singular[rank] > 1e-9 * singular[0])
-        ++rank;
-    Eigen::VectorXd inverseSquares = Eigen::VectorXd::Zero(p);
-    for (Eigen::Index k = 0; k < rank; ++k)
-        inverseSquares[k] = 1.0 / (singular[k] * singular[k]);
-    const Eigen::MatrixXd unscaled = v * inverseSquares.asDiagonal() * v.transpose();
-    std::vector<bool> free(parameters.size(), false);
-    for (Eigen::Index k = 0; k < p; ++k)
-        free[static_cast<size_t>(k)] = v.row(k).tail(p - rank).squaredNorm() > 1e-6;
-    const double variance = sumOfSquares / static_cast<double>(n - p);
-    for (Eigen::Index a = 0; a < p; ++a)
-        for (Eigen::Index b = 0; b < p; ++b)
-            if (!free[static_cast<size_t>(a)] && !free[static_cast<size_t>(b)])
-                covariance[static_cast<size_t>(a)][static_cast<size_t>(b)] =
-                    variance * unscaled(a, b) / (scale[a] * scale[b]);
-    return covariance;
+        *sumOfSquares = chiSquared;
+    return std::vector<double>(coefficients->data, coefficients->data + p);
 }
 
 double coefficientOfDetermination(std::span<const double> y, double sumOfSquares)
@@ -174,38 +141,6 @@ double coefficientOfDetermination(std::span<const double> y, double sumOfSquares
 double rootMeanSquareError(std::span<const double> y, double sumOfSquares)
 {
     return std::sqrt(sumOfSquares / static_cast<double>(y.size()));
-}
-
-double akaikeInformationCriterion(size_t points, size_t parameters, double sumOfSquares)
-{
-    const auto n = static_cast<double>(points);
-    // A perfect fit has no finite AIC; the smallest positive SSE stands for it.
-    const double sse = std::max(sumOfSquares, std::numeric_limits<double>::min());
-    return n * std::log(sse / n) + 2.0 * static_cast<double>(parameters);
-}
-
-double standardNormalProbability(double z) { return 0.5 * std::erfc(-z / std::numbers::sqrt2); }
-
-double standardNormalQuantile(double p)
-{
-    if (!(p > 0.0) || !(p < 1.0))
-        return p == 0.0 ? -std::numeric_limits<double>::infinity()
-             : p == 1.0 ? std::numeric_limits<double>::infinity()
-                        : std::numeric_limits<double>::quiet_NaN();
-    // Newton's method on Phi(z) = p from a logistic guess; Phi' is the normal density. The
-    // iteration works in the nearer tail, where erfc keeps its relative accuracy.
-    const double q = std::min(p, 1.0 - p);
-    double z = -std::sqrt(-2.0 * std::log(q));  // the tail's leading behaviour
-    z += (2.515517 + 0.802853 * -z + 0.010328 * z * z)
-       / (1.0 + 1.432788 * -z + 0.189269 * z * z + 0.001308 * -z * z * z);  // Abramowitz & Stegun 26.2.23
-    for (int k = 0; k < 50; ++k) {
-        const double density = std::exp(-0.5 * z * z) / std::sqrt(2.0 * std::numbers::pi);
-        const double step = (standardNormalProbability(z) - q) / density;
-        z -= step;
-        if (std::abs(step) < 1e-15 * std::max(1.0, std::abs(z)))
-            break;
-    }
-    return p < 0.5 ? z : -z;
 }
 
 }  // namespace tessaly

@@ -126,12 +126,7 @@ SetMeasures measureSet(ModelState& model, const Parameters& parameters,
         std::vector<double> radiiSwept(rates.size());
         for (size_t r = 0; r < radiiSwept.size(); ++r)
             radiiSwept[r] = static_cast<double>(r);
-        // Only an ON centre reaches here, measured with the spot that lights it: the centre's
-        // gain is positive and the spot lights the inside of its radius.
-        FitOptions options = fitOptionsFor(model.parameters, Protocol::AreaSummation);
-        options.centreSign = 1.0;
-        options.litOutside = false;
-        measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit, options)(radiiSwept, rates, {});
+        measures.areaFit = protocolFitter(Protocol::AreaSummation, *fit)(radiiSwept, rates, {});
     }
     return measures;
 }

@@ -232,54 +232,24 @@ TEST(ProtocolFit, LinesAreTheFitOfTheFilesRows)
     const FitLine lines[] = {
         {"AreaSummationDog", args({"--protocol", "area-summation", "--protocol-range", "0:105:1", "--fit", "dog"}),
          AreaModel::DifferenceOfGaussians},
-        {"AreaSummationDogFree", args({"--protocol", "area-summation", "--fit", "dog", "--fit-baseline", "free"}),
-         AreaModel::DifferenceOfGaussians},
-        {"AreaSummationDogSlit", args({"--protocol", "area-summation", "--fit", "dog", "--fit-form", "slit"}),
-         AreaModel::DifferenceOfGaussians},
         {"AnnulusRog", args({"--protocol", "annulus", "--fit", "rog"}), AreaModel::RatioOfGaussians},
     };
     for (const FitLine& line : lines) {
         QTemporaryDir folder;
         const SingleRun run = runLine(line.arguments, folder.filePath(QStringLiteral("e.csv")));
-        std::vector<double> x, y, residuals;
+        std::vector<double> x, y;
         const auto rows = csvRows(run.experiment);
-        ASSERT_GT(rows.size(), 1u) << line.name;
-        const qsizetype residualColumn = rows[0].indexOf("fit_residual");
         for (size_t i = 1; i < rows.size(); ++i) {
             x.push_back(rows[i][0].toDouble());
             y.push_back(rows[i][1].toDouble());
-            if (residualColumn >= 0)
-                residuals.push_back(rows[i][residualColumn].toDouble());
         }
-        const Protocol protocol = run.options.protocol->protocol;
-        const CurveFit fit = fitAreaSummation(
-            line.model, x, y, protocol == Protocol::Annulus, {},
-            fitOptionsFor(run.parameters, protocol, run.options.fitBaseline, run.options.fitForm));
+        const CurveFit fit = fitAreaSummation(line.model, x, y, run.options.protocol->protocol == Protocol::Annulus);
+        ASSERT_TRUE(fit.ok()) << line.name << ": " << fit.error;
         const auto printed = keyValues(run.printed);
-        if (!fit.ok()) {
-            EXPECT_EQ(printed.at("fit_failed"), fit.error) << line.name;
-            continue;
-        }
-        // Every value the data determine, with its standard error; nothing of the others.
-        for (const FittedValue& value : fit.values) {
-            if (fit.determined(value.key)) {
-                EXPECT_EQ(printed.at(value.key), shortestNumberText(value.value).toStdString())
-                    << line.name << " " << value.key;
-            } else {
-                EXPECT_FALSE(printed.count(value.key)) << line.name << " " << value.key;
-            }
-        }
-        for (const ParameterEstimate& estimate : fit.estimates) {
-            if (estimate.identifiable) {
-                EXPECT_EQ(printed.at(estimate.key + "_se"), shortestNumberText(estimate.standardError).toStdString())
-                    << line.name << " " << estimate.key;
-            }
-        }
-        EXPECT_EQ(printed.count("not_identifiable"), fit.notIdentifiable().empty() ? 0u : 1u) << line.name;
-        // The file's residuals are the data minus the fitted curve.
-        ASSERT_EQ(residuals.size(), x.size()) << line.name;
-        for (size_t i = 0; i < x.size(); ++i)
-            EXPECT_NEAR(residuals[i], y[i] - fit.curve(x[i]), 1e-9 * std::max(1.0, std::abs(y[i]))) << line.name;
+        ASSERT_EQ(printed.size(), fit.values.size()) << line.name;
+        for (const FittedValue& value : fit.values)
+            EXPECT_EQ(printed.at(value.key), shortestNumberText(value.value).toStdString())
+                << line.name << " " << value.key;
     }
 }
 
@@ -301,7 +271,7 @@ TEST(ProtocolTrials, ColumnsAreTheSingleRunsTrialsAndIntervalsFollowTheSeed)
     const auto rows = csvRows(run.experiment);
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows[0].join(','), "offset,average_spike_frequency,trial_mean,trial_sem,average_spike_frequency_raw,"
-                                 "window_from,window_to,window_ends_early,window_from_ms,window_to_ms,fit_residual");
+                                 "window_from,window_to,window_ends_early,window_from_ms,window_to_ms");
     const ProtocolSettings settings = protocolSettingsOf(run.options);
     std::unique_ptr<ModelState> model;
     for (size_t i : {1u, 8u, 11u, 21u}) {
@@ -315,19 +285,11 @@ TEST(ProtocolTrials, ColumnsAreTheSingleRunsTrialsAndIntervalsFollowTheSeed)
         EXPECT_EQ(rows[i][3].toDouble(), expected.sem) << "row " << i;
     }
 
-    // Every fitted value with its interval, or named as not identifiable (a spot of 3 px over
-    // +-30 px moves the rate by a few spikes per second: 12 trials cannot tell the Gaussians
-    // apart); the same seed gives the same text.
+    // Every fitted value with its interval; the same seed gives the same text.
     const auto printed = keyValues(run.printed);
-    const QString flagged = printed.count("not_identifiable")
-                              ? QString::fromStdString(printed.at("not_identifiable")) : QString();
     for (const char* key : {"baseline", "centre_gain", "centre_width", "surround_gain", "surround_width",
                             "r_squared", "rmse"}) {
-        if (!printed.count(key)) {
-            EXPECT_TRUE(flagged.split(u' ').contains(QLatin1String(key))) << key;
-            EXPECT_FALSE(printed.count(std::string(key) + "_ci_low")) << key;
-            continue;
-        }
+        ASSERT_TRUE(printed.count(key)) << key;
         const double low = std::stod(printed.at(std::string(key) + "_ci_low"));
         const double high = std::stod(printed.at(std::string(key) + "_ci_high"));
         EXPECT_LE(low, high) << key;

@@ -13,7 +13,6 @@
 #include <memory>
 #include <ostream>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,42 +52,25 @@ std::vector<double> frequencies()
     return f;
 }
 
-const FitOptions Slit{.areaForm = AreaForm::Slit};
-
 const std::vector<FitCase>& fitCases()
 {
     const std::vector<std::string> sizeKeys{"baseline", "centre_gain", "centre_size", "surround_gain", "surround_size"};
     static const std::vector<FitCase> table{
-        // The disc forms, the default: a disc on two-dimensional Gaussians.
-        {"DiscDifferenceOfGaussiansAreaSummation", {30.0, 2.0, 25.0, 0.3, 60.0}, steps(0, 100, 1),
+        {"DifferenceOfGaussiansAreaSummation", {30.0, 4.0, 30.0, 1.0, 90.0}, steps(0, 100, 1),
          [](auto p, double r) { return areaSummationCurve(AreaModel::DifferenceOfGaussians, false, p, r); },
          [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y); }, sizeKeys,
          0.5, {0.1, 0.1, 0.1, 0.1, 0.1}},
-        {"DiscDifferenceOfGaussiansAnnulus", {30.0, 2.0, 25.0, 0.3, 60.0}, steps(0, 100, 1),
+        {"DifferenceOfGaussiansAnnulus", {30.0, 4.0, 30.0, 1.0, 90.0}, steps(0, 100, 1),
          [](auto p, double r) { return areaSummationCurve(AreaModel::DifferenceOfGaussians, true, p, r); },
          [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y, true); }, sizeKeys,
          0.5, {0.1, 0.1, 0.1, 0.1, 0.1}},
-        {"DiscRatioOfGaussiansAreaSummation", {30.0, 0.2, 25.0, 0.0003, 80.0}, steps(0, 100, 1),
+        {"RatioOfGaussiansAreaSummation", {30.0, 0.2, 25.0, 0.0003, 80.0}, steps(0, 100, 1),
          [](auto p, double r) { return areaSummationCurve(AreaModel::RatioOfGaussians, false, p, r); },
          [](auto x, auto y) { return fitAreaSummation(AreaModel::RatioOfGaussians, x, y); }, sizeKeys,
          0.5, {0.1, 0.1, 0.1, 0.1, 0.1}},
-        // The literature's slit forms.
-        {"SlitDifferenceOfGaussiansAreaSummation", {30.0, 4.0, 30.0, 1.0, 90.0}, steps(0, 100, 1),
-         [](auto p, double r) { return areaSummationCurve(AreaModel::DifferenceOfGaussians, false, p, r, AreaForm::Slit); },
-         [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y, false, {}, Slit); },
-         sizeKeys, 0.5, {0.1, 0.1, 0.1, 0.1, 0.1}},
-        {"SlitDifferenceOfGaussiansAnnulus", {30.0, 4.0, 30.0, 1.0, 90.0}, steps(0, 100, 1),
-         [](auto p, double r) { return areaSummationCurve(AreaModel::DifferenceOfGaussians, true, p, r, AreaForm::Slit); },
-         [](auto x, auto y) { return fitAreaSummation(AreaModel::DifferenceOfGaussians, x, y, true, {}, Slit); },
-         sizeKeys, 0.5, {0.1, 0.1, 0.1, 0.1, 0.1}},
-        {"SlitRatioOfGaussiansAreaSummation", {30.0, 0.2, 25.0, 0.0003, 80.0}, steps(0, 100, 1),
-         [](auto p, double r) { return areaSummationCurve(AreaModel::RatioOfGaussians, false, p, r, AreaForm::Slit); },
-         [](auto x, auto y) { return fitAreaSummation(AreaModel::RatioOfGaussians, x, y, false, {}, Slit); },
-         sizeKeys, 0.5, {0.1, 0.1, 0.1, 0.1, 0.1}},
-        {"SlitRatioOfGaussiansAnnulus", {30.0, 0.2, 25.0, 0.0003, 80.0}, steps(0, 100, 1),
-         [](auto p, double r) { return areaSummationCurve(AreaModel::RatioOfGaussians, true, p, r, AreaForm::Slit); },
-         [](auto x, auto y) { return fitAreaSummation(AreaModel::RatioOfGaussians, x, y, true, {}, Slit); },
-         sizeKeys,
+        {"RatioOfGaussiansAnnulus", {30.0, 0.2, 25.0, 0.0003, 80.0}, steps(0, 100, 1),
+         [](auto p, double r) { return areaSummationCurve(AreaModel::RatioOfGaussians, true, p, r); },
+         [](auto x, auto y) { return fitAreaSummation(AreaModel::RatioOfGaussians, x, y, true); }, sizeKeys,
          // Where an annulus leaves the centre lit, the surround is lit almost whole, so the
          // surround's gain and size trade against the centre gain.
          0.5, {0.1, NotIdentifiable, 0.1, NotIdentifiable, NotIdentifiable}},
@@ -176,13 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Fits, FitRows, testing::ValuesIn(fitCases()),
 // The derived values against their formulas on the true curves.
 TEST(FitDerivedValues, OptimalRadiusSuppressionZeroCrossingAndPeak)
 {
-    const auto named = [](const std::string& name) -> const FitCase& {
-        for (const FitCase& c : fitCases())
-            if (c.name == name)
-                return c;
-        throw std::out_of_range(name);
-    };
-    const FitCase& area = named("DiscDifferenceOfGaussiansAreaSummation");
+    const FitCase& area = fitCases()[0];
     const CurveFit dog = area.fit(area.x, curveOf(area, 0.0, 0));
     ASSERT_TRUE(dog.ok());
     const double optimum = dog.value("optimal_radius");
@@ -192,15 +168,15 @@ TEST(FitDerivedValues, OptimalRadiusSuppressionZeroCrossingAndPeak)
             best = v, bestAt = r;
     EXPECT_NEAR(optimum, bestAt, 0.05);
     const double last = area.curve(area.truth, 100.0) - 30.0;
-    EXPECT_NEAR(dog.value("fit_suppression_index"), (best - 30.0 - last) / (best - 30.0), 1e-4);
+    EXPECT_NEAR(dog.value("suppression_index"), (best - 30.0 - last) / (best - 30.0), 1e-4);
 
-    const FitCase& profile = named("PositionProfile");
+    const FitCase& profile = fitCases()[4];
     const CurveFit position = profile.fit(profile.x, curveOf(profile, 0.0, 0));
     ASSERT_TRUE(position.ok());
     const double d0 = position.value("zero_crossing");
     EXPECT_NEAR(profile.curve(profile.truth, d0), 30.0, 1e-5);  // the terms balance: R0 is left
 
-    const FitCase& frequency = named("SpatialFrequency");
+    const FitCase& frequency = fitCases()[5];
     const CurveFit sf = frequency.fit(frequency.x, curveOf(frequency, 0.0, 0));
     ASSERT_TRUE(sf.ok());
     // dR/df = 0: Kc rc^2 exp(-(pi rc f)^2) = Ks rs^2 exp(-(pi rs f)^2).

@@ -127,10 +127,7 @@ TEST(Bootstrap, SameSeedSameIntervals)
 
 // 200 seeded experiments of 100 trials per point; 200 resamples instead of the default 1000
 // keep the test short. Coverage of
-// each parameter between 90 % and 99 % (measured here, each resample fitted afresh from
-// several starts: baseline 185, centre gain 184, centre width 187, surround gain 193 and
-// surround width 180 of 200; one run flags the surround's gain and width as not identifiable
-// and gives them no interval).
+// each parameter between 90 % and 99 % (measured here: 180 to 194 of 200).
 TEST(Bootstrap, NinetyFivePercentIntervalsCoverTheTrueValuesAtCloseToThatRate)
 {
     constexpr int Runs = 200;
