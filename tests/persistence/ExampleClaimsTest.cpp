@@ -386,6 +386,24 @@ const ModelClaim ModelClaims[] = {
          // The lecturer notes: over the old window, bins 0 to 30, the whole field gave 27.
          EXPECT_EQ(std::lround(sweepOf(c, Protocol::Annulus, TimeWindow{0.0, 9.0}).raw.front()), 27);
      }},
+    // The lecturer notes: the annulus and spatial-frequency sweeps on an OFF centre, over the
+    // lab window and over the old one (0 to 9 time units), when the ON surround came too late.
+    {"lab_off_centre_sweeps", "off-centre", unchanged,
+     [](Computed& c) {
+         const Sweep annulus = sweepOf(c, Protocol::Annulus);
+         EXPECT_EQ(annulus.y.front(), 0.0);
+         EXPECT_EQ(std::lround(annulus.raw.front()), -2342);
+         EXPECT_EQ(std::lround(annulus.largest()), 2405);
+         EXPECT_EQ(annulus.xOfLargest(), 100);
+         const Sweep frequency = sweepOf(c, Protocol::SpatialFrequency);
+         EXPECT_EQ(frequency.largest(), 0.0);
+         EXPECT_EQ(std::lround(*std::min_element(frequency.raw.begin(), frequency.raw.end())), -3597);
+         EXPECT_EQ(std::lround(*std::max_element(frequency.raw.begin(), frequency.raw.end())), -520);
+         const TimeWindow old{0.0, 9.0};
+         EXPECT_LE(sweepOf(c, Protocol::Annulus, old).largest(), 30.0);
+         EXPECT_LE(sweepOf(c, Protocol::SpatialFrequency, old).largest(), 13.0);
+         EXPECT_EQ(c.spontaneous(), 30);
+     }},
     {"lab_position_scan", "default", unchanged,
      [](Computed& c) {
          // Over the lab window: peak on the centre, dips 49 px out; the fitted profile crosses
