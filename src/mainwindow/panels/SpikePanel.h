@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AreaSummation.h"
 #include "Page.h"
 #include "Result.h"
 #include "SpikeSettings.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -45,8 +47,9 @@ public:
     SpikeSettings settings() const;
     void setSettings(const SpikeSettings& settings);
     // The label under the controls: the mean spike count per trial, with its standard error,
-    // over the averaging range; called whenever the PSTH plot is shown.
-    void updateSpikeCount();
+    // over the lab window (`set`, or else the neuron's sustained phase), stated in time units
+    // and ms; called whenever the PSTH plot is shown.
+    void updateSpikeCount(const std::optional<TimeWindow>& set);
 
     bool playing() const { return playing_; }
     // Starts the clicks; a failure changes nothing.

@@ -23,6 +23,7 @@
 #include "Reporter.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "LabControls.h"
 #include "SpikePanel.h"
 #include "Stimulus.h"
 #include "ValueTable.h"
@@ -457,7 +458,7 @@ void MainWindow::showBitmap(Page page)
                                                       spikes_->msPerUnit(), ratio));
         if (page == Page::PSTH)
             markArrivalTimes();
-        spikes_->updateSpikeCount();
+        spikes_->updateSpikeCount(experiment_->lab().window());
         updatePinButtons();
         updateExperimentExportItems();
         return;
