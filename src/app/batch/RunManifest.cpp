@@ -85,11 +85,15 @@ QJsonObject sweepDefinition(const BatchOptions& options, const Parameters& base)
                            {QStringLiteral("axes"), axes},
                            {QStringLiteral("sets"), static_cast<double>(SweepGrid(options.sweeps).size())},
                            {QStringLiteral("experimentMetrics"), options.experimentMetrics}};
-    // The lab window as given; "sustained" for each neuron's own sustained phase.
-    if (options.experimentMetrics)
-        definition.insert(QStringLiteral("labWindow"),
-                          options.labWindow ? QJsonValue(QJsonArray{options.labWindow->from, options.labWindow->to})
-                                            : QJsonValue(QStringLiteral("sustained")));
+    // The lab window as given; "sustained" for each neuron's own sustained phase. Also under
+    // its former name, for one release, so that readers of older manifests keep working.
+    if (options.experimentMetrics) {
+        const QJsonValue window = options.labWindow
+                                      ? QJsonValue(QJsonArray{options.labWindow->from, options.labWindow->to})
+                                      : QJsonValue(QStringLiteral("sustained"));
+        definition.insert(QStringLiteral("labWindow"), window);
+        definition.insert(QStringLiteral("metricsWindow"), window);
+    }
     if (options.fit)
         definition.insert(QStringLiteral("fit"), fitName(*options.fit));
     return definition;

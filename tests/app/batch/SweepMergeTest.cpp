@@ -173,6 +173,29 @@ TEST_F(ShardedSweep, ManifestDefinesTheSweepAndNamesItsShardAndTable)
     EXPECT_EQ(manifest.value(u"sweep"), readJson(folder->path(q("p1.json"))).value(u"sweep"));
 }
 
+// The lab window stands under its former name too, with the same value, for one release.
+TEST(RunManifest, SweepKeepsTheLabWindowUnderItsFormerNameToo)
+{
+    struct Case {
+        QStringList window;
+        QJsonValue expected;
+    };
+    const Case cases[] = {
+        {{}, QJsonValue(q("sustained"))},
+        {{q("--lab-window"), q("1.5:40")}, QJsonValue(QJsonArray{1.5, 40.0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.join(u' ').toStdString());
+        const BatchFolder folder;
+        const test::ProgramRun result = folder.run(sweepArguments("0.5") + c.window
+                                                   + QStringList{q("--table"), q("t.csv"), q("--manifest"), q("m.json")});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QJsonObject sweep = readJson(folder.path(q("m.json"))).value(u"sweep").toObject();
+        EXPECT_EQ(sweep.value(u"labWindow"), c.expected);
+        EXPECT_EQ(sweep.value(u"metricsWindow"), c.expected);
+    }
+}
+
 TEST(RunManifest, RecordsTheProgramTheCommandLineTheParametersAndTheSeed)
 {
     const BatchFolder folder;
