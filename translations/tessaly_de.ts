@@ -489,10 +489,6 @@ kartiert dasselbe Neuron; behalten Sie diesen für ein eigenes Neuron.</translat
         <source>Spikes per trial: – (no PSTH to draw trials from)</source>
         <translation>Spikes/Trial: – (kein PSTH als Grundlage)</translation>
     </message>
-    <message>
-        <source>Spikes per trial in bins %1–%2 (%3–%4 time units, %5–%6 ms): </source>
-        <translation>Spikes/Trial, Bins %1–%2 (%3–%4 Zeiteinheiten, %5–%6 ms): </translation>
-    </message>
 </context>
 <context>
     <name>ToolTip</name>

@@ -488,10 +488,6 @@ maps the same neuron; keep this one for a neuron of your own.</source>
         <source>Spikes per trial: – (no PSTH to draw trials from)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Spikes per trial in bins %1–%2 (%3–%4 time units, %5–%6 ms): </source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ToolTip</name>

@@ -489,10 +489,6 @@ mapean la misma neurona; conserve esta para tener una neurona propia.</translati
         <source>Spikes per trial: – (no PSTH to draw trials from)</source>
         <translation>Espigas por ensayo: – (no hay PSTH del que extraer ensayos)</translation>
     </message>
-    <message>
-        <source>Spikes per trial in bins %1–%2 (%3–%4 time units, %5–%6 ms): </source>
-        <translation>Espigas por ensayo, bins %1–%2 (%3–%4 unidades de tiempo, %5–%6 ms): </translation>
-    </message>
 </context>
 <context>
     <name>ToolTip</name>

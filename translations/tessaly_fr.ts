@@ -489,10 +489,6 @@ cartographient le même neurone&#xa0;; gardez celle-ci pour un neurone bien à v
         <source>Spikes per trial: – (no PSTH to draw trials from)</source>
         <translation>PA par essai&#xa0;: – (pas de PSTH d&apos;où tirer des essais)</translation>
     </message>
-    <message>
-        <source>Spikes per trial in bins %1–%2 (%3–%4 time units, %5–%6 ms): </source>
-        <translation>PA par essai, bins %1–%2 (%3–%4 unités de temps, %5–%6 ms)&#xa0;: </translation>
-    </message>
 </context>
 <context>
     <name>ToolTip</name>

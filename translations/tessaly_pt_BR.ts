@@ -489,10 +489,6 @@ mapeiam o mesmo neurônio; guarde esta para ter um neurônio só seu.</translati
         <source>Spikes per trial: – (no PSTH to draw trials from)</source>
         <translation>Disparos por ensaio: – (não há PSTH de onde tirar ensaios)</translation>
     </message>
-    <message>
-        <source>Spikes per trial in bins %1–%2 (%3–%4 time units, %5–%6 ms): </source>
-        <translation>Disparos por ensaio nos bins %1–%2 (%3–%4 unidades de tempo, %5–%6 ms): </translation>
-    </message>
 </context>
 <context>
     <name>ToolTip</name>

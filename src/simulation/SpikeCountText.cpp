@@ -1,15 +1,15 @@
 #include "SpikeCountText.h"
 
-#include "NumberText.h"
-
 #include <QCoreApplication>
 
 namespace tessaly {
 
-namespace {
-
-QString countAfter(const QString& start, const SpikeCountStatistics& count)
+QString spikeCountText(const SpikeCountStatistics& count, int beginBin, int endBin)
 {
+    const QString start =
+        QCoreApplication::translate("SpikeCount", "Spikes per trial in bins %1\u2013%2: ")
+            .arg(beginBin)
+            .arg(endBin);
     if (!count.standardError)
         return start
             + QCoreApplication::translate("SpikeCount", "%1 (one trial, no SEM)")
@@ -19,30 +19,6 @@ QString countAfter(const QString& start, const SpikeCountStatistics& count)
               .arg(count.mean, 0, 'f', 2)
               .arg(*count.standardError, 0, 'f', 2)
               .arg(count.trials);
-}
-
-}  // namespace
-
-QString spikeCountText(const SpikeCountStatistics& count, int beginBin, int endBin)
-{
-    return countAfter(
-        QCoreApplication::translate("SpikeCount", "Spikes per trial in bins %1\u2013%2: ")
-            .arg(beginBin)
-            .arg(endBin),
-        count);
-}
-
-QString spikeCountText(const SpikeCountStatistics& count, const LabWindow& window, double msPerUnit)
-{
-    return countAfter(
-        QCoreApplication::translate("SpikeCount",
-                                    "Spikes per trial in bins %1\u2013%2 (%3\u2013%4 time units, "
-                                    "%5\u2013%6 ms): ")
-            .arg(window.bins.begin)
-            .arg(window.bins.end)
-            .arg(formatNumber(window.from()), formatNumber(window.to()),
-                 formatNumber(window.from() * msPerUnit), formatNumber(window.to() * msPerUnit)),
-        count);
 }
 
 QString noSpikeCountText()

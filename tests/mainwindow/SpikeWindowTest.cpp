@@ -3,7 +3,6 @@
 // a machine without sound).
 #include "WindowTestSupport.h"
 
-#include "LabWindow.h"
 #include "OutputImage.h"
 #include "SoundOutput.h"
 #include "SpikeCountText.h"
@@ -18,9 +17,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
-
-#include <algorithm>
-#include <cmath>
 
 namespace tessaly::test {
 namespace {
@@ -207,16 +203,11 @@ TEST_F(SpikeWindowTest, CountLabelGivesTheMeanSpikesPerTrialInTheLabWindow)
         const std::vector<SpikeTrain> trains = drawSpikeTrains(*model, trials, seed, msPerUnit);
         // The default neuron's sustained phase: its last signal arrives at 9.77 (bin 33 at
         // TimeScale 0.3), the switch-off is bin 195.
-        LabWindow sustained;
-        sustained.bins = {33, 195};
-        sustained.timeScale = DefaultParameters.TimeScale;
         return spikeCountText(spikeCountInBins(trains, 33, 195, DefaultParameters.TimeScale * msPerUnit),
-                              sustained, msPerUnit);
+                              33, 195);
     };
     EXPECT_EQ(countText(*window), expected(20, DefaultSpikeSeed, DefaultMsPerUnit));
-    EXPECT_TRUE(countText(*window).startsWith(
-        u"Spikes per trial in bins 33\u2013195 (9.9\u201358.5 time units, 99\u2013585 ms): "_s))
-        << countText(*window).toStdString();
+    EXPECT_TRUE(countText(*window).startsWith(u"Spikes per trial in bins 33\u2013195: "_s));
     trialsBox(*window).setValue(50);
     EXPECT_EQ(countText(*window), expected(50, DefaultSpikeSeed, DefaultMsPerUnit));
     rasterBox(*window).setChecked(true);
@@ -225,63 +216,6 @@ TEST_F(SpikeWindowTest, CountLabelGivesTheMeanSpikesPerTrialInTheLabWindow)
     EXPECT_EQ(countText(*window), expected(50, 3, 2.5));
     trialsBox(*window).setValue(1);
     EXPECT_TRUE(countText(*window).endsWith(u"(one trial, no SEM)"_s));
-}
-
-// A lab window set on the experiment page is the one counted over, stated in time units and in
-// ms of the spike clock; the count is taken here from the trains' spike times directly.
-TEST_F(SpikeWindowTest, CountLabelFollowsTheLabWindowSetOnTheExperimentPage)
-{
-    struct Case {
-        double from, to, msPerUnit;
-        int trials;
-        QString window;  // the window as the label states it
-    };
-    // TimeScale 0.3: each bound lies on a bin's edge.
-    const Case cases[] = {
-        {3.0, 15.0, DefaultMsPerUnit, 20, u"bins 10\u201350 (3\u201315 time units, 30\u2013150 ms)"_s},
-        {0.0, 58.5, DefaultMsPerUnit, 7, u"bins 0\u2013195 (0\u201358.5 time units, 0\u2013585 ms)"_s},
-        {20.1, 30.0, 2.5, 40, u"bins 67\u2013100 (20.1\u201330 time units, 50.25\u201375 ms)"_s},
-    };
-    const auto model = computedFrom(DefaultParameters);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window.toStdString());
-        auto window = openOnPsthPage();
-        trialsBox(*window).setValue(c.trials);
-        clockBox(*window).setValue(c.msPerUnit);
-        window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
-        control<QCheckBox>(*window, u"LabWindowCheckBox"_s).setChecked(true);
-        control<QDoubleSpinBox>(*window, u"LabWindowFromSpinBox"_s).setValue(c.from);
-        control<QDoubleSpinBox>(*window, u"LabWindowToSpinBox"_s).setValue(c.to);
-        window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
-
-        const double fromMs = c.from * c.msPerUnit;
-        const double toMs = c.to * c.msPerUnit;
-        std::vector<double> counts;
-        for (const SpikeTrain& train : drawSpikeTrains(*model, c.trials, DefaultSpikeSeed, c.msPerUnit))
-            counts.push_back(static_cast<double>(std::count_if(
-                train.begin(), train.end(), [&](double t) { return t >= fromMs && t < toMs; })));
-        const double n = static_cast<double>(counts.size());
-        double sum = 0.0;
-        for (double k : counts)
-            sum += k;
-        const double mean = sum / n;
-        double squares = 0.0;
-        for (double k : counts)
-            squares += (k - mean) * (k - mean);
-        const double sem = std::sqrt(squares / (n - 1.0)) / std::sqrt(n);
-        EXPECT_EQ(countText(*window), u"Spikes per trial in %1: %2 \u00b1 %3 (mean \u00b1 SEM of %4 trials)"_s
-                                          .arg(c.window, QString::number(mean, 'f', 2),
-                                               QString::number(sem, 'f', 2), QString::number(c.trials)))
-            << countText(*window).toStdString();
-
-        // Off again: the neuron's sustained phase.
-        control<QCheckBox>(*window, u"LabWindowCheckBox"_s).setChecked(false);
-        window->pageControl()->setCurrentWidget(window->page(Page::Experiment));
-        window->pageControl()->setCurrentWidget(window->page(Page::PSTH));
-        EXPECT_TRUE(countText(*window).startsWith(u"Spikes per trial in bins 33\u2013195 "_s))
-            << countText(*window).toStdString();
-        window->close();
-    }
 }
 
 // The controls reach the settings file only once changed, in their own section, and come back

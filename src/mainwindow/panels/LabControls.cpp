@@ -110,16 +110,10 @@ ProtocolSettings LabControls::settings(std::uint64_t seed, double msPerUnit) con
     settings.trials = trials_->value();
     settings.seed = seed;
     settings.msPerUnit = msPerUnit;
-    settings.window = window();
-    return settings;
-}
-
-std::optional<TimeWindow> LabControls::window() const
-{
     // A window that does not run forwards is taken as none set.
     if (ownWindow_->isChecked() && windowTo_->value() > windowFrom_->value())
-        return TimeWindow{windowFrom_->value(), windowTo_->value()};
-    return std::nullopt;
+        settings.window = TimeWindow{windowFrom_->value(), windowTo_->value()};
+    return settings;
 }
 
 void LabControls::show(const ProtocolSettings& settings, bool fit)

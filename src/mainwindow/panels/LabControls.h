@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-#include <optional>
-
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -29,8 +27,6 @@ public:
     bool fit() const;
     // The protocol's settings, the trials drawn with the spike controls' seed and clock.
     ProtocolSettings settings(std::uint64_t seed, double msPerUnit) const;
-    // The lab window the user set; none while "Lab window" is off or the window runs backwards.
-    std::optional<TimeWindow> window() const;
     void setEnabled(bool enabled);
     // Shows a saved choice: the protocol, its settings and Fit (the trials' seed and clock
     // are the spike controls').

@@ -58,7 +58,7 @@ std::vector<SpikeTrain> SpikePanel::drawnTrials() const
     return drawSpikeTrains(model_, controls_->trials(), controls_->seed(), msPerUnit());
 }
 
-void SpikePanel::updateSpikeCount(const std::optional<TimeWindow>& set)
+void SpikePanel::updateSpikeCount()
 {
     // Counted whether or not the raster is shown: the count is the figure a student compares.
     const std::vector<SpikeTrain> trains =
@@ -67,12 +67,11 @@ void SpikePanel::updateSpikeCount(const std::optional<TimeWindow>& set)
         countLabel_->setText(noSpikeCountText());
         return;
     }
-    // The lab's window, not the experiment's averaging range: the one set on the experiment
-    // page, by default the sustained phase.
-    const LabWindow window = labWindowOf(model_, set);
+    // The lab's window, not the experiment's averaging range: by default the sustained phase.
+    const AveragingRange range = labWindowOf(model_).bins;
     const double binMs = model_.parameters.TimeScale * msPerUnit();
-    countLabel_->setText(spikeCountText(
-        spikeCountInBins(trains, window.bins.begin, window.bins.end, binMs), window, msPerUnit()));
+    countLabel_->setText(spikeCountText(spikeCountInBins(trains, range.begin, range.end, binMs),
+                                        range.begin, range.end));
 }
 
 Result<std::vector<std::int16_t>> SpikePanel::sound() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AreaSummation.h"
 #include "Page.h"
 #include "Result.h"
 #include "SpikeSettings.h"
@@ -10,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QLabel;
@@ -47,9 +45,8 @@ public:
     SpikeSettings settings() const;
     void setSettings(const SpikeSettings& settings);
     // The label under the controls: the mean spike count per trial, with its standard error,
-    // over the lab window (`set`, or else the neuron's sustained phase), stated in time units
-    // and ms; called whenever the PSTH plot is shown.
-    void updateSpikeCount(const std::optional<TimeWindow>& set);
+    // over the averaging range; called whenever the PSTH plot is shown.
+    void updateSpikeCount();
 
     bool playing() const { return playing_; }
     // Starts the clicks; a failure changes nothing.

@@ -23,7 +23,6 @@
 #include "Reporter.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
-#include "LabControls.h"
 #include "SpikePanel.h"
 #include "Stimulus.h"
 #include "ValueTable.h"
@@ -458,7 +457,7 @@ void MainWindow::showBitmap(Page page)
                                                       spikes_->msPerUnit(), ratio));
         if (page == Page::PSTH)
             markArrivalTimes();
-        spikes_->updateSpikeCount(experiment_->lab().window());
+        spikes_->updateSpikeCount();
         updatePinButtons();
         updateExperimentExportItems();
         return;
